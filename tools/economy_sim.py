@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""Shop-time simulator for the chapter prices.
+
+Plays the work scene frame by frame (60 frames a second, the rate the game asks
+for) with a player who taps at a steady rate, and reports how many minutes of
+shop time each chapter of a play-through costs. It reads the real content:
+the price table, the guest catalogue, the weight rows and the guest walk area
+of the pooled guest template.
+
+What is modelled exactly: the 30-second beat of four tries under 20 guests,
+the first visit's 20 guests, publicity waves (60 taps, four tries under 20),
+both coupon buffs (one or two guests a second under 50 for 30 s), the special
+guest's 180 s wait and 15 s visit with its product coupon, the catch-up of four
+tries per 30 s away, the weighted draw with its +1 and shared range, the
+shopkeeper's step rule and speeds, and guests getting up after 20 s.
+What is simplified: guests stand where they spawned (their wander only moves
+them about the same area), time on the home page is a fixed few seconds, and
+every chapter is read in a fixed number of minutes.
+
+Usage: tools/economy_sim.py [--content DIR] [--runs N] [--taps-per-second R]
+       [--ad-fill P] [--story-minutes M] [--seed S]
+"""
+import argparse
+import json
+import math
+import os
+import random
+
+FPS = 60
+DT = 1.0 / FPS
+DELIVERY = (0.0, 0.7)
+SPACE = 0.5  # gap the shopkeeper keeps from a guest, and the carried guest's offset
+SPEED_STROLL, SPEED_ATTACK, SPEED_DRAG = 0.0005, 0.15, 0.015
+HOME_SECONDS = 20  # a short look at the home page between two shop visits
+
+
+def load(content, path):
+    with open(os.path.join(content, path + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+class Content:
+    def __init__(self, root):
+        self.prices = load(root, "TextAsset/Economy/Price")["Price_Arr"]
+        self.guests = load(root, "TextAsset/Guest/Guest_WorkData")
+        self.weights = [[row[f"type{i + 1}"] for i in range(8)]
+                        for row in load(root, "TextAsset/Guest/Guest_Weights")]
+        proto = load(root, "Prefabs/Work/Prototype/Prefab")
+        cls = next(c for c in proto["components"] if c["type"] == "GuestClass")
+        self.range_x, self.range_y = cls["RangeX"], cls["RangeY"]
+
+
+def weighted_draw(weights, rng):
+    """The shop's draw: score = weight + 1 + uniform(0, T-1), best score wins."""
+    items = [(t, w) for t, w in enumerate(weights) if w > 0]
+    if len(items) == 1:
+        return items[0][0]
+    total = sum(w + 1 for _, w in items)
+    best_type, best_score = None, None
+    for t, w in items:  # earlier items win ties, so only a strictly higher score replaces
+        score = w + 1 + rng.randrange(total)
+        if best_score is None or score > best_score:
+            best_type, best_score = t, score
+    return best_type
+
+
+class Guest:
+    def __init__(self, gtype, x, y):
+        self.type, self.x, self.y = gtype, x, y
+        self.down = False
+        self.down_since = 0.0
+        self.queued = False
+
+
+class Shop:
+    """One play-through's lasting state plus the work scene while it is open."""
+
+    def __init__(self, content, rng, taps_per_second, ad_fill):
+        self.c, self.rng = content, rng
+        self.tap_every = 1.0 / taps_per_second
+        self.ad_fill = ad_fill
+        self.money = self.achievement = self.product = 0
+        self.bonus = 1
+        self.first_visit = True
+        self.saved_crowd = []          # (type, x, y) of guests left on the floor
+        self.buff, self.buff_left = 0, 0.0
+        self.publicity = 60
+        self.special_timer, self.special_visit = 180.0, False
+        self.row = 0
+
+    # ---- spawning -------------------------------------------------------
+    def spawn(self, gtype=None, pos=None):
+        if gtype is None:
+            gtype = weighted_draw(self.c.weights[self.row], self.rng)
+        if pos is None:
+            pos = (self.rng.uniform(*self.c.range_x), self.rng.uniform(*self.c.range_y))
+        self.floor.append(Guest(gtype, *pos))
+
+    def tries(self, n, limit):
+        for _ in range(n):
+            if len(self.floor) < limit:
+                self.spawn()
+
+    def open_scene(self, seconds_away):
+        self.floor, self.queue, self.target = [], [], None
+        self.kx, self.ky = 0.0, -2.0          # shopkeeper position
+        self.k_move = None                    # (tx, ty, speed, purpose)
+        self.k_value, self.k_idle = 0.0, 0.0
+        self.beat, self.tap_clock = 0.0, 0.0
+        self.special_present = False
+        self.pass_time_away(seconds_away)
+        if self.first_visit:
+            self.tries(20, 10 ** 9)
+            self.first_visit = False
+            return
+        for gtype, x, y in self.saved_crowd:
+            self.spawn(gtype, (x, y))
+        if seconds_away < 30:
+            self.beat = seconds_away
+        else:
+            self.tries(4 * int(seconds_away // 30), 20)
+
+    def pass_time_away(self, seconds):
+        if self.buff:
+            self.buff_left -= seconds
+            if self.buff_left <= 0:
+                self.buff = 0
+
+    def close_scene(self):
+        self.saved_crowd = [(g.type, round(g.x, 1), round(g.y, 1)) for g in self.floor]
+
+    # ---- one frame ------------------------------------------------------
+    def frame(self, t):
+        self.spawn_tick()
+        self.buff_tick()
+        self.special_tick()
+        self.revive(t)
+        self.shopkeeper(t)
+        self.tap_clock += DT
+        if self.tap_clock >= self.tap_every:
+            self.tap_clock -= self.tap_every
+            self.player_tap()
+
+    def spawn_tick(self):
+        self.beat += DT
+        if self.buff in (1, 2) and self.beat > 1:
+            if len(self.floor) < 50:
+                for _ in range(self.buff):
+                    self.spawn()
+            self.beat = 0.0
+        elif self.buff == 0 and self.beat > 30:
+            self.tries(4, 20)
+            self.beat = 0.0
+
+    def buff_tick(self):
+        if self.buff:
+            self.buff_left -= DT
+            if self.buff_left <= 0:
+                self.buff = 0
+
+    def special_tick(self):
+        self.special_timer -= DT
+        if self.special_timer > 0:
+            return
+        if self.special_visit:
+            self.special_visit, self.special_present, self.special_timer = False, False, 180.0
+        elif self.rng.random() < self.ad_fill:
+            self.special_visit, self.special_present, self.special_timer = True, True, 15.0
+        else:
+            self.special_timer = 180.0
+
+    def revive(self, t):
+        for g in self.floor:
+            if g.down and t - g.down_since >= 20:
+                g.down = False
+
+    # ---- the shopkeeper -------------------------------------------------
+    def start_move(self, tx, ty, speed, purpose):
+        self.k_move, self.k_value = (tx, ty, speed, purpose), 0.0
+
+    def approach(self, g, speed, purpose):
+        tx = g.x - SPACE if g.x > self.kx else g.x + SPACE
+        self.start_move(tx, g.y, speed, purpose)
+
+    def shopkeeper(self, t):
+        if self.k_move:
+            self.step()
+        elif self.queue:
+            g = self.target = self.queue[0]
+            if g.down:
+                self.approach(g, SPEED_DRAG, "drag")
+            else:
+                g.down, g.down_since = True, t
+                self.approach(g, SPEED_ATTACK, "attack")
+        else:
+            self.k_idle += DT
+            if self.k_idle >= 3:
+                self.k_idle = 0.0
+                self.start_move(self.rng.uniform(*self.c.range_x),
+                                self.rng.uniform(*self.c.range_y), SPEED_STROLL, "stroll")
+
+    def step(self):
+        """The game's step: progress += speed / distance left, then move that share."""
+        tx, ty, speed, purpose = self.k_move
+        d = math.hypot(tx - self.kx, ty - self.ky)
+        self.k_value = self.k_value + speed / d if d > 0 else 1.0
+        f = min(self.k_value, 1.0)
+        self.kx += (tx - self.kx) * f
+        self.ky += (ty - self.ky) * f
+        if self.k_value < 1:
+            return
+        self.k_move = None
+        if purpose == "drag":            # picked up; now to the counter
+            self.start_move(*DELIVERY, SPEED_DRAG, "carry")
+        elif purpose in ("attack", "carry"):
+            g = self.target
+            self.queue.remove(g)
+            g.queued = False
+            self.target = None
+            if purpose == "carry":
+                self.floor.remove(g)
+                pay = self.c.guests[g.type]
+                self.money += pay["Money"] * self.bonus
+                self.achievement += pay["Achievement"]
+
+    # ---- the player -----------------------------------------------------
+    def player_tap(self):
+        if self.special_present:
+            self.special_present = False
+            self.special_timer = 0.0      # the visit ends on the next frame
+            self.product += 1
+            return
+        if not self.buff and self.product >= 1:
+            self.product -= 1
+            self.buff, self.buff_left, self.beat = 2, 30.0, 0.0
+            return
+        if not self.buff and self.achievement >= 800:
+            self.achievement -= 800
+            self.buff, self.buff_left, self.beat = 1, 30.0, 0.0
+            return
+        if len(self.queue) < 2 and self.tap_guest():
+            return
+        if not self.buff and len(self.floor) <= 16:
+            self.publicity -= 1
+            if self.publicity <= 0:
+                self.publicity = 60
+                self.tries(4, 20)
+
+    def tap_guest(self):
+        free = [g for g in self.floor if not g.queued and g is not self.target]
+        pick = next((g for g in free if g.down), None) or next(iter(free), None)
+        if pick is None:
+            return False
+        pick.queued = True
+        self.queue.append(pick)
+        if self.target is None and self.k_move and self.k_move[3] == "stroll":
+            self.k_move = None            # a touch stops the stroll where it is
+        return True
+
+    # ---- a shop session ---------------------------------------------------
+    def work_until(self, money_goal, seconds_away):
+        """Work until money reaches the goal; returns the shop seconds spent."""
+        self.open_scene(seconds_away)
+        t = 0.0
+        while self.money < money_goal:
+            t += DT
+            self.frame(t)
+        self.close_scene()
+        return t
+
+
+def chapter_plan(route):
+    """(label, price slot, weight row while saving for it) for one play-through.
+    The row is the chapter last finished; a common chapter is priced by that same
+    number; route chapters by slot 8 upward; endings by 10 (A), 9 (B, C), 8 (D)."""
+    plan = [(f"共通 {k}", k - 1, k - 1) for k in range(1, 8)]
+    first, count, end_slot = {"A": (8, 3, 10), "B": (11, 2, 9),
+                              "C": (13, 2, 9), "D": (15, 2, 8)}[route]
+    for j in range(count):
+        plan.append((f"{route} 第{j + 1}章", 8 + j, 7 if j == 0 else first + j - 1))
+    plan.append((f"{route} 結局", end_slot, first + count - 1))
+    return plan
+
+
+def play_through(content, rng, args, route, bonus):
+    """One play-through from its first chapter; a later one (bonus 2) starts with
+    the shop already visited, an empty floor and no money left over."""
+    shop = Shop(content, rng, args.taps_per_second, args.ad_fill)
+    shop.bonus = bonus
+    shop.first_visit = bonus == 1
+    story_away = args.story_minutes * 60 + HOME_SECONDS
+    minutes = []
+    for _label, slot, row in chapter_plan(route):
+        shop.row = row
+        price = content.prices[slot]
+        spent = 0.0
+        # the first-run tutorial sends the player home at 20 money
+        if shop.first_visit:
+            spent += shop.work_until(20, 0)
+        away = story_away if spent == 0 else HOME_SECONDS
+        spent += shop.work_until(price, away)
+        shop.money -= price
+        minutes.append(spent / 60)
+    return minutes
+
+
+def report(content, args):
+    rng = random.Random(args.seed)
+    print(f"taps per second {args.taps_per_second}, ad fill {args.ad_fill}, "
+          f"{args.story_minutes} min reading per chapter, {args.runs} runs each\n")
+    for bonus, title in ((1, "first play-through (money x1)"), (2, "later play-throughs (money x2)")):
+        print(f"== {title}")
+        print(f"{'chapter':<10}{'slot':>5}{'price':>7}{'row':>5}{'minutes':>9}")
+        for route in "ABCD":
+            runs = [play_through(content, rng, args, route, bonus) for _ in range(args.runs)]
+            plan = chapter_plan(route)
+            mean = [sum(r[i] for r in runs) / len(runs) for i in range(len(plan))]
+            start = 0 if route == "A" else 7   # the common rows are shown once
+            for (label, slot, row), m in list(zip(plan, mean))[start:]:
+                print(f"{label:<10}{slot:>5}{content.prices[slot]:>7}{row:>5}{m:>9.1f}")
+            print(f"{'route ' + route + ' total':<27}{sum(mean):>9.1f}\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap.add_argument("--content", default=os.path.join(here, "..", "content"))
+    ap.add_argument("--runs", type=int, default=4)
+    ap.add_argument("--taps-per-second", type=float, default=1.5)
+    ap.add_argument("--ad-fill", type=float, default=0.5,
+                    help="chance that a rewarded video is ready when the special guest may come")
+    ap.add_argument("--story-minutes", type=float, default=5)
+    ap.add_argument("--seed", type=int, default=7)
+    args = ap.parse_args()
+    report(Content(args.content), args)
+
+
+if __name__ == "__main__":
+    main()
