@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool ParseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  char* end = nullptr;
+  long a = std::strtol(s.c_str(), &end, 10);
+  if (end != s.c_str() + x) return false;
+  long b = std::strtol(s.c_str() + x + 1, &end, 10);
+  if (*end || a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+bool ParseNumber(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && *end == 0;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage:\n"
+         "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--test-funds] [--reset]\n"
+         "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
+         "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
+         "  starshop --dump-prefs [--data-dir DIR]\n"
+         "  starshop --version | --help\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+  CommandLine c;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") c.headless = true;
+    else if (a == "--dump-prefs") c.dumpPrefs = true;
+    else if (a == "--fullscreen") c.fullscreen = true;
+    else if (a == "--test-funds") c.testFunds = true;
+    else if (a == "--reset") c.reset = true;
+    else if (a == "--version") c.version = true;
+    else if (a == "--help" || a == "-h") c.help = true;
+    else if (a == "--data-dir") { if (!value(c.dataDir)) return std::nullopt; }
+    else if (a == "--content") { if (!value(c.contentDir)) return std::nullopt; }
+    else if (a == "--script") { if (!value(c.script)) return std::nullopt; }
+    else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, c.windowW, c.windowH)) return error = "bad --window size: " + v, std::nullopt;
+    } else if (a == "--screenshot-size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, c.shotW, c.shotH)) return error = "bad --screenshot-size: " + v, std::nullopt;
+    } else if (a == "--dt") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, c.dt) || c.dt <= 0 || c.dt > 1) return error = "bad --dt: " + v, std::nullopt;
+    } else if (a == "--clock-start") {
+      if (!value(v)) return std::nullopt;
+      double t;
+      if (!ParseNumber(v, t)) return error = "bad --clock-start: " + v, std::nullopt;
+      c.clockStart = t;
+    } else {
+      error = "unknown option: " + a;
+      return std::nullopt;
+    }
+  }
+  if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
+  return c;
+}
+
+std::string CommandLine::ResolvedDataDir() const {
+  if (!dataDir.empty()) return dataDir;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/starshop";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/starshop";
+}

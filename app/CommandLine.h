@@ -1,0 +1,19 @@
+#pragma once
+// The command line of the game (see the README): windowed, headless script runs and the store dump.
+#include <optional>
+#include <string>
+
+struct CommandLine {
+  bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
+  bool version = false, help = false;
+  std::string dataDir, contentDir, script;
+  int windowW = 0, windowH = 0;
+  int shotW = 720, shotH = 1280;
+  double dt = 1.0 / 60.0;
+  std::optional<double> clockStart;
+  // Parses argv; on a bad command line returns nullopt and sets error.
+  static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+  static const char* Usage();
+  // The data directory: --data-dir, else $XDG_DATA_HOME/starshop, else ~/.local/share/starshop.
+  std::string ResolvedDataDir() const;
+};

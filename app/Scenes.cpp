@@ -1,0 +1,17 @@
+#include "app/Scenes.h"
+
+#include "core/LogoScene.h"
+#include "core/NameScene.h"
+#include "home/MainScene.h"
+#include "platform/Runtime.h"
+#include "story/StoryScene.h"
+#include "work/WorkScene.h"
+
+void RegisterScenes(Runtime& rt) {
+  rt.RegisterScene("Logo", 0, BuildLogoScene);
+  rt.RegisterScene("Name", 1, BuildNameScene);
+  rt.RegisterScene("Story", 2, BuildStoryScene);
+  rt.RegisterScene("Main", 3, BuildMainScene);
+  rt.RegisterScene("Work", 4, BuildWorkScene);
+  rt.RegisterScene("AllStory", 5, BuildAllStoryScene);
+}

@@ -1,0 +1,124 @@
+#include "app/ScriptRunner.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/StateDump.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/headless/ManualClock.h"
+
+ScriptRunner::ScriptRunner(Runtime& rt, ManualClock& clock, double dt, Shooter shoot)
+    : rt_(rt), clock_(clock), dt_(dt), shoot_(std::move(shoot)) {}
+
+void ScriptRunner::Frame() {
+  clock_.Advance(dt_);
+  rt_.Step(static_cast<float>(dt_));
+}
+
+namespace {
+std::string Resolve(const std::string& base, const std::string& file) {
+  std::filesystem::path p(file);
+  return p.is_absolute() ? file : (std::filesystem::path(base) / p).string();
+}
+
+// Where a tap on the object lands, in design pixels.
+bool ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
+  if (auto* r = o->GetComponent<RectTransform>()) {
+    Rect w = r->WorldRect();
+    at = {w.x + w.w / 2, w.y + w.h / 2};
+    return true;
+  }
+  Camera* cam = rt.mainCamera();
+  if (!cam) return false;
+  Vector3 p = o->position();
+  // World objects stand on their position; aim a little above the feet, into the body.
+  at = cam->WorldToScreenPoint({p.x, p.y + 0.5f * std::abs(o->lossyScale().y), p.z});
+  return true;
+}
+}  // namespace
+
+bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped, std::string& error) {
+  skipped = false;
+  if (s.contains("frames") && !s.contains("key")) {
+    for (int i = 0, n = s["frames"].get<int>(); i < n; ++i) Frame();
+  } else if (s.contains("wait")) {
+    int n = static_cast<int>(s["wait"].get<double>() / dt_ + 0.5);
+    for (int i = 0; i < n; ++i) Frame();
+  } else if (s.contains("tap")) {
+    Vector2 p{s["tap"][0].get<float>(), s["tap"][1].get<float>()};
+    rt_.PointerDown(p);
+    rt_.PointerUp(p);
+    Frame();
+  } else if (s.contains("tap_object")) {
+    std::string name = s["tap_object"];
+    GameObject* o = rt_.FindObject(name);
+    Vector2 p;
+    if (!o || !ObjectPoint(rt_, o, p)) {
+      if (s.value("optional", false)) return skipped = true, true;
+      error = "no active object named " + name;
+      return false;
+    }
+    rt_.PointerDown(p);
+    rt_.PointerUp(p);
+    Frame();
+  } else if (s.contains("text")) {
+    rt_.TextInput(s["text"].get<std::string>());
+    Frame();
+  } else if (s.contains("key")) {
+    if (s["key"] != "space") return error = "unknown key " + s["key"].dump(), false;
+    int n = s.value("frames", 1);
+    rt_.input.space = true;
+    for (int i = 0; i < n; ++i) Frame();
+    rt_.input.space = false;
+    Frame();
+  } else if (s.contains("focus")) {
+    rt_.Focus(s["focus"].get<bool>());
+  } else if (s.contains("quit")) {
+    rt_.Quit();
+  } else if (s.contains("advance_clock")) {
+    clock_.Advance(s["advance_clock"].get<double>());
+  } else if (s.contains("screenshot")) {
+    std::string file = Resolve(base, s["screenshot"]);
+    if (!shoot_ || !shoot_(file, error)) return error = "screenshot " + file + ": " + error, false;
+  } else if (s.contains("dump")) {
+    std::string file = Resolve(base, s["dump"]);
+    std::ofstream out(file);
+    out << StateDump::All(rt_).dump(2) << '\n';
+    if (!out) return error = "cannot write " + file, false;
+  } else if (s.contains("expect")) {
+    auto& e = s["expect"];
+    if (e.contains("scene") && e["scene"] != rt_.sceneName())
+      return error = "expected scene " + e["scene"].get<std::string>() + ", scene is " + rt_.sceneName(), false;
+  } else if (s.contains("expect_log")) {
+    std::string t = s["expect_log"];
+    if (!Log::Contains(t)) return error = "no log line contains " + t, false;
+  } else if (s.contains("expect_no_log")) {
+    std::string t = s["expect_no_log"];
+    if (Log::Contains(t)) return error = "a log line contains " + t, false;
+  } else {
+    error = "unknown step";
+    return false;
+  }
+  return true;
+}
+
+int ScriptRunner::Run(const Json& steps, const std::string& base, std::string& error) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    bool skipped = false;
+    std::string why;
+    bool ok = false;
+    try {
+      ok = RunStep(steps[i], base, skipped, why);
+    } catch (const Json::exception& e) {
+      why = std::string("malformed step: ") + e.what();
+    }
+    if (!ok) {
+      error = "step " + std::to_string(i + 1) + " " + steps[i].dump() + " failed: " + why;
+      return 1;
+    }
+  }
+  return 0;
+}

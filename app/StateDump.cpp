@@ -1,0 +1,56 @@
+#include "app/StateDump.h"
+
+#include "platform/Button.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/TextMesh.h"
+
+namespace StateDump {
+namespace {
+Json Node(const GameObject* o) {
+  Json n = Json::object();
+  n["name"] = o->name();
+  n["active"] = o->activeInHierarchy();
+  Vector3 p = o->position();
+  n["position"] = {p.x, p.y, p.z};
+  Json comps = Json::array();
+  for (auto& c : o->components()) comps.push_back(c->TypeName());
+  n["components"] = comps;
+  if (auto* t = o->GetComponent<Text>()) n["text"] = t->text;
+  else if (auto* tm = o->GetComponent<TextMesh>()) n["text"] = tm->text;
+  if (auto* b = o->GetComponent<Button>()) n["interactable"] = b->interactable();
+  Json kids = Json::array();
+  for (auto& ch : o->children())
+    if (!ch->destroyed()) kids.push_back(Node(ch.get()));
+  n["children"] = kids;
+  return n;
+}
+}  // namespace
+
+Json Objects(const Runtime& rt) {
+  Json a = Json::array();
+  for (auto* root : {rt.persistentRoot(), rt.sceneRoot()})
+    for (auto& ch : root->children())
+      if (!ch->destroyed()) a.push_back(Node(ch.get()));
+  return a;
+}
+
+Json Prefs(const IPrefStore& store) {
+  Json o = Json::object();
+  for (auto& [k, v] : store.All()) {
+    if (v.isInt) o[k] = v.i;
+    else o[k] = v.s;
+  }
+  return o;
+}
+
+Json All(const Runtime& rt) {
+  Json d = Json::object();
+  d["scene"] = rt.sceneName();
+  d["objects"] = Objects(rt);
+  d["prefs"] = Prefs(rt.prefs());
+  d["log"] = Log::Lines();
+  return d;
+}
+}  // namespace StateDump

@@ -1,0 +1,43 @@
+#include "core/FirstControl.h"
+
+#include "core/LocalDataControl.h"
+#include "platform/Button.h"
+#include "platform/InputField.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "story/StoryControl.h"
+
+void FirstControl::Awake() {
+  Story_Control = Runtime::Current()->Find<StoryControl>();
+  LoaclData_Control = Runtime::Current()->Find<LocalDataControl>();
+  if (Txt) Txt->text.clear();
+}
+
+std::string FirstControl::Typed() const { return Field ? Field->text : (Txt ? Txt->text : ""); }
+
+void FirstControl::Update() {
+  if (Btn) Btn->SetInteractable(!Typed().empty());
+}
+
+void FirstControl::ChangeName() {
+  if (!LoaclData_Control) return;
+  LoaclData_Control->Player_Data.Name = Typed();
+  LoaclData_Control->SavePlayerData();
+}
+
+void FirstControl::JumpToStroy() {
+  if (!LoaclData_Control || !Story_Control) {
+    Log::Error("找不到存檔或劇情元件，無法建立玩家");
+    return;
+  }
+  LoaclData_Control->CreatePlayer(Typed());
+  Story_Control->SetStoryData();
+  if (!Story_Control->StoryPlayer_Data.Story_Data || Story_Control->StoryPlayer_Data.Story_Data->empty()) {
+    Log::Error("<<防呆>>劇情內無內容");
+    return;
+  }
+  ChangeScene(2);
+}
+
+void FirstControl::ChangeScene(int Index) { Runtime::Current()->LoadScene(Index); }

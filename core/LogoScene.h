@@ -1,0 +1,6 @@
+#pragma once
+class Runtime;
+// "Logo": the persistent object with its staged children, and the logo page.
+void BuildLogoScene(Runtime& rt);
+// The persistent object and its children in their loading order (also used by tests).
+void BuildPersistentObject(Runtime& rt);

@@ -1,0 +1,4 @@
+#pragma once
+class Runtime;
+// "Main": the home page.
+void BuildMainScene(Runtime& rt);

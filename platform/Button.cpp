@@ -1,0 +1,5 @@
+#include "platform/Button.h"
+
+void Button::OnClick() {
+  if (interactable_) onClick.Invoke();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Object templates: JSON trees of objects with components (see assets/TEMPLATES.md). Built-in
+// component types are known here; game components register a builder under their class name.
+#include <functional>
+#include <string>
+
+#include "platform/Json.h"
+#include "platform/Vec.h"
+
+class GameObject;
+class Component;
+
+namespace Prefab {
+using Builder = std::function<Component*(GameObject&, const Json&)>;
+// Game components call this (from a static registrar in their .cpp) to be usable in templates.
+bool Register(const std::string& type, Builder builder);
+// Builds a copy of the template under parent; the copy is active as the template says.
+GameObject* Instantiate(const Json& tmpl, GameObject* parent);
+// Reads [x, y] / [x, y, z] arrays; missing or malformed keeps the fallback.
+Vector3 ReadVec3(const Json& j, const char* key, Vector3 fallback);
+}  // namespace Prefab
+
+// In a component's .cpp: REGISTER_TEMPLATE_COMPONENT(GuestClass, [](GameObject& o, const Json& j) {...});
+#define REGISTER_TEMPLATE_COMPONENT(Type, ...) \
+  static const bool kRegistered_##Type = Prefab::Register(#Type, __VA_ARGS__)

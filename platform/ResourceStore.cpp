@@ -1,0 +1,149 @@
+#include "platform/ResourceStore.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool g_decode = true;
+const std::vector<std::string> kTextExt{".json", ".txt"};
+const std::vector<std::string> kImageExt{".png"};
+const std::vector<std::string> kClipExt{".ogg", ".wav"};
+
+std::optional<std::string> ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Width and height from a PNG header, for runs that never draw.
+bool PngSize(const std::string& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[24];
+  if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+  w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+  h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+  return true;
+}
+}  // namespace
+
+void ResourceStore::SetDecodePixels(bool on) { g_decode = on; }
+
+ResourceStore::ResourceStore(std::string root) : root_(std::move(root)) {}
+
+std::optional<std::string> ResourceStore::FindFile(const std::string& path, const std::vector<std::string>& exts) const {
+  std::error_code ec;
+  for (auto& e : exts) {
+    fs::path p = fs::path(root_) / (path + e);
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ResourceStore::ListFiles(const std::string& folder, const std::vector<std::string>& exts) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::path dir = fs::path(root_) / folder;
+  if (!fs::is_directory(dir, ec)) return names;
+  for (auto& entry : fs::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file()) continue;
+    std::string ext = entry.path().extension().string();
+    if (std::find(exts.begin(), exts.end(), ext) != exts.end()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());  // byte order of the names
+  return names;
+}
+
+std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
+  auto file = FindFile(path, kTextExt);
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
+}
+
+std::vector<TextAsset> ResourceStore::LoadAllTexts(const std::string& folder) const {
+  std::vector<TextAsset> out;
+  for (auto& name : ListFiles(folder, kTextExt)) {
+    auto text = ReadFile((fs::path(root_) / folder / name).string());
+    if (text) out.push_back({fs::path(name).stem().string(), *text});
+  }
+  return out;
+}
+
+std::shared_ptr<Sprite> ResourceStore::LoadSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  auto file = FindFile(path, kImageExt);
+  if (!file) return nullptr;
+  auto s = std::make_shared<Sprite>();
+  s->path = path;
+  s->name = fs::path(path).filename().string();
+  if (g_decode) {
+    SDL_Surface* surf = IMG_Load(file->c_str());
+    if (!surf) {
+      Log::Error("cannot decode picture " + *file + ": " + IMG_GetError());
+      return nullptr;
+    }
+    s->width = surf->w;
+    s->height = surf->h;
+    s->surface = std::shared_ptr<void>(surf, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
+  } else if (!PngSize(*file, s->width, s->height)) {
+    Log::Error("cannot read picture " + *file);
+    return nullptr;
+  }
+  sprites_[path] = s;
+  return s;
+}
+
+std::vector<std::shared_ptr<Sprite>> ResourceStore::LoadAllSprites(const std::string& folder) {
+  std::vector<std::shared_ptr<Sprite>> out;
+  for (auto& name : ListFiles(folder, kImageExt))
+    if (auto s = LoadSprite(folder + "/" + fs::path(name).stem().string())) out.push_back(s);
+  return out;
+}
+
+std::shared_ptr<AudioClip> ResourceStore::LoadClip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  auto file = FindFile(path, kClipExt);
+  if (!file) return nullptr;
+  auto c = std::make_shared<AudioClip>();
+  c->name = fs::path(path).filename().string();
+  c->file = *file;
+  clips_[path] = c;
+  return c;
+}
+
+std::vector<std::shared_ptr<AudioClip>> ResourceStore::LoadAllClips(const std::string& folder) {
+  std::vector<std::shared_ptr<AudioClip>> out;
+  for (auto& name : ListFiles(folder, kClipExt))
+    if (auto c = LoadClip(folder + "/" + fs::path(name).stem().string())) out.push_back(c);
+  return out;
+}
+
+std::shared_ptr<const Json> ResourceStore::LoadJson(const std::string& path) {
+  if (auto it = json_.find(path); it != json_.end()) return it->second;
+  auto text = LoadText(path);
+  if (!text) return nullptr;
+  Json j;
+  std::string error;
+  if (!JsonCodec::Parse(*text, j, path, error)) {
+    Log::Error(error);
+    return nullptr;
+  }
+  auto p = std::make_shared<const Json>(std::move(j));
+  json_[path] = p;
+  return p;
+}
+
+void ResourceStore::ReleaseUnused() {
+  std::erase_if(sprites_, [](auto& kv) { return kv.second.use_count() == 1; });
+  std::erase_if(clips_, [](auto& kv) { return kv.second.use_count() == 1; });
+}

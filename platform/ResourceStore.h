@@ -1,0 +1,39 @@
+#pragma once
+// Content by resource path: relative to the content root, without extension (the store finds
+// .json/.txt, .png, .ogg/.wav). A folder lists its files in byte order of their names. Loaded assets
+// are cached; ReleaseUnused() drops the ones nobody holds any more.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Json.h"
+
+class ResourceStore {
+ public:
+  explicit ResourceStore(std::string root);
+  const std::string& root() const { return root_; }
+
+  std::optional<std::string> LoadText(const std::string& path) const;
+  std::vector<TextAsset> LoadAllTexts(const std::string& folder) const;
+  std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+  std::vector<std::shared_ptr<Sprite>> LoadAllSprites(const std::string& folder);
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  std::vector<std::shared_ptr<AudioClip>> LoadAllClips(const std::string& folder);
+  // A JSON template or animation set; a file that does not parse is logged with its position.
+  std::shared_ptr<const Json> LoadJson(const std::string& path);
+  std::vector<std::string> ListFiles(const std::string& folder, const std::vector<std::string>& exts) const;
+  void ReleaseUnused();
+
+  // Sprites are decoded by the backend; headless tests may leave decoding off (size only).
+  static void SetDecodePixels(bool on);
+
+ private:
+  std::optional<std::string> FindFile(const std::string& path, const std::vector<std::string>& exts) const;
+  std::string root_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::map<std::string, std::shared_ptr<const Json>> json_;
+};

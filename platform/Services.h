@@ -1,0 +1,84 @@
+#pragma once
+// The platform services a game component may reach through the runtime. Each is an interface with
+// a real backend (SDL, SQLite, the OS) and a test backend (headless, in memory, injected clock).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AudioClip;
+
+// Music and one-shot effects. Volumes 0..1.
+class IAudioDevice {
+ public:
+  virtual ~IAudioDevice() = default;
+  virtual void PlayMusic(const AudioClip& clip, bool loop) = 0;
+  virtual void StopMusic() = 0;
+  virtual void SetMusicVolume(float volume) = 0;  // already includes mute (0)
+  virtual void PlayEffect(const AudioClip& clip, float volume) = 0;
+};
+
+// One stored value: an integer or a string.
+struct PrefValue {
+  bool isInt = false;
+  int64_t i = 0;
+  std::string s;
+};
+
+// Strings and integers under string keys, kept across restarts. Every write is committed before the
+// call returns. A failed write is logged and reported as false; the next write tries again.
+class IPrefStore {
+ public:
+  virtual ~IPrefStore() = default;
+  virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
+  virtual bool SetString(const std::string& key, const std::string& value) = 0;
+  virtual bool SetInt(const std::string& key, int32_t value) = 0;
+  virtual bool DeleteKey(const std::string& key) = 0;
+  virtual bool DeleteAll() = 0;
+  virtual std::map<std::string, PrefValue> All() const = 0;
+
+  bool HasKey(const std::string& key) const { return Get(key).has_value(); }
+  // A key of the other kind reads as the fallback.
+  std::string GetString(const std::string& key, const std::string& fallback = "") const {
+    auto v = Get(key);
+    return v && !v->isInt ? v->s : fallback;
+  }
+  int32_t GetInt(const std::string& key, int32_t fallback = 0) const {
+    auto v = Get(key);
+    return v && v->isInt ? static_cast<int32_t>(v->i) : fallback;
+  }
+};
+
+// Wall clock: local date and time with the device's time zone.
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual int64_t UtcSeconds() const = 0;     // seconds since 1970-01-01 UTC
+  virtual int32_t UtcOffsetSeconds() const = 0;  // local time minus UTC
+  // Local wall time written as if it were UTC: the number the save's time stamps hold.
+  int64_t LocalSeconds() const { return UtcSeconds() + UtcOffsetSeconds(); }
+};
+
+class IRandom {
+ public:
+  virtual ~IRandom() = default;
+  virtual int Range(int minInclusive, int maxExclusive) = 0;  // max <= min gives min
+  virtual float Range(float minInclusive, float maxInclusive) = 0;
+  virtual void StrongBytes(uint8_t* out, size_t n) = 0;  // from the OS
+};
+
+// Opens a web page in the user's browser; only http and https, never through a shell.
+class IUrlOpener {
+ public:
+  virtual ~IUrlOpener() = default;
+  virtual bool Open(const std::string& url) = 0;
+};
+
+// Screen properties the game may ask for or set.
+struct ScreenSettings {
+  int width = 720, height = 1280;  // the game's viewport in design pixels
+  bool neverSleep = false;
+  int targetFrameRate = 60;
+};

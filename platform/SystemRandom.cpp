@@ -1,0 +1,33 @@
+#include "platform/SystemRandom.h"
+
+#include <sys/random.h>
+
+#include "platform/Log.h"
+
+SystemRandom::SystemRandom() : gen_(std::random_device{}()) {}
+SystemRandom::SystemRandom(uint32_t seed) : gen_(seed) {}
+
+int SystemRandom::Range(int lo, int hi) {
+  if (hi <= lo) return lo;
+  return std::uniform_int_distribution<int>(lo, hi - 1)(gen_);
+}
+
+float SystemRandom::Range(float lo, float hi) {
+  if (hi <= lo) return lo;
+  return std::uniform_real_distribution<float>(lo, hi)(gen_);
+}
+
+void SystemRandom::StrongBytes(uint8_t* out, size_t n) {
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = getrandom(out + got, n - got, 0);
+    if (r <= 0) {
+      // The kernel always has entropy once booted; fall back to the device rather than fail.
+      Log::Error("getrandom failed; using std::random_device");
+      std::random_device rd;
+      for (; got < n; ++got) out[got] = static_cast<uint8_t>(rd());
+      return;
+    }
+    got += static_cast<size_t>(r);
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A UI text: UTF-8, size in design pixels, colour, alignment, wrapping inside its rectangle.
+// Outline and Shadow components on the same object add their effects.
+#include <string>
+
+#include "platform/UIElement.h"
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public UIElement {
+ public:
+  COMPONENT(Text)
+  std::string text;
+  int fontSize = 32;
+  Color color{0.2f, 0.15f, 0.1f, 1};
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
+  float lineSpacing = 1.25f;
+  bool bold = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Preference store kept in memory, for tests. failWrites makes every write fail (disk full).
+#include "platform/Services.h"
+
+class MemoryPrefStore : public IPrefStore {
+ public:
+  std::optional<PrefValue> Get(const std::string& key) const override;
+  bool SetString(const std::string& key, const std::string& value) override;
+  bool SetInt(const std::string& key, int32_t value) override;
+  bool DeleteKey(const std::string& key) override;
+  bool DeleteAll() override;
+  std::map<std::string, PrefValue> All() const override { return values; }
+  std::map<std::string, PrefValue> values;
+  bool failWrites = false;
+  int writes = 0;
+};

@@ -1,0 +1,237 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Outline.h"
+#include "platform/Runtime.h"
+#include "platform/Shadow.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/TextMesh.h"
+
+namespace {
+Uint8 U8(float v) { return static_cast<Uint8>(std::max(0.f, std::min(1.f, v)) * 255.f + 0.5f); }
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A fixed pattern of thresholds, so a dissolve eats the picture in soft speckled blobs.
+float Noise(int x, int y) {
+  auto h = [](int a, int b) {
+    uint32_t n = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u;
+    n = (n ^ (n >> 13)) * 1274126177u;
+    return ((n ^ (n >> 16)) & 0xffff) / 65535.f;
+  };
+  int cx = x / 16, cy = y / 16;
+  float fx = (x % 16) / 16.f, fy = (y % 16) / 16.f;
+  float a = h(cx, cy), b = h(cx + 1, cy), c = h(cx, cy + 1), d = h(cx + 1, cy + 1);
+  float top = a + (b - a) * fx, bot = c + (d - c) * fx;
+  float coarse = top + (bot - top) * fy;
+  return coarse * 0.8f + h(x, y) * 0.2f;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {}
+
+SDL_Texture* SdlRenderer::Texture(const Sprite& s) {
+  if (s.texture && s.textureOwner == r_) return static_cast<SDL_Texture*>(s.texture.get());
+  if (!s.surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, static_cast<SDL_Surface*>(s.surface.get()));
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  s.texture = std::shared_ptr<void>(t, [](void* p) { SDL_DestroyTexture(static_cast<SDL_Texture*>(p)); });
+  s.textureOwner = r_;
+  return t;
+}
+
+SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
+  int step = static_cast<int>(amount * 48);
+  auto& c = dissolve_[&s];
+  if (c.tex && c.step == step) return static_cast<SDL_Texture*>(c.tex.get());
+  auto* src = static_cast<SDL_Surface*>(s.surface.get());
+  if (!src) return nullptr;
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ABGR8888, 0);
+  if (!copy) return nullptr;
+  float cut = step / 48.f;
+  auto* px = static_cast<Uint32*>(copy->pixels);
+  for (int y = 0; y < copy->h; ++y)
+    for (int x = 0; x < copy->w; ++x) {
+      float n = Noise(x, y);
+      Uint32& p = px[y * (copy->pitch / 4) + x];
+      if (n < cut) {
+        p &= 0x00ffffffu;
+      } else if (n < cut + 0.04f) {  // a warm glowing edge where the picture burns away
+        p = (p & 0xff000000u) | 0x0060c8ffu;
+      }
+    }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, copy);
+  SDL_FreeSurface(copy);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  c.tex = std::shared_ptr<void>(t, [](void* p) { SDL_DestroyTexture(static_cast<SDL_Texture*>(p)); });
+  c.step = step;
+  return t;
+}
+
+void SdlRenderer::Draw(Runtime& rt) {
+  Camera* cam = rt.mainCamera();
+  Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(r_, U8(bg.r), U8(bg.g), U8(bg.b), 255);
+  SDL_RenderClear(r_);
+  DrawWorld(rt);
+  DrawUI(rt);
+  if (dissolve_.size() > 8) dissolve_.clear();
+}
+
+void SdlRenderer::DrawWorld(Runtime& rt) {
+  Camera* cam = rt.mainCamera();
+  if (!cam) return;
+  struct Item {
+    int order;
+    float z;
+    size_t seq;
+    Component* c;
+  };
+  std::vector<Item> items;
+  rt.ForEachLive([&](Component* c) {
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+      if (sr->sprite) items.push_back({sr->sortingOrder, c->gameObject()->position().z, items.size(), c});
+    } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
+      items.push_back({tm->sortingOrder, c->gameObject()->position().z, items.size(), c});
+    }
+  });
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther first
+    return a.seq < b.seq;
+  });
+  float ppu = cam->PixelsPerUnit();
+  for (auto& it : items) {
+    GameObject* o = it.c->gameObject();
+    Vector2 at = cam->WorldToScreenPoint(o->position());
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(it.c)) {
+      SDL_Texture* t = Texture(*sr->sprite);
+      if (!t) continue;
+      Vector3 s = o->lossyScale();
+      float w = sr->sprite->width / SpriteRenderer::kPixelsPerUnit * ppu * std::fabs(s.x);
+      float h = sr->sprite->height / SpriteRenderer::kPixelsPerUnit * ppu * std::fabs(s.y);
+      SDL_FRect dst{at.x - w / 2, at.y - h, w, h};
+      SDL_FPoint pivot{w / 2, h};
+      bool flip = sr->flipX != (s.x < 0);
+      SDL_SetTextureColorMod(t, U8(sr->color.r), U8(sr->color.g), U8(sr->color.b));
+      SDL_SetTextureAlphaMod(t, U8(sr->color.a));
+      SDL_RenderCopyExF(r_, t, nullptr, &dst, -o->rotationZ, &pivot, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    } else if (auto* tm = static_cast<TextMesh*>(it.c)) {
+      auto lines = text_.Layout(tm->text, tm->fontSize, true, 0);
+      float lh = text_.LineHeight(tm->fontSize, true);
+      float y = at.y - lh * lines.size() / 2;
+      for (auto& line : lines) {
+        float x = at.x - text_.LineWidth(line, tm->fontSize, true) / 2.f;
+        if (tm->outline)
+          for (auto [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}})
+            text_.DrawLine(line, tm->fontSize, true, x + dx, y + dy, {0.2f, 0.1f, 0.05f, tm->color.a});
+        text_.DrawLine(line, tm->fontSize, true, x, y, tm->color);
+        y += lh;
+      }
+    }
+  }
+}
+
+void SdlRenderer::DrawUI(Runtime& rt) {
+  std::vector<std::pair<int, GameObject*>> canvases;
+  rt.ForEachLive([&](Component* c) {
+    if (auto* cv = dynamic_cast<Canvas*>(c)) canvases.push_back({cv->sortingOrder, c->gameObject()});
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [order, root] : canvases) DrawUIObject(root);
+}
+
+void SdlRenderer::DrawUIObject(GameObject* o) {
+  if (!o->activeSelf() || o->destroyed()) return;
+  Color tint{1, 1, 1, 1};
+  if (auto* b = o->GetComponent<Button>(); b && b->enabled()) tint = b->CurrentTint();
+  if (auto* img = o->GetComponent<Image>(); img && img->enabled()) DrawImage(*img, tint);
+  if (auto* t = o->GetComponent<Text>(); t && t->enabled()) DrawText(*t);
+  for (size_t i = 0; i < o->children().size(); ++i) DrawUIObject(o->children()[i].get());
+}
+
+void SdlRenderer::DrawImage(const Image& img, Color tint) {
+  RectTransform* rt = img.rect();
+  if (!rt) return;
+  Rect r = rt->WorldRect();
+  Color c = Mul(img.color, tint);
+  if (c.a <= 0.001f) return;
+  if (!img.sprite) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+    SDL_FRect f{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(r_, &f);
+    return;
+  }
+  float amount = img.GetFloat("_Amount");
+  SDL_Texture* t = amount > 0.001f ? Dissolved(*img.sprite, std::min(amount, 1.f)) : Texture(*img.sprite);
+  if (!t || amount >= 0.999f) return;
+  float sw = static_cast<float>(img.sprite->width), sh = static_cast<float>(img.sprite->height);
+  if (img.preserveAspect && sw > 0 && sh > 0) {
+    float k = std::min(r.w / sw, r.h / sh);
+    float w = sw * k, h = sh * k;
+    r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+  }
+  SDL_Rect src{0, 0, img.sprite->width, img.sprite->height};
+  SDL_FRect dst{r.x, r.y, r.w, r.h};
+  float fill = std::max(0.f, std::min(1.f, img.fillAmount));
+  if (img.fillMethod == Image::FillMethod::Horizontal) {
+    src.w = static_cast<int>(sw * fill);
+    dst.w = r.w * fill;
+    if (img.fillOrigin == 1) {
+      src.x = img.sprite->width - src.w;
+      dst.x = r.x + r.w - dst.w;
+    }
+  } else if (img.fillMethod == Image::FillMethod::Vertical) {
+    src.h = static_cast<int>(sh * fill);
+    dst.h = r.h * fill;
+    if (img.fillOrigin == 0) {  // from the bottom up
+      src.y = img.sprite->height - src.h;
+      dst.y = r.y + r.h - dst.h;
+    }
+  }
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
+  SDL_SetTextureAlphaMod(t, U8(c.a));
+  SDL_RenderCopyF(r_, t, &src, &dst);
+}
+
+void SdlRenderer::DrawText(const Text& t) {
+  RectTransform* rt = t.rect();
+  if (!rt || t.text.empty() || t.color.a <= 0.001f) return;
+  Rect r = rt->WorldRect();
+  auto lines = text_.Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0);
+  float lh = t.fontSize * t.lineSpacing;
+  float total = lh * (lines.size() - 1) + text_.LineHeight(t.fontSize, t.bold);
+  int a = static_cast<int>(t.alignment);
+  int col = a % 3, row = a / 3;
+  float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
+  auto* outline = t.gameObject()->GetComponent<Outline>();
+  auto* shadow = t.gameObject()->GetComponent<Shadow>();
+  for (auto& line : lines) {
+    float w = static_cast<float>(text_.LineWidth(line, t.fontSize, t.bold));
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
+    if (shadow && shadow->enabled())
+      text_.DrawLine(line, t.fontSize, t.bold, x + shadow->effectDistance.x, y + shadow->effectDistance.y,
+                     {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b, shadow->effectColor.a * t.color.a});
+    if (outline && outline->enabled()) {
+      float dx = outline->effectDistance.x, dy = outline->effectDistance.y;
+      Color oc{outline->effectColor.r, outline->effectColor.g, outline->effectColor.b, outline->effectColor.a * t.color.a};
+      for (auto [ox, oy] : {std::pair{-dx, -dy}, {dx, -dy}, {-dx, dy}, {dx, dy}})
+        text_.DrawLine(line, t.fontSize, t.bold, x + ox, y + oy, oc);
+    }
+    text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color);
+    y += lh;
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A headless game world for tests: the real runtime with test backends (in-memory store, silent
+// audio that remembers what it was asked, a hand-moved clock, seeded random numbers) over a content
+// directory. Frames advance the game clock and the wall clock together.
+#include <memory>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/ResourceStore.h"
+#include "platform/Runtime.h"
+#include "platform/SystemRandom.h"
+#include "platform/UrlOpener.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/ManualClock.h"
+#include "platform/headless/MemoryPrefStore.h"
+
+struct TestWorld {
+  // content: a content root; defaults to the staged game content of the build.
+  explicit TestWorld(std::string content = DefaultContent(), uint32_t seed = 12345)
+      : resources(std::move(content)), random(seed) {
+    Log::SetQuiet(true);
+    Log::Clear();
+    ResourceStore::SetDecodePixels(false);
+    url.dryRun = true;
+    rt = std::make_unique<Runtime>(Runtime::Backends{&audio, &prefs, &clock, &random, &url, &resources});
+  }
+  ~TestWorld() { rt.reset(); }
+
+  static std::string DefaultContent() { return STARSHOP_DEFAULT_CONTENT; }
+  static std::string Fixtures() { return STARSHOP_TEST_FIXTURES; }
+
+  void Frame(float dt = 1.f / 60.f) {
+    clock.Advance(dt);
+    rt->Step(dt);
+  }
+  void Frames(int n, float dt = 1.f / 60.f) {
+    for (int i = 0; i < n; ++i) Frame(dt);
+  }
+  void Seconds(float s, float dt = 1.f / 60.f) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+  void Tap(Vector2 p) {
+    rt->PointerDown(p);
+    rt->PointerUp(p);
+  }
+
+  MemoryPrefStore prefs;
+  HeadlessAudio audio;
+  ManualClock clock;
+  ResourceStore resources;
+  SystemRandom random;
+  UrlOpener url;
+  std::unique_ptr<Runtime> rt;
+};

@@ -1,0 +1,4 @@
+#pragma once
+class Runtime;
+// "Work": the shop floor.
+void BuildWorkScene(Runtime& rt);
