@@ -1,0 +1,238 @@
+#include "core/LocalDataControl.h"
+
+#include <charconv>
+
+#include "audio/AudioControl.h"
+#include "audio/BGMControl.h"
+#include "core/SaveHooks.h"
+#include "core/StoredValue.h"
+#include "events/EventDataControl.h"
+#include "gallery/IllustratedDataControl.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "story/StoryDataControl.h"
+
+namespace {
+const char* kPlayerKey = "PlayerData";
+const char* kGirlKey = "Girl_Illustrated_Data";
+const char* kGuestKey = "Guest_Illustrated_Data";
+const char* kTempGuestKey = "TempGuestList";
+
+std::vector<LocalIllustratedData> LockedList(size_t count) {
+  std::vector<LocalIllustratedData> list;
+  for (size_t i = 0; i < count; ++i) list.push_back({static_cast<int32_t>(i), 0});
+  return list;
+}
+
+// A stamp of fewer than two characters ("0", "") counts as none.
+int64_t ParseStamp(const std::string& text) {
+  if (text.size() < 2) return 0;
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    Log::Error("WorkTime 不是數字，視為 0：" + text);
+    return 0;
+  }
+  return value;
+}
+}  // namespace
+
+IPrefStore& LocalDataControl::prefs() const { return Runtime::Current()->prefs(); }
+
+std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharacterData_" + std::to_string(index); }
+
+void LocalDataControl::Awake() {
+  if (IsReset) prefs().DeleteAll();
+  Runtime* rt = Runtime::Current();
+  IllustratedData_Control = rt->Find<IllustratedDataControl>();
+  StoryData_Control = rt->Find<StoryDataControl>();
+  EventData_Control = rt->Find<EventDataControl>();
+  if (!IllustratedData_Control || !StoryData_Control || !EventData_Control)
+    Log::Error("LocalDataControl 啟動時缺少圖鑑、劇情或事件資料，相關紀錄以 0 筆建立");
+  Init();
+}
+
+void LocalDataControl::Init() {
+  GetBGMstuats();
+  GetSEstuats();
+  GetGirlIllustrated_Data();
+  GetGuestIllustrated_Data();
+  LoadPlayer();
+  for (int i = 0; i < kCharacterCount; ++i) LoadCharacter(i);
+  if (!EventData_Control) return;
+  for (int i = 0; i < kCharacterCount; ++i)
+    EventData_Control->SetEventResultStatus(i, LocalGameCharacterData_Arr[i].EndIndex);
+}
+
+void LocalDataControl::LoadPlayer() {
+  auto stored = prefs().Get(kPlayerKey);
+  const bool tooShort = !stored || (!stored->isInt && stored->s.size() < 2);
+  if (tooShort || !StoredValue::Read(prefs(), kPlayerKey, Player_Data) || Player_Data.Name.empty()) {
+    IsFirst = true;
+    return;
+  }
+  IsFirst = false;
+  if (Player_Data.WorkTime.empty()) SavePlayerWorkTime();
+  GetTempGuestList();
+}
+
+void LocalDataControl::LoadCharacter(int index) {
+  LocalGameCharacherData& record = LocalGameCharacterData_Arr[index];
+  if (StoredValue::Read(prefs(), CharacterKey(index), record)) {
+    LocalGameCharacterData_Arr[0].IsOpen = true;
+    return;
+  }
+  // No record yet (or an unreadable one, set aside): one entry per chapter and per event chapter.
+  record = LocalGameCharacherData{};
+  const auto* chapters = StoryData_Control ? StoryData_Control->RouteList(index) : nullptr;
+  for (size_t j = 0; chapters && j < chapters->size(); ++j)
+    record.LocalStoryData_List.push_back({index, static_cast<int32_t>(j), 0});
+  if (EventData_Control && index < static_cast<int>(EventData_Control->CharacterEvent_Arr.size())) {
+    const size_t events = EventData_Control->CharacterEvent_Arr[index].ChapterData_List.size();
+    for (size_t c = 0; c < events; ++c) record.LocalEventData_List.push_back({index, static_cast<int32_t>(c), 0, 0});
+  }
+  record.IsOpen = index == 0;
+  SaveCharacter(index);
+}
+
+void LocalDataControl::SaveCharacter(int index) {
+  StoredValue::Write(prefs(), CharacterKey(index), LocalGameCharacterData_Arr[index]);
+}
+
+void LocalDataControl::GetBGMstuats() {
+  BGM_Stuats = StoredValue::ReadInt(prefs(), "BGM_Stuats");
+  if (auto* music = Runtime::Current()->Find<BGMControl>()) music->MuteSetting(BGM_Stuats == 0);
+  else Log::Warning("找不到音樂元件，音樂開關稍後才會套用");
+}
+
+void LocalDataControl::GetSEstuats() {
+  SE_Stuats = StoredValue::ReadInt(prefs(), "SE_Stuats");
+  if (auto* sound = Runtime::Current()->Find<AudioControl>()) sound->MuteSetting(SE_Stuats == 0);
+  else Log::Warning("找不到音效元件，音效開關稍後才會套用");
+}
+
+void LocalDataControl::SetBGMstuats(int _Value) {
+  BGM_Stuats = _Value;
+  prefs().SetInt("BGM_Stuats", _Value);
+}
+
+void LocalDataControl::SetSEstuats(int _Value) {
+  SE_Stuats = _Value;
+  prefs().SetInt("SE_Stuats", _Value);
+}
+
+void LocalDataControl::CreatePlayer(const std::string& _name) {
+  SetBGMstuats(0);
+  SetSEstuats(0);
+  PlayerData& p = Player_Data;
+  p.Name = _name;
+  p.GirlLevel = 0;
+  p.CharacherIndex = 0;
+  p.StoryIndex = -1;
+  p.Money = 0;
+  p.Achievement = 0;
+  if (IsTest) {
+    p.Money = 9999999;
+    p.Achievement = 999999;
+  }
+  p.Product = 0;
+  p.WorkTime = std::to_string(DateTimeToStamp(Runtime::Current()->clock().LocalSeconds()));
+  p.Tutorial_Index = 0;
+  p.EventTutorial_Index = 0;
+  p.IsEnd = 0;
+  p.CharacherOver = 0;
+  p.IsBackTime = 0;
+  SavePlayerData();
+}
+
+void LocalDataControl::ChangeName(const std::string& _name) {
+  Player_Data.Name = _name;
+  SavePlayerData();
+}
+
+void LocalDataControl::SavePlayerData() { StoredValue::Write(prefs(), kPlayerKey, Player_Data); }
+
+int32_t LocalDataControl::DateTimeToStamp(int64_t time) const {
+  // The epoch written in local wall time lies one UTC offset after 0.
+  return static_cast<int32_t>(time - Runtime::Current()->clock().UtcOffsetSeconds());
+}
+
+void LocalDataControl::SavePlayerWorkTime() {
+  const int64_t now = DateTimeToStamp(Runtime::Current()->clock().LocalSeconds());
+  const int64_t old = ParseStamp(Player_Data.WorkTime);
+  // Never move backwards: a stamp ahead of the clock stays.
+  Player_Data.WorkTime = std::to_string(std::max(old, now));
+  SavePlayerData();
+}
+
+void LocalDataControl::AddMoney(int _Value) {
+  Player_Data.Money += _Value;
+  SavePlayerData();
+}
+
+void LocalDataControl::AddAchievement(int _Value) {
+  Player_Data.Achievement += _Value;
+  SavePlayerData();
+}
+
+void LocalDataControl::GetTempGuestList() { StoredValue::Read(prefs(), kTempGuestKey, TempGuestList); }
+
+void LocalDataControl::SaveTempGuestList() {
+  auto* crowd = Runtime::Current()->Find<IGuestCrowd>();
+  if (!crowd) {
+    Log::Error("找不到店裡的客人管理，沒有保存客人");
+    return;
+  }
+  TempGuestList = crowd->SaveTempGuestData();
+  StoredValue::Write(prefs(), kTempGuestKey, TempGuestList);
+}
+
+void LocalDataControl::CleanTempGuestList() { prefs().SetString(kTempGuestKey, ""); }
+
+void LocalDataControl::GetGirlIllustrated_Data() {
+  if (StoredValue::Read(prefs(), kGirlKey, Girl_Illustrated_Data)) return;
+  Girl_Illustrated_Data = LockedList(IllustratedData_Control ? IllustratedData_Control->Girl_IllustratedData_List.size() : 0);
+}
+
+void LocalDataControl::GetGuestIllustrated_Data() {
+  if (StoredValue::Read(prefs(), kGuestKey, Guest_Illustrated_Data)) return;
+  Guest_Illustrated_Data =
+      LockedList(IllustratedData_Control ? IllustratedData_Control->Guest_IllustratedData_List.size() : 0);
+}
+
+void LocalDataControl::SaveGirlIllustrated_Data() { StoredValue::Write(prefs(), kGirlKey, Girl_Illustrated_Data); }
+
+void LocalDataControl::SaveGuestIllustrated_Data() { StoredValue::Write(prefs(), kGuestKey, Guest_Illustrated_Data); }
+
+void LocalDataControl::OpenIllustrated(int _Type, int _Index) {
+  if (_Type != 0 && _Type != 1) return;
+  auto& list = _Type == 1 ? Girl_Illustrated_Data : Guest_Illustrated_Data;
+  if (_Index < 0 || _Index >= static_cast<int>(list.size())) return;
+  if (list[_Index].Status != 0) return;
+  list[_Index].Status = 1;
+  if (_Type == 1) SaveGirlIllustrated_Data();
+  else SaveGuestIllustrated_Data();
+}
+
+void LocalDataControl::OnApplicationFocus(bool focus) {
+  if (Runtime::Current()->sceneName() != "Work") {
+    SavePlayerData();
+    return;
+  }
+  if (focus) {
+    if (auto* clock = Runtime::Current()->Find<IWorkClock>()) clock->GetCurrentTime();
+    else Log::Error("找不到打工時鐘，沒有結算離開的時間");
+    return;
+  }
+  SaveTempGuestList();
+  SavePlayerWorkTime();
+}
+
+void LocalDataControl::OnApplicationQuit() {
+  if (Runtime::Current()->sceneName() != "Work") {
+    SavePlayerData();
+    return;
+  }
+  SaveTempGuestList();
+  SavePlayerWorkTime();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The save data: the only owner of everything kept between runs (player, route progress, gallery
+// unlocks, the saved crowd, sound switches, progress flags). Every operation writes the keys it
+// changed before it returns. The progress rules (chapters finished, choices, route choice,
+// endings, play again) are in LocalDataProgress.cpp.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/LocalGameCharacherData.h"
+#include "core/LocalIllustratedData.h"
+#include "core/PlayerData.h"
+#include "core/WorkGuestData.h"
+#include "platform/Component.h"
+
+class StoryDataControl;
+class EventDataControl;
+class IllustratedDataControl;
+class IPrefStore;
+struct StoryPlayerData;
+
+class LocalDataControl : public Component {
+ public:
+  COMPONENT(LocalDataControl)
+
+  static constexpr int kCharacterCount = 5;
+
+  // Design-time switches: delete every stored key at start-up / start new players with test funds.
+  bool IsReset = false;
+  bool IsTest = false;
+
+  PlayerData Player_Data;
+  std::array<LocalGameCharacherData, kCharacterCount> LocalGameCharacterData_Arr;
+  StoryDataControl* StoryData_Control = nullptr;
+  EventDataControl* EventData_Control = nullptr;
+  IllustratedDataControl* IllustratedData_Control = nullptr;
+  std::vector<LocalIllustratedData> Girl_Illustrated_Data;
+  std::vector<LocalIllustratedData> Guest_Illustrated_Data;
+  int32_t BGM_Stuats = 0;  // 0 music on, 1 off
+  int32_t SE_Stuats = 0;   // 0 sound effects on, 1 off
+  std::vector<WorkGuestData> TempGuestList;
+  bool IsFirst = false;  // no named player was found at start-up
+  std::array<std::string, kCharacterCount> NameArr{"共通", "蘅音", "汐瑤", "晴嵐", "翊"};
+
+  void Awake() override;
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationQuit() override;
+
+  // Save data.
+  void Init();
+  void GetBGMstuats();
+  void GetSEstuats();
+  void SetBGMstuats(int _Value);
+  void SetSEstuats(int _Value);
+  void SetFirst() { IsFirst = true; }
+  void CreatePlayer(const std::string& _name);
+  void ChangeName(const std::string& _name);
+  void SavePlayerData();
+  void SavePlayerWorkTime();
+  void AddMoney(int _Value);
+  void AddAchievement(int _Value);
+  void GetTempGuestList();
+  void SaveTempGuestList();
+  void CleanTempGuestList();
+  // Whole seconds from 1970-01-01 00:00:00 UTC to a local wall time (IClock::LocalSeconds form),
+  // truncated to 32 bits: the Unix time of that moment.
+  int32_t DateTimeToStamp(int64_t time) const;
+  void GetGirlIllustrated_Data();
+  void GetGuestIllustrated_Data();
+  void SaveGirlIllustrated_Data();
+  void SaveGuestIllustrated_Data();
+  // _Type 1 heroine gallery, 0 guest gallery.
+  void OpenIllustrated(int _Type, int _Index);
+
+  // Progress (LocalDataProgress.cpp).
+  void AddCharacherScore(int _Index, int _Value);
+  void SetEventSelect(const std::string& _SelectName, int _ChapterIndex);
+  void SaveStoryData(const StoryPlayerData& StoryPlayer_Data);
+  void ComputeCharactherSocre();
+  // A story choice was picked: beau is the route scored (character index minus 1, -1 none), Point
+  // its points, Index 0 for option A and 1 for option B.
+  void SaveEventData(int beau, int Point, int Index, const StoryPlayerData& StoryPlayer_Data);
+  template <class Select>
+  void SaveEventData(const Select& _Data, const StoryPlayerData& StoryPlayer_Data) {
+    SaveEventData(_Data.beau, _Data.Point, _Data.Index, StoryPlayer_Data);
+  }
+  void OpenCharacher(int _CharacherIndex);
+  void SaveCharacherScore();
+  void ResetCharacherScore();
+  void CleanCharacterEventData(int _Ch_Index, int _Chapter_Index);
+  bool IsAllStoryOver() const;
+  void ReplayGame();
+
+  // The key of a character's record.
+  static std::string CharacterKey(int index);
+
+ private:
+  IPrefStore& prefs() const;
+  void LoadPlayer();
+  void LoadCharacter(int index);
+  void SaveCharacter(int index);
+  bool ValidCharacter(int index, const char* operation) const;
+  LocalEventData* EventEntry(int character, int eventIndex, const char* operation);
+  void ApplyAnswer(LocalEventData& entry, int answer);
+  void FinishRoute(int route);
+};

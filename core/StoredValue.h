@@ -1,0 +1,46 @@
+#pragma once
+// Reading and writing save values with the store's damage rules: text that does not decode is
+// logged with its key, copied aside under key + ".corrupt" and then treated as missing, so the
+// caller's rebuild never destroys the only copy.
+#include <string>
+
+#include "platform/Json.h"
+#include "platform/Services.h"
+
+namespace StoredValue {
+
+// Copies the raw value aside and logs why it could not be read.
+void SetAside(IPrefStore& prefs, const std::string& key, const std::string& raw, const std::string& why);
+
+// The integer under key; a missing key reads as 0. A text where an integer belongs is set aside
+// and reads as 0 too.
+int32_t ReadInt(IPrefStore& prefs, const std::string& key);
+
+// Decodes the JSON text under key into out. False when the text is empty or does not decode; out is
+// left untouched then.
+template <class T>
+bool Read(IPrefStore& prefs, const std::string& key, T& out) {
+  auto value = prefs.Get(key);
+  if (!value) return false;
+  if (value->isInt) {
+    SetAside(prefs, key, std::to_string(value->i), "expected JSON text, found an integer");
+    return false;
+  }
+  if (value->s.empty()) return false;
+  T decoded{};
+  std::string error;
+  if (!JsonCodec::FromText(value->s, decoded, key, error)) {
+    SetAside(prefs, key, value->s, error);
+    return false;
+  }
+  out = std::move(decoded);
+  return true;
+}
+
+// Encodes value and stores it under key. A failed write is logged by the store; play goes on.
+template <class T>
+bool Write(IPrefStore& prefs, const std::string& key, const T& value) {
+  return prefs.SetString(key, JsonCodec::ToText(value));
+}
+
+}  // namespace StoredValue

@@ -1,0 +1,11 @@
+#pragma once
+// One ending's name in a character's result file.
+#include <string>
+
+#include "platform/Json.h"
+
+struct ResultData {
+  std::string Result;
+
+  FIELDS(Result)
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Story selection: decides which chapter the story scene plays next and what it costs, from the
+// player's progress, and keeps it prepared in StoryPlayer_Data across the scene change.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "story/StoryPlayerData.h"
+
+class LocalDataControl;
+class StoryDataControl;
+struct CharacterStoryData;
+
+class StoryControl : public Component {
+ public:
+  COMPONENT(StoryControl)
+
+  LocalDataControl* LocalData_Control = nullptr;
+  StoryDataControl* StoryData_Control = nullptr;
+  StoryPlayerData StoryPlayer_Data;
+  // Price slots: common chapters by the last finished chapter number, route chapters by their
+  // number less the route's offset (8 upward), endings 10 (A), 9 (B, C), 8 (D).
+  std::vector<int32_t> Price_Arr;
+
+  void Awake() override;
+
+  // The next chapter of the current route, or its ending once one is due.
+  void SetStoryData();
+  // The all-routes story; the other fields keep the last chapter prepared.
+  void SetAllOverStoryData();
+  // The chapter numbered _Index of route _Characher_Index (the event page's jump back).
+  void JumpStoryPlayerData(int _Characher_Index, int _Index);
+  // Same, from an event-page chapter item (anything with Characher_Index and Index).
+  template <class ChapterItem>
+  void JumpStoryPlayerData(const ChapterItem& _ChapterClass) {
+    JumpStoryPlayerData(_ChapterClass.Characher_Index, _ChapterClass.Index);
+  }
+
+  // The table used when the economy file is missing: 18 slots rising from 20.
+  static std::vector<int32_t> DefaultPrices();
+
+ private:
+  void LoadPrices();
+  int32_t PriceAt(int slot) const;
+  void Prepare(const CharacterStoryData& chapter, int route, int next);
+};
