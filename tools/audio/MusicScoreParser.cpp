@@ -188,13 +188,13 @@ void MusicScoreParser::readNotes(const ScoreLine& line) {
   const double velScale = line.real("vel", 0.8);
   const double legato = line.real("legato", 0.92);
   for (std::string tok : expandPhrases(line.args, line)) {
-    if (tok == "|") continue;
     int shift = 0;
     while (tok.size() > 1 && tok[0] == '^') {  // transposition marks from phrases
       auto end = tok.find('^', 1);
       shift += std::stoi(tok.substr(1, end - 1));
       tok = tok.substr(end + 1);
     }
+    if (tok == "|") continue;
     auto parts = split(tok, ':');
     if (parts.size() < 2 || parts.size() > 3) line.fail("note '" + tok + "' should be PITCH:BEATS[:VELOCITY%]");
     double beats = parseBeats(parts[1], line);

@@ -15,8 +15,8 @@ std::vector<std::string> tokenize(const std::string& line, int number) {
     if (c == '"') {
       quoted = !quoted;
       any = true;
-    } else if (!quoted && c == '#') {
-      break;
+    } else if (!quoted && c == '#' && !any) {
+      break;  // a comment starts a word; F#4 keeps its sharp
     } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
       if (any) tokens.push_back(current);
       current.clear();
