@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/Scenes.h"
+#include "core/LocalDataControl.h"
+#include "core/SenceFadeEffect.h"
+#include "core/SingletonObject.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+struct StartupTest : ::testing::Test {
+  TestWorld w;
+  void Boot() {
+    RegisterScenes(*w.rt);
+    w.rt->LoadScene("Logo");
+    w.Frame();
+  }
+  Button* Confirm() { return w.rt->FindObject("Confirm_Button")->GetComponent<Button>(); }
+};
+}  // namespace
+
+TEST_F(StartupTest, ChildrenSwitchOnOneByOneUnderTheLogo) {
+  Boot();
+  auto* so = w.rt->Find<SingletonObject>();
+  ASSERT_NE(so, nullptr);
+  EXPECT_GE(so->All_Index, 7);
+  w.Seconds(0.31f);
+  EXPECT_EQ(so->Current_Index, 1);
+  w.Seconds(0.3f);
+  EXPECT_EQ(so->Current_Index, 2);
+  w.Seconds(5.5f - 0.65f);
+  EXPECT_EQ(w.rt->sceneName(), "Logo");  // 1 s in, 3.5 s held, 1 s out
+  w.Seconds(0.2f);
+  EXPECT_EQ(w.rt->sceneName(), "Name");
+  EXPECT_TRUE(so->IsLoadOver());
+  EXPECT_EQ(so->gameObject()->parent(), w.rt->persistentRoot());
+}
+
+TEST_F(StartupTest, NameIsNeededBeforeTheFirstChapterOpens) {
+  Boot();
+  w.Seconds(6);
+  ASSERT_EQ(w.rt->sceneName(), "Name");
+  w.Frame();
+  EXPECT_FALSE(Confirm()->interactable());
+  w.rt->TextInput("星");
+  w.Frame();
+  EXPECT_TRUE(Confirm()->interactable());
+  w.rt->TextInput("仔😀");
+  w.Frame();
+  Confirm()->OnClick();
+  w.Frame();
+  EXPECT_EQ(w.rt->sceneName(), "Story");
+  auto* save = w.rt->Find<LocalDataControl>();
+  EXPECT_EQ(save->Player_Data.Name, "星仔😀");
+  EXPECT_NE(w.prefs.GetString("PlayerData").find("星仔😀"), std::string::npos);
+}
+
+TEST_F(StartupTest, ReturningPlayerGoesHomeAndPlayAgainGoesStraightToTheStory) {
+  Boot();
+  w.Seconds(6);
+  w.rt->TextInput("阿明");
+  w.Frame();
+  Confirm()->OnClick();
+  w.Frame();
+  auto prefs = w.prefs.values;
+  for (int backTime : {0, 1}) {
+    TestWorld again;
+    again.prefs.values = prefs;
+    RegisterScenes(*again.rt);
+    again.rt->LoadScene("Logo");
+    again.Frame();
+    again.Frame();
+    if (backTime) {
+      auto* save = again.rt->Find<LocalDataControl>();
+      (void)save;
+    }
+    // IsBackTime is set by play again; simulate it in the stored player record.
+    if (backTime) {
+      std::string pd = again.prefs.GetString("PlayerData");
+      auto at = pd.find("\"IsBackTime\":0");
+      ASSERT_NE(at, std::string::npos);
+      pd.replace(at, 14, "\"IsBackTime\":1");
+      again.prefs.SetString("PlayerData", pd);
+    }
+    again.Seconds(6);
+    EXPECT_EQ(again.rt->sceneName(), backTime ? "Story" : "Main");
+    if (backTime) EXPECT_NE(again.prefs.GetString("PlayerData").find("\"IsBackTime\":0"), std::string::npos);
+  }
+}
+
+TEST_F(StartupTest, SceneFadeTakesTenFramesAndRestarts) {
+  w.rt->RegisterScene("Next", 7, [](Runtime&) {});
+  GameObject* o = w.rt->CreateObject("fade");
+  o->AddComponent<RectTransform>();
+  auto* img = o->AddComponent<Image>();
+  auto* fade = o->AddComponent<SenceFadeEffect>();
+  fade->SceneName = "Next";
+  w.Frames(10);
+  EXPECT_FLOAT_EQ(img->fillAmount, 0);
+  EXPECT_FALSE(fade->enabled());
+  fade->FadeOut();
+  w.Frames(5);
+  fade->FadeOut();  // restarts from nothing
+  w.Frames(9);
+  EXPECT_NE(w.rt->sceneName(), "Next");
+  w.Frames(1);
+  EXPECT_EQ(w.rt->sceneName(), "Next");
+}
