@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/Animator.h"
+#include "platform/SpriteRenderer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+// Just enough of a PNG for a store that reads sizes only.
+std::string FakePng() {
+  std::string s("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x20", 24);
+  return s;
+}
+
+struct AnimatorTest : ::testing::Test {
+  TempDir dir;
+  std::unique_ptr<TestWorld> w;
+  Animator* anim = nullptr;
+  SpriteRenderer* sr = nullptr;
+  void SetUp() override {
+    for (auto f : {"W0", "W1", "I0", "H0", "R0", "X0"}) dir.Write(std::string("Image/") + f + ".png", FakePng());
+    dir.Write("Anim/Base.json", R"({"default":"Walk","states":[
+      {"name":"Walk","frames":["Image/W0","Image/W1"],"fps":10,"loop":true},
+      {"name":"Idle","frames":["Image/I0"]},
+      {"name":"Hit","frames":["Image/H0"],"loop":false},
+      {"name":"Revival","frames":["Image/R0"],"fps":2,"loop":false,"next":"Idle"}],
+      "transitions":[{"from":"*","to":"Hit","trigger":"Hit"},{"from":"Hit","to":"Revival","trigger":"Revival"},
+      {"from":"Idle","to":"Walk","bool":"IsWalk","value":true},{"from":"Walk","to":"Idle","bool":"IsWalk","value":false}]})");
+    dir.Write("Anim/Over.json", R"({"overrides":"Anim/Base","states":[{"name":"Idle","frames":["Image/X0"]}]})");
+    w = std::make_unique<TestWorld>(dir.str());
+    GameObject* o = w->rt->CreateObject("g");
+    sr = o->AddComponent<SpriteRenderer>();
+    anim = o->AddComponent<Animator>();
+  }
+};
+}  // namespace
+
+TEST_F(AnimatorTest, LoopsFramesAtTheirRateAndSpeed) {
+  anim->SetController("Anim/Base");
+  anim->SetBool("IsWalk", true);
+  EXPECT_EQ(sr->sprite->name, "W0");
+  w->Frames(7);  // 0.117 s at 10 fps
+  EXPECT_EQ(sr->sprite->name, "W1");
+  anim->speed = 2;
+  w->Frames(3);  // +0.1 s at double speed: a full extra frame, back to W0... W1
+  EXPECT_EQ(anim->currentState(), "Walk");
+}
+
+TEST_F(AnimatorTest, TriggersWaitUntilConsumedAndNonLoopingStatesMoveOn) {
+  anim->SetController("Anim/Base");
+  anim->SetBool("IsWalk", true);
+  anim->SetTrigger("Revival");  // no transition from Walk: stays armed
+  EXPECT_EQ(anim->currentState(), "Walk");
+  anim->SetTrigger("Hit");
+  EXPECT_EQ(anim->currentState(), "Revival");  // Hit, then the armed Revival at once
+  anim->SetBool("IsWalk", false);
+  w->Seconds(0.6f);
+  EXPECT_EQ(anim->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, OverrideSetKeepsBaseStatesAndReplacesFrames) {
+  auto set = AnimationSet::Load("Anim/Over");
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->basePath, "Anim/Base");
+  anim->SetController(set);
+  anim->SetBool("IsWalk", false);
+  EXPECT_EQ(anim->currentState(), "Idle");
+  EXPECT_EQ(sr->sprite->name, "X0");
+  anim->SetTrigger("Hit");
+  EXPECT_EQ(sr->sprite->name, "H0");
+}

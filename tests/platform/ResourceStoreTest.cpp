@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/ResourceStore.h"
+#include "tests/support/TempDir.h"
+
+TEST(ResourceStore, FoldersListInByteOrderAndPathsNeedNoExtension) {
+  TempDir dir;
+  for (auto name : {"b.json", "A_End.json", "a.json", "a_2.json", "notes.md"}) dir.Write(std::string("TextAsset/S/") + name, name);
+  ResourceStore res(dir.str());
+  std::vector<std::string> names;
+  for (auto& t : res.LoadAllTexts("TextAsset/S")) names.push_back(t.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A_End", "a", "a_2", "b"}));
+  EXPECT_EQ(res.LoadText("TextAsset/S/b").value_or(""), "b.json");
+  EXPECT_FALSE(res.LoadText("TextAsset/S/notes").has_value());
+  EXPECT_TRUE(res.LoadAllTexts("TextAsset/Missing").empty());
+}
+
+TEST(ResourceStore, ClipsAreCachedAndReleasedWhenUnused) {
+  TempDir dir;
+  dir.Write("Audio/SE/Hit.ogg", "x");
+  dir.Write("Audio/SE/Get.wav", "x");
+  ResourceStore res(dir.str());
+  auto all = res.LoadAllClips("Audio/SE");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->name, "Get");
+  auto hit = res.LoadClip("Audio/SE/Hit");
+  EXPECT_EQ(hit, all[1]);
+  all.clear();
+  res.ReleaseUnused();
+  EXPECT_EQ(res.LoadClip("Audio/SE/Hit"), hit);  // still held, so still the same
+}
