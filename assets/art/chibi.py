@@ -517,13 +517,15 @@ def held(name, hand, lw, look):
                   path(f"M{n(hx - 3)} {n(hy + 6)} L{n(hx + 3)} {n(hy + 6)} M{n(hx - 3)} {n(hy + 16)} L{n(hx + 3)} {n(hy + 16)}",
                        "none", P.GOLD_DARK, lw * 1.3),
                   ellipse(hx - 1.5, hy + 10, 1.6, 3, P.LANTERN_GLOW, None)])
-    if name == "lamp":   # the special guest's tall travelling lamp
-        return g([path(f"M{n(hx)} {n(hy - 6)} L{n(hx)} {n(hy + 22)}", "none", INK, lw * 2.2),
-                  path(f"M{n(hx)} {n(hy - 6)} L{n(hx)} {n(hy + 22)}", "none", P.WOOD, lw * 1.1),
-                  circle(hx, hy - 12, 8, P.LANTERN_GLOW, None, opacity="0.4"),
-                  path(f"M{n(hx - 4)} {n(hy - 16)} L{n(hx + 4)} {n(hy - 16)} L{n(hx + 5)} {n(hy - 8)} L{n(hx - 5)} {n(hy - 8)} Z",
+    if name == "lamp":   # the special guest's travelling lamp on a staff that reaches the floor
+        top = hy - 30
+        return g([path(f"M{n(hx)} {n(top)} L{n(hx)} {n(-1)}", "none", INK, lw * 2.6),
+                  path(f"M{n(hx)} {n(top)} L{n(hx)} {n(-1)}", "none", P.WOOD, lw * 1.2),
+                  circle(hx, top - 7, 13, P.LANTERN_GLOW, None, opacity="0.45"),
+                  path(f"M{n(hx - 6)} {n(top - 13)} L{n(hx + 6)} {n(top - 13)} L{n(hx + 7.5)} {n(top)} L{n(hx - 7.5)} {n(top)} Z",
                        P.LANTERN_GLOW, INK, lw),
-                  path(f"M{n(hx - 5)} {n(hy - 17)} L{n(hx + 5)} {n(hy - 17)} L{n(hx)} {n(hy - 21)} Z", P.GOLD_DARK, INK, lw)])
+                  path(f"M{n(hx)} {n(top - 11)} L{n(hx)} {n(top - 2)}", "none", "#f4a04e", lw),
+                  path(f"M{n(hx - 8)} {n(top - 13)} L{n(hx + 8)} {n(top - 13)} L{n(hx)} {n(top - 19)} Z", P.GOLD_DARK, INK, lw)])
     if name == "briefcase":
         return g([path(f"M{n(hx - 2)} {n(hy + 1)} L{n(hx - 2)} {n(hy - 1)} L{n(hx + 2)} {n(hy - 1)} L{n(hx + 2)} {n(hy + 1)}",
                        "none", INK, lw * 0.8),

@@ -46,7 +46,7 @@ def story_on(scene, name, y=0, scale=1.0, x=0, extra=""):
     return body, (x + 300 * scale, face_y), 220 * scale
 
 
-WAVE = pose(af=(150, 30), ab=(-10, 14), lf=(6, 0), lb=(-6, 0), eyes="happy", mouth="open", tilt=4)
+WAVE = pose(af=(95, 25), ab=(-10, 14), lf=(6, 0), lb=(-6, 0), eyes="happy", mouth="open", tilt=4)
 CALM = pose(af=(10, 40), ab=(-8, 16), lf=(5, 0), lb=(-5, 0))
 
 
@@ -93,7 +93,7 @@ def picture_svg(made):
 
 def icon_svg(made):
     body, (hx, hy), size = made
-    s = size * 1.1
+    s = size * 1.5
     back = rect(-2000, -2000, 5000, 5000, P.CREAM, stroke=None)
     return doc(160, 160, g([back, body]), view=(hx - s / 2, hy - s / 2, s, s))
 

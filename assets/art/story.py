@@ -3,6 +3,7 @@
 Each character is back hair + body + head. The head (face, features, fringe, hat) is the only
 part that changes with the expression, and the overlays are exactly that head.
 """
+import math
 from svg import doc, g, path, circle, ellipse, rect, star, smooth, shade, polyline, n, INK
 import palette as P
 import storyface as F
@@ -11,11 +12,28 @@ LW = F.LW
 W, H = 600, 1000
 
 
+def taper(pts, w0, w1):
+    """The outline of a limb along pts that narrows from width w0 to w1."""
+    left, right = [], []
+    for i, (x, y) in enumerate(pts):
+        ax, ay = pts[max(i - 1, 0)]
+        bx, by = pts[min(i + 1, len(pts) - 1)]
+        dx, dy = bx - ax, by - ay
+        d = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * i / (len(pts) - 1)) / 2
+        left.append((x - dy / d * w, y + dx / d * w))
+        right.append((x + dy / d * w, y - dx / d * w))
+    # a rounded end cap at both ends
+    ex, ey = pts[-1]
+    bx, by = pts[-2]
+    d = math.hypot(ex - bx, ey - by) or 1
+    cap = (ex + (ex - bx) / d * w1 * 0.45, ey + (ey - by) / d * w1 * 0.45)
+    return smooth(left + [cap] + right[::-1])
+
+
 def limbs(segs):
-    """Several limb segments: every ink outline first, then the colours, so joints show no seams."""
-    ink = [polyline(pts, INK, w + 2 * LW) for pts, w, _ in segs]
-    fill = [polyline(pts, col, w) for pts, w, col in segs]
-    return g(ink + fill)
+    """Limbs that taper to the hand or foot, outlined in the shared ink."""
+    return g([path(taper(pts, w, w * 0.72), col, INK, LW) for pts, w, col in segs])
 
 
 def hand(x, y, skin, r=15):
@@ -30,10 +48,11 @@ def shoe(x, y, col, flip=False):
 
 def legs(col, shoes, skin=None, gap=36, socks=None):
     lx, rx = 300 - gap, 300 + gap
-    segs = [([(lx, 610), (lx - 4, 800), (lx + 2, 968)], 50, col), ([(rx, 610), (rx + 4, 800), (rx - 2, 968)], 50, col)]
+    segs = [([(lx, 600), (lx - 2, 700), (lx - 4, 800), (lx + 2, 968)], 58, col),
+            ([(rx, 600), (rx + 2, 700), (rx + 4, 800), (rx - 2, 968)], 58, col)]
     out = [limbs(segs)]
     if socks:
-        out.append(limbs([([(lx - 2, 860), (lx + 2, 968)], 46, socks), ([(rx + 2, 860), (rx - 2, 968)], 46, socks)]))
+        out.append(limbs([([(lx - 3, 860), (lx + 2, 968)], 49, socks), ([(rx + 3, 860), (rx - 2, 968)], 49, socks)]))
     out += [shoe(lx - 4, 998, shoes, flip=True), shoe(rx + 4, 998, shoes)]
     return g(out)
 
@@ -49,10 +68,18 @@ def picture(ch, expr=None):
     if ch.get("hooded"):
         head = hood_face(expr or 0, ch)
     t = ch.get("place", "")
+    head = g(head, HEAD_T)
     if expr is not None:
         return doc(W, H, g(head, t))
-    body = [F.hair_back(ch["hair_style"], ch["hair"]) if not ch.get("hooded") else "", ch["body"](ch)]
+    back = g(F.hair_back(ch["hair_style"], ch["hair"]), HEAD_T) if not ch.get("hooded") else ""
+    body = [back, ch["body"](ch)]
     return doc(W, H, g(body + [head] + [ch.get("front", lambda c: "")(ch)], t))
+
+
+# Heads are drawn at face size 1 around (300, 215) and enlarged about the neck: big anime heads
+# on slender bodies, about one fifth of the height.
+HEAD_SCALE = 1.18
+HEAD_T = f"translate(300 300) scale({HEAD_SCALE}) translate(-300 -300)"
 
 
 # --- 蘅音: the singer from sixty years ago, in a jade qipao, holding her moon lute ------------------

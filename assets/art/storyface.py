@@ -17,9 +17,7 @@ FACE = [(230, 196), (236, 156), (262, 134), (300, 126), (338, 134), (364, 156), 
 
 def face_shape(skin):
     return g([ellipse(231, 232, 11, 18, skin, INK, LW), ellipse(369, 232, 11, 18, skin, INK, LW),
-              path(smooth(FACE), skin, INK, LW),
-              # the fringe throws one soft shadow band across the brow
-              path("M238 178 Q300 205 362 178 L364 192 Q300 214 236 192 Z", shade(skin, 0.92), None)])
+              path(smooth(FACE), skin, INK, LW)])
 
 
 def eye(cx, side, iris, kind):
@@ -166,4 +164,4 @@ def fringe(style, col):
     locks = [path(smooth([(232, 180), (224, 260), (230, 310), (246, 300), (244, 240), (246, 190)]), col, INK, LW),
              path(smooth([(368, 180), (376, 260), (370, 310), (354, 300), (356, 240), (354, 190)]), col, INK, LW)]
     return g(locks + [path(smooth(pts), col, INK, LW),
-                      path("M258 136 Q300 118 342 136", "none", shade(col, 1.45), LW * 1.6, opacity="0.8")])
+                      path("M262 132 Q300 116 338 132", "none", shade(col, 1.5), LW * 1.4, opacity="0.55")])

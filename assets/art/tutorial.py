@@ -68,7 +68,7 @@ def main_2():
 
 def main_3():
     down = g(chibi(people.GUESTS[0], pose(eyes="dizzy", mouth="wavy", af=(150, 30), ab=(120, 40)), 0, 0, 1.6),
-             "translate(200 330) rotate(-90)")
+             "translate(270 330) rotate(-90)")
     counter = nest(doc(360, 230, g(scenes.shop_counter(), "translate(-20 -80)")), 400, 210, 180, 115)
     return card([down, counter, arrow("M160 200 Q300 120 450 200"), path("M430 170 L470 206 L424 222 Z", P.LANTERN, INK, 4),
                  finger(150, 240, 0.9, 10)])
@@ -77,13 +77,12 @@ def main_3():
 def main_4():
     coins = [g([circle(0, 8, 34, shade(P.GOLD, 0.78)), circle(0, 0, 34, P.GOLD), text(0, 14, "星", 34, INK)],
                f"translate({x} {y})") for x, y in ((170, 260), (230, 220), (300, 270), (360, 200), (430, 250))]
-    return card(coins + [nest(ui.icon_money(), 60, 40, 110, 110), text(330, 130, "+100", 72, P.GOLD, stroke=INK, sw=10),
-                         path("M270 330 L270 160", "none", INK, 4, stroke_dasharray="10 10")])
+    return card(coins + [nest(ui.icon_money(), 60, 40, 110, 110), text(330, 130, "+100", 72, P.GOLD, stroke=INK, sw=10)])
 
 
 def main_5():
     btn = nest(ui.button_round(), 230, 120, 140, 140) + nest(ui.icon_home(), 250, 134, 100, 100)
-    return card([btn, tap_rings(300, 200), finger(306, 210, 1.1), chibi(people.axing_look(0), pose(af=(150, 30), eyes="happy"),
+    return card([btn, tap_rings(300, 200), finger(306, 210, 1.1), chibi(people.axing_look(0), pose(af=(95, 25), eyes="happy", mouth="open"),
                                                                          110, 360, 2.4)])
 
 
