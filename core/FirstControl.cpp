@@ -18,6 +18,8 @@ std::string FirstControl::Typed() const { return Field ? Field->text : (Txt ? Tx
 
 void FirstControl::Update() {
   if (Btn) Btn->SetInteractable(!Typed().empty());
+  // The name field is the only one here: typing always goes to it, even after a stray tap.
+  if (Field && !Runtime::Current()->focusedField) Runtime::Current()->focusedField = Field;
 }
 
 void FirstControl::ChangeName() {

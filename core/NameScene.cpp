@@ -49,8 +49,6 @@ void BuildNameScene(Runtime& rt) {
   first->Txt = field->textComponent;
   first->Field = field;
   confirm->onClick.AddPersistentListener([first] { first->JumpToStroy(); });
-  // The field is focused from the start so the player can type at once.
-  rt.focusedField = field;
 
   auto* mask = UIFactory::Cover(canvas, "SceneFade", {0.12f, 0.08f, 0.05f, 1});
   mask->fillMethod = Image::FillMethod::Vertical;

@@ -168,9 +168,19 @@ void SdlRenderer::DrawImage(const Image& img, Color tint) {
   Color c = Mul(img.color, tint);
   if (c.a <= 0.001f) return;
   if (!img.sprite) {
+    // A plain colour fills its rectangle, cut by the fill amount like a picture.
+    float fill = std::max(0.f, std::min(1.f, img.fillAmount));
+    SDL_FRect f{r.x, r.y, r.w, r.h};
+    if (img.fillMethod == Image::FillMethod::Horizontal) {
+      f.w = r.w * fill;
+      if (img.fillOrigin == 1) f.x = r.x + r.w - f.w;
+    } else if (img.fillMethod == Image::FillMethod::Vertical) {
+      f.h = r.h * fill;
+      if (img.fillOrigin == 0) f.y = r.y + r.h - f.h;
+    }
+    if (f.w <= 0 || f.h <= 0) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
-    SDL_FRect f{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(r_, &f);
     return;
   }
