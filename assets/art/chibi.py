@@ -258,9 +258,11 @@ class Figure:
             return ""
         wag = p.get("wag", 0)
         x0, y0 = -8, hip[1] + 4
-        pts = [(x0, y0), (x0 - 10, y0 + 1), (x0 - 17 + wag * 0.3, y0 - 6 + wag * 0.5), (x0 - 16 + wag, y0 - 17 + wag * 0.3)]
-        tip = [pts[-2], pts[-1]]
-        return limb(pts, 4.6, self.c("skin"), self.lw) + limb(tip, 4.6, shade(self.c("skin"), 0.75), self.lw)
+        d = smooth([(x0, y0), (x0 - 12, y0 + 2), (x0 - 20 + wag * 0.3, y0 - 8 + wag * 0.4),
+                    (x0 - 18 + wag * 0.6, y0 - 22), (x0 - 22 + wag, y0 - 30)], closed=False)
+        fur = self.c("skin")
+        return (path(d, "none", INK, 3.6 + 2 * self.lw) + path(d, "none", fur, 3.6) +
+                path(d, "none", shade(fur, 0.75), 3.6, stroke_dasharray="3 4"))
 
 
 def face_d():
@@ -495,14 +497,15 @@ def mallet(hand, angle, lw):
     `angle` is the handle direction in degrees measured like a hanging arm (0 = handle points
     down from the hand, 180 = straight up)."""
     hx, hy = hand
-    hd = from_angle(hx, hy, 20, angle)          # centre of the head along the handle
+    hd = from_angle(hx, hy, 21, angle)          # centre of the head along the handle
     butt = from_angle(hx, hy, -5, angle)
-    parts = [limb([butt, hd], 3.4, P.WOOD_LIGHT, lw)]
-    head = g([path("M-9 -7 Q-11 0 -9 7 L9 7 Q11 0 9 -7 Z", P.LANTERN, INK, lw),
-              ellipse(-9, 0, 2.6, 7, shade(P.LANTERN, 0.8), INK, lw),
-              ellipse(9, 0, 2.6, 7, shade(P.LANTERN, 1.2), INK, lw),
-              path("M-4 -7.6 L-4 7.6 M4 -7.6 L4 7.6", "none", P.GOLD, lw * 1.1),
-              path("M-6 -3.5 Q0 -5.5 6 -3.5", "none", shade(P.LANTERN, 1.5), lw * 0.9)],
+    parts = [limb([butt, hd], 3.6, P.WOOD_LIGHT, lw)]
+    # a fat soft barrel, rounder than a real mallet so a tap looks harmless
+    head = g([path("M-12 -10 Q-15 0 -12 10 L12 10 Q15 0 12 -10 Z", P.LANTERN, INK, lw),
+              ellipse(-12, 0, 3.6, 10, shade(P.LANTERN, 0.8), INK, lw),
+              ellipse(12, 0, 3.6, 10, shade(P.LANTERN, 1.2), INK, lw),
+              path("M-5.5 -10.6 L-5.5 10.6 M5.5 -10.6 L5.5 10.6", "none", P.GOLD, lw * 1.3),
+              path("M-8 -5 Q0 -7.5 8 -5", "none", shade(P.LANTERN, 1.5), lw * 1.1)],
              f"translate({n(hd[0])} {n(hd[1])}) rotate({n(-angle)})")
     parts.append(head)
     return g(parts)
@@ -568,10 +571,10 @@ def held(name, hand, lw, look):
 def dizzy_stars(cx, cy, r, lw, phase=0):
     """The ring of little stars that circles a tapped guest's head."""
     import math
-    out = [ellipse(cx, cy, r, r * 0.32, "none", "#f7d774", lw * 0.7, stroke_dasharray=f"{n(lw * 2)} {n(lw * 2)}")]
+    out = [ellipse(cx, cy, r, r * 0.35, "none", "#f7d774", lw * 0.9, stroke_dasharray=f"{n(lw * 2)} {n(lw * 2)}")]
     for i in range(3):
         a = math.radians(phase + i * 120)
-        out.append(star(cx + r * math.cos(a), cy + r * 0.32 * math.sin(a), 4.5, P.GOLD, INK, lw * 0.8))
+        out.append(star(cx + r * math.cos(a), cy + r * 0.35 * math.sin(a), 8, P.GOLD, INK, lw * 0.8))
     return g(out)
 
 

@@ -82,8 +82,17 @@ def street():
              rect(0, 780, 150, 500, "#d8cdbd", sw=LW), rect(570, 780, 150, 500, "#d8cdbd", sw=LW),
              lantern_string(-10, 600, 730, 620, 6, sag=50, s=0.9),
              lantern_string(-10, 420, 730, 400, 5, sag=40, s=0.7),
-             cat(640, 800, 1.1), lamp_post(80, 800, 260, lit=False)]
+             cat(640, 800, 1.1), lamp_post(80, 800, 260, lit=False),
+             pot(40, 1000), pot(660, 1060, P.PINK), pot(90, 1180, "#f4c04e")]
     return g(parts)
+
+
+def pot(x, base, flower=P.RED):
+    """A potted plant on the stair walls: every house on the slope keeps one."""
+    return g([path(f"M{x - 26} {base - 50} L{x + 26} {base - 50} L{x + 18} {base} L{x - 18} {base} Z", P.BRICK, INK, LW),
+              circle(x - 14, base - 66, 18, P.LEAF, INK, LW * 0.8), circle(x + 14, base - 68, 18, P.LEAF_DARK, INK, LW * 0.8),
+              circle(x, base - 84, 18, P.LEAF, INK, LW * 0.8),
+              circle(x - 8, base - 90, 7, flower, INK, LW * 0.6), circle(x + 12, base - 76, 7, flower, INK, LW * 0.6)])
 
 
 def market():

@@ -201,10 +201,11 @@ def yi_body(ch):
 
 
 def yi_hat():
-    return g([path("M222 168 Q226 96 300 92 Q374 96 378 168 Z", "#3b6a5a", INK, LW),
-              path("M214 168 Q300 150 386 168 L392 186 Q300 170 208 186 Z", "#2b4a40", INK, LW),
-              path("M226 154 L374 154", "none", P.GOLD, LW * 1.2),
-              star(300, 124, 15, P.GOLD, INK, LW * 0.7)])
+    # a peaked courier's cap worn high, so the fringe and brows stay in view
+    return g([path("M236 140 Q232 84 300 78 Q368 84 364 140 Z", "#3b6a5a", INK, LW),
+              path("M226 142 Q300 126 374 142 L378 156 Q300 142 222 156 Z", "#2b4a40", INK, LW),
+              path("M240 128 L360 128", "none", P.GOLD, LW * 1.1),
+              star(300, 106, 14, P.GOLD, INK, LW * 0.7)])
 
 
 # --- 神秘客: the hooded merchant with a lantern ---------------------------------------------------

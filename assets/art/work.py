@@ -106,7 +106,7 @@ def lying(look, p, w, h, px):
     cx = w / 2 + (units / 2 - 4) * px
     body = place(fig.draw(p), cx, foot, px, rotate=-90, rot_origin=(0, 0))
     head_x, head_y = cx - 80 * px, foot - 22 * px
-    return doc(w, h, g([body, dizzy_stars(head_x, head_y - 6, 16 * px, 2.4 * 1.4, phase=20)]))
+    return doc(w, h, g([body, dizzy_stars(head_x, head_y - 14, 20 * px, 2.6, phase=20)]))
 
 
 def guest_frames(prefix, look):
