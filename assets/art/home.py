@@ -4,7 +4,7 @@ import palette as P
 from chibi import pose, Figure, place
 import people
 
-GIRL_W, GIRL_H, GIRL_PX = 256, 320, 3.0
+GIRL_W, GIRL_H, GIRL_PX = 256, 340, 3.0
 
 
 def girl_poses(look):

@@ -10,7 +10,7 @@ GUESTS = [
     # 0 an office worker on his way home from overtime: loose tie, briefcase, tired
     dict(skin=P.SKIN, hair="#4a3a36", hair_style="bald", eye="#4a3a36", top="#f4f1ea", sleeve="#f4f1ea",
          bottom="#6a6d7c", legs_col="#6a6d7c", shoes="#3d3433", extras=("collar", "tie"), tie="#3d6fa8",
-         hats=("glasses",), hold="briefcase", tired=True),
+         hats=("glasses",), hold="briefcase", tired=True, lie_depth=16),
     # 1 a high-school student after class: uniform, backpack, ponytail
     dict(skin=P.SKIN, hair="#3b2b2b", hair_style="ponytail", eye="#5b3a2e", top="#ffffff", sleeve="#ffffff",
          bottom="#34497a", lower="skirt", legs_col=P.SKIN, socks="#ffffff", shoes="#3d3433",

@@ -102,7 +102,7 @@ def lying(look, p, w, h, px):
     px = figure_px(look, px)
     fig = Figure(look, px)
     units = LOOK_UNITS.get(look.get("head"), 100)
-    foot = h - 19 * px
+    foot = h - look.get("lie_depth", 19) * px
     cx = w / 2 + (units / 2 - 4) * px
     body = place(fig.draw(p), cx, foot, px, rotate=-90, rot_origin=(0, 0))
     head_x, head_y = cx - 80 * px, foot - 22 * px
