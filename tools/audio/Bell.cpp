@@ -54,7 +54,7 @@ void Bell::play(const NoteEvent& note, Mono& out, Random& rng) const {
       double r = std::min((t - cut) / release, 1.0);
       env *= (1.0 - r) * (1.0 - r);
     }
-    addAt(out, begin + i, static_cast<float>(sum * env * 0.25 * note.velocity));
+    addAt(out, begin + i, static_cast<float>(sum * env * 0.4 * note.velocity));
   }
 }
 

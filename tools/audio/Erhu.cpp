@@ -28,7 +28,7 @@ void Erhu::play(const NoteEvent& note, Mono& out, Random& rng) const {
     float x = saw.next(f * std::pow(2.0, semis / 12.0));
     float body = low.bandpass(x) + 0.55f * high.bandpass(x) + 0.15f * x;
     float v = top.lowpass(body) + 0.03f * bow.bandpass(rng.bipolar());
-    addAt(out, begin + i, static_cast<float>(v * env.level(t, note.length) * 0.5 * note.velocity));
+    addAt(out, begin + i, static_cast<float>(v * env.level(t, note.length) * 0.35 * note.velocity));
   }
 }
 

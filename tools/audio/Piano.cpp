@@ -41,7 +41,7 @@ void Piano::play(const NoteEvent& note, Mono& out, Random& rng) const {
 
   Svf thump;
   thump.set(180.0, 0.7);
-  const float gain = static_cast<float>(0.32 * vel);
+  const float gain = static_cast<float>(0.5 * vel);
   for (std::size_t i = 0; i < frames; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double sum = 0.0;

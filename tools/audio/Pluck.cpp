@@ -29,7 +29,7 @@ void Pluck::play(const NoteEvent& note, Mono& out, Random& rng) const {
   // The pluck: noise, darker for soft notes, with a comb for the pick position.
   std::vector<double> line(whole, 0.0);
   double lp = 0.0;
-  const double bright = 0.35 + 0.6 * note.velocity;
+  const double bright = 0.2 + 0.4 * note.velocity;
   for (int i = 0; i < whole; ++i) {
     lp += bright * (rng.bipolar() - lp);
     line[i] = lp;
@@ -45,7 +45,7 @@ void Pluck::play(const NoteEvent& note, Mono& out, Random& rng) const {
   body.set(420.0, 1.8);
   double prev = 0.0, apState = 0.0;
   int pos = 0;
-  const float gain = static_cast<float>(0.55 * note.velocity);
+  const float gain = static_cast<float>(0.6 * note.velocity);
   for (std::size_t i = 0; i < frames; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double x = line[pos];
