@@ -2,6 +2,7 @@
 //   starshop_synth SCORE_DIR OUT_DIR      render every stale clip into OUT_DIR/Audio/{BGM,SE}
 //   starshop_synth --measure FILE.ogg...  print level, DC and loop-seam figures
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
     synth::ClipBuilder builder(argv[1], argv[2], self);
-    return builder.run(std::thread::hardware_concurrency()) ? 1 : 0;
+    // Each music clip holds about 80 MB of buffers while it renders; a few
+    // threads are plenty and keep the build's memory modest.
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    return builder.run(threads) ? 1 : 0;
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << '\n';
     return 1;
