@@ -48,7 +48,7 @@ void InputField::LateUpdate() {
   std::string shown = text + composition;
   if (focused() && static_cast<int64_t>(Runtime::Current()->time.time * 2) % 2 == 0) shown += "|";
   if (textComponent) textComponent->text = shown;
-  if (placeholder) placeholder->SetActive(text.empty() && composition.empty() && !focused());
+  if (placeholder) placeholder->SetActive(text.empty() && composition.empty());
 }
 
 void InputField::OnDisable() {

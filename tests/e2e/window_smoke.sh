@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The real window under a virtual X server: the game starts, draws for a few seconds, takes a
+# screenshot of the screen and quits cleanly on SIGTERM (saving as it goes).
+# usage: window_smoke.sh STARSHOP WORKDIR
+set -euo pipefail
+game=$1 work=$2
+command -v xvfb-run >/dev/null || { echo "xvfb-run missing (scripts/install-deps.sh installs it)"; exit 1; }
+rm -rf "$work" && mkdir -p "$work"
+cat > "$work/inner.sh" <<INNER
+#!/usr/bin/env bash
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --window 360x640 2>"$work/game.log" &
+pid=\$!
+sleep \${SMOKE_SECONDS:-4}
+xwd -root -silent > "$work/screen.xwd" || true
+kill -TERM \$pid
+wait \$pid
+INNER
+chmod +x "$work/inner.sh"
+xvfb-run -a -s "-screen 0 720x1280x24" "$work/inner.sh"
+[ -f "$work/data/prefs.sqlite3" ] || { echo "no save written"; exit 1; }
+if command -v xwdtopnm >/dev/null && [ -s "$work/screen.xwd" ]; then
+  xwdtopnm "$work/screen.xwd" > "$work/screen.pnm" 2>/dev/null && pnmtopng "$work/screen.pnm" > "$work/screen.png" 2>/dev/null || true
+fi
+echo "window smoke: ok"
