@@ -46,7 +46,8 @@ void InputField::SetComposition(const std::string& utf8) { composition = utf8; }
 
 void InputField::LateUpdate() {
   std::string shown = text + composition;
-  if (focused() && static_cast<int64_t>(Runtime::Current()->time.time * 2) % 2 == 0) shown += "|";
+  // The caret blinks after typed text; an empty field shows its placeholder instead.
+  if (focused() && !shown.empty() && static_cast<int64_t>(Runtime::Current()->time.time * 2) % 2 == 0) shown += "|";
   if (textComponent) textComponent->text = shown;
   if (placeholder) placeholder->SetActive(text.empty() && composition.empty());
 }
