@@ -101,14 +101,18 @@ void LocalDataControl::SaveCharacter(int index) {
 
 void LocalDataControl::GetBGMstuats() {
   BGM_Stuats = StoredValue::ReadInt(prefs(), "BGM_Stuats");
-  if (auto* music = Runtime::Current()->Find<BGMControl>()) music->MuteSetting(BGM_Stuats == 0);
-  else Log::Warning("找不到音樂元件，音樂開關稍後才會套用");
+  if (auto* music = Runtime::Current()->Find<BGMControl>())
+    music->MuteSetting(BGM_Stuats == 0);
+  else
+    Log::Warning("找不到音樂元件，音樂開關稍後才會套用");
 }
 
 void LocalDataControl::GetSEstuats() {
   SE_Stuats = StoredValue::ReadInt(prefs(), "SE_Stuats");
-  if (auto* sound = Runtime::Current()->Find<AudioControl>()) sound->MuteSetting(SE_Stuats == 0);
-  else Log::Warning("找不到音效元件，音效開關稍後才會套用");
+  if (auto* sound = Runtime::Current()->Find<AudioControl>())
+    sound->MuteSetting(SE_Stuats == 0);
+  else
+    Log::Warning("找不到音效元件，音效開關稍後才會套用");
 }
 
 void LocalDataControl::SetBGMstuats(int _Value) {
@@ -191,7 +195,8 @@ void LocalDataControl::CleanTempGuestList() { prefs().SetString(kTempGuestKey, "
 
 void LocalDataControl::GetGirlIllustrated_Data() {
   if (StoredValue::Read(prefs(), kGirlKey, Girl_Illustrated_Data)) return;
-  Girl_Illustrated_Data = LockedList(IllustratedData_Control ? IllustratedData_Control->Girl_IllustratedData_List.size() : 0);
+  Girl_Illustrated_Data =
+      LockedList(IllustratedData_Control ? IllustratedData_Control->Girl_IllustratedData_List.size() : 0);
 }
 
 void LocalDataControl::GetGuestIllustrated_Data() {
@@ -210,8 +215,10 @@ void LocalDataControl::OpenIllustrated(int _Type, int _Index) {
   if (_Index < 0 || _Index >= static_cast<int>(list.size())) return;
   if (list[_Index].Status != 0) return;
   list[_Index].Status = 1;
-  if (_Type == 1) SaveGirlIllustrated_Data();
-  else SaveGuestIllustrated_Data();
+  if (_Type == 1)
+    SaveGirlIllustrated_Data();
+  else
+    SaveGuestIllustrated_Data();
 }
 
 void LocalDataControl::OnApplicationFocus(bool focus) {
@@ -220,8 +227,10 @@ void LocalDataControl::OnApplicationFocus(bool focus) {
     return;
   }
   if (focus) {
-    if (auto* clock = Runtime::Current()->Find<IWorkClock>()) clock->GetCurrentTime();
-    else Log::Error("找不到打工時鐘，沒有結算離開的時間");
+    if (auto* clock = Runtime::Current()->Find<IWorkClock>())
+      clock->GetCurrentTime();
+    else
+      Log::Error("找不到打工時鐘，沒有結算離開的時間");
     return;
   }
   SaveTempGuestList();

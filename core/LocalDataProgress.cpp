@@ -33,8 +33,8 @@ LocalEventData* LocalDataControl::EventEntry(int character, int eventIndex, cons
   if (!ValidCharacter(character, operation)) return nullptr;
   auto& list = LocalGameCharacterData_Arr[character].LocalEventData_List;
   if (eventIndex >= 0 && eventIndex < static_cast<int>(list.size())) return &list[eventIndex];
-  Log::Error(std::string(operation) + "：角色 " + std::to_string(character) + " 沒有第 " +
-             std::to_string(eventIndex) + " 個事件紀錄（共 " + std::to_string(list.size()) + " 個）");
+  Log::Error(std::string(operation) + "：角色 " + std::to_string(character) + " 沒有第 " + std::to_string(eventIndex) +
+             " 個事件紀錄（共 " + std::to_string(list.size()) + " 個）");
   return nullptr;
 }
 
@@ -65,7 +65,8 @@ void LocalDataControl::SaveEventData(int beau, int Point, int Index, const Story
   if (!ValidCharacter(scored, "SaveEventData")) return;
   if (beau >= 0) LocalGameCharacterData_Arr[scored].Socre += Point;
   SaveCharacter(scored);
-  if (scored != s.Character_Index && ValidCharacter(s.Character_Index, "SaveEventData")) SaveCharacter(s.Character_Index);
+  if (scored != s.Character_Index && ValidCharacter(s.Character_Index, "SaveEventData"))
+    SaveCharacter(s.Character_Index);
 }
 
 void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
@@ -91,8 +92,10 @@ void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
   Player_Data.Chapter = s.Chapter;
   SavePlayerData();
   auto& stories = LocalGameCharacterData_Arr[r].LocalStoryData_List;
-  if (k >= 0 && k < static_cast<int>(stories.size())) stories[k].Status = 1;
-  else Log::Error("SaveStoryData：角色 " + std::to_string(r) + " 沒有第 " + std::to_string(k) + " 章的紀錄");
+  if (k >= 0 && k < static_cast<int>(stories.size()))
+    stories[k].Status = 1;
+  else
+    Log::Error("SaveStoryData：角色 " + std::to_string(r) + " 沒有第 " + std::to_string(k) + " 章的紀錄");
   SaveCharacter(r);
 
   if (Player_Data.IsEnd < 1) return;
@@ -122,9 +125,12 @@ void LocalDataControl::ComputeCharactherSocre() {
   const int c = LocalGameCharacterData_Arr[3].Socre;
   // Only a strict top among A, B and C wins; any tie at the top goes to route D.
   int route = 4;
-  if (a > b && a > c) route = 1;
-  else if (b > a && b > c) route = 2;
-  else if (c > a && c > b) route = 3;
+  if (a > b && a > c)
+    route = 1;
+  else if (b > a && b > c)
+    route = 2;
+  else if (c > a && c > b)
+    route = 3;
   Player_Data.CharacherIndex = route;
   Player_Data.StoryIndex = -1;
   OpenCharacher(route);
@@ -177,9 +183,11 @@ void LocalDataControl::ReplayGame() {
   // The persistent object goes with this component; the start scene builds a new one from the store.
   Runtime* rt = Runtime::Current();
   GameObject* holder = gameObject();
-  if (auto* singleton = rt->Find<SingletonObject>()) holder = singleton->gameObject();
-  else while (holder->parent() && holder->parent() != rt->persistentRoot() && holder->parent() != rt->sceneRoot())
-    holder = holder->parent();
+  if (auto* singleton = rt->Find<SingletonObject>())
+    holder = singleton->gameObject();
+  else
+    while (holder->parent() && holder->parent() != rt->persistentRoot() && holder->parent() != rt->sceneRoot())
+      holder = holder->parent();
   holder->Destroy();
   rt->LoadScene("Logo");
 }

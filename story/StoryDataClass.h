@@ -27,6 +27,6 @@ struct StoryDataClass {
   int32_t PointB = 0;
   int32_t JumpB = 0;
 
-  FIELDS(Price, Chapter, No, BGM, SE, picture, pictureNo, background, action, view, name, text, selectA,
-         beauA, PointA, JumpA, selectB, beauB, PointB, JumpB)
+  FIELDS(Price, Chapter, No, BGM, SE, picture, pictureNo, background, action, view, name, text, selectA, beauA, PointA,
+         JumpA, selectB, beauB, PointB, JumpB)
 };

@@ -33,8 +33,10 @@ void StoryDataControl::Awake() {
   CharacterC_StoryDataJson_Arr = store.LoadAllTexts(kRoot + "CharacterC");
   CharacterD_StoryDataJson_Arr = store.LoadAllTexts(kRoot + "CharacterD");
   auto allEnd = store.LoadText(kRoot + "All_End/END8");
-  if (allEnd) All_End_StoryDataJson = {"END8", *allEnd};
-  else Log::Error("找不到全破劇情：" + kRoot + "All_End/END8");
+  if (allEnd)
+    All_End_StoryDataJson = {"END8", *allEnd};
+  else
+    Log::Error("找不到全破劇情：" + kRoot + "All_End/END8");
 
   SetData(Common_StoryDataJson_Arr, Common_StoryData_List, "Common");
   SetData(CharacterA_StoryDataJson_Arr, CharacterA_StoryData_List, "CharacterA");
@@ -67,22 +69,33 @@ void StoryDataControl::SetEndData(std::vector<CharacterStoryData>& _List, const 
 
 const std::vector<CharacterStoryData>* StoryDataControl::RouteList(int _CharIndex) const {
   switch (_CharIndex) {
-    case 0: return &Common_StoryData_List;
-    case 1: return &CharacterA_StoryData_List;
-    case 2: return &CharacterB_StoryData_List;
-    case 3: return &CharacterC_StoryData_List;
-    case 4: return &CharacterD_StoryData_List;
-    default: return nullptr;
+    case 0:
+      return &Common_StoryData_List;
+    case 1:
+      return &CharacterA_StoryData_List;
+    case 2:
+      return &CharacterB_StoryData_List;
+    case 3:
+      return &CharacterC_StoryData_List;
+    case 4:
+      return &CharacterD_StoryData_List;
+    default:
+      return nullptr;
   }
 }
 
 const std::vector<CharacterStoryData>* StoryDataControl::EndList(int _CharIndex) const {
   switch (_CharIndex) {
-    case 1: return &CharacterA_End_StoryData_List;
-    case 2: return &CharacterB_End_StoryData_List;
-    case 3: return &CharacterC_End_StoryData_List;
-    case 4: return &CharacterD_End_StoryData_List;
-    default: return nullptr;
+    case 1:
+      return &CharacterA_End_StoryData_List;
+    case 2:
+      return &CharacterB_End_StoryData_List;
+    case 3:
+      return &CharacterC_End_StoryData_List;
+    case 4:
+      return &CharacterD_End_StoryData_List;
+    default:
+      return nullptr;
   }
 }
 

@@ -24,8 +24,8 @@ TEST(IllustratedDataControl, IconsAndPicturesByKindAndId) {
     bool icon, picture;
   };
   // The fixture holds CG icon 0, heroine picture 3 and the background "Park" (story picture 0).
-  const Case cases[] = {{"CG", 0, true, true},      {"CG", 1, false, false},    {"Girl", 3, false, true},
-                        {"Girl", 0, false, false},  {"Guest", 0, false, false}, {"Other", 0, false, false},
+  const Case cases[] = {{"CG", 0, true, true},     {"CG", 1, false, false},    {"Girl", 3, false, true},
+                        {"Girl", 0, false, false}, {"Guest", 0, false, false}, {"Other", 0, false, false},
                         {"CG", 5, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.id);

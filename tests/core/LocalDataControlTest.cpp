@@ -132,8 +132,10 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
     SCOPED_TRACE(std::string(c.key) + " = " + (c.raw ? c.raw : "7"));
     DataWorld w;
     w.prefs.SetString("PlayerData", R"({"Name":"小明"})");
-    if (c.raw) w.prefs.SetString(c.key, c.raw);
-    else w.prefs.SetInt(c.key, 7);
+    if (c.raw)
+      w.prefs.SetString(c.key, c.raw);
+    else
+      w.prefs.SetInt(c.key, 7);
     w.Boot();
     EXPECT_EQ(w.Stored(std::string(c.key) + ".corrupt"), c.raw ? c.raw : "7");
     EXPECT_EQ(CountLines(std::string(c.key) + ".corrupt"), 1);
@@ -169,8 +171,13 @@ TEST(LocalDataControl, OpenIllustratedWritesOnlyANewUnlock) {
     int type, index;
     const char* key;  // the list written, or nullptr for no write
   };
-  const Case cases[] = {{1, 3, "Girl_Illustrated_Data"}, {0, 8, "Guest_Illustrated_Data"}, {1, 14, "Girl_Illustrated_Data"},
-                        {1, 15, nullptr}, {0, 9, nullptr}, {1, -1, nullptr}, {2, 0, nullptr}};
+  const Case cases[] = {{1, 3, "Girl_Illustrated_Data"},
+                        {0, 8, "Guest_Illustrated_Data"},
+                        {1, 14, "Girl_Illustrated_Data"},
+                        {1, 15, nullptr},
+                        {0, 9, nullptr},
+                        {1, -1, nullptr},
+                        {2, 0, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "," + std::to_string(c.index));
     DataWorld w;
@@ -194,7 +201,8 @@ TEST(LocalDataControl, WorkTimeNeverMovesBackwards) {
     const char* after;
   };
   // The clock stands at 1767225600.
-  const Case cases[] = {{"1767229999", "1767229999"}, {"1767000000", "1767225600"}, {"0", "1767225600"}, {"", "1767225600"}};
+  const Case cases[] = {
+      {"1767229999", "1767229999"}, {"1767000000", "1767225600"}, {"0", "1767225600"}, {"", "1767225600"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     DataWorld w;
@@ -239,7 +247,8 @@ TEST(LocalDataControl, FocusAndQuitWriteWhatTheSceneNeeds) {
     w.save->Player_Data.Money = 77;  // changed in memory only
     c.notify(*w.rt);
     EXPECT_EQ(w.prefs.HasKey("TempGuestList"), c.crowdWritten);
-    if (c.crowdWritten) EXPECT_EQ(w.Stored("TempGuestList"), R"([{"Type":2,"Pos_X":"0.5","Pos_Y":"1.0","Pos_Z":"0.0","Stauts":0}])");
+    if (c.crowdWritten)
+      EXPECT_EQ(w.Stored("TempGuestList"), R"([{"Type":2,"Pos_X":"0.5","Pos_Y":"1.0","Pos_Z":"0.0","Stauts":0}])");
     const bool playerWritten = c.settled == 0;
     EXPECT_EQ(w.Stored("PlayerData").find(R"("Money":77)") != std::string::npos, playerWritten);
     EXPECT_EQ(w.save->Player_Data.WorkTime, c.workTimeMoved ? "1767225660" : "1767225600");

@@ -50,7 +50,7 @@ TEST(LocalDataProgress, RouteChoiceNeedsAStrictTop) {
   struct Case {
     int a, b, c, d, route;
   };
-  const Case cases[] = {{3, 3, 1, 0, 4}, {0, 0, 0, 0, 4}, {5, 5, 7, 0, 3}, {2, 1, 1, 0, 1},
+  const Case cases[] = {{3, 3, 1, 0, 4}, {0, 0, 0, 0, 4},    {5, 5, 7, 0, 3}, {2, 1, 1, 0, 1},
                         {1, 2, 0, 0, 2}, {-1, -2, -3, 0, 1}, {1, 1, 0, 9, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c << " " << c.d);
@@ -231,13 +231,15 @@ TEST(LocalDataProgress, IndexesPastTheStoredListsAreLoggedOnce) {
     std::function<void(LocalDataControl&)> call;
   };
   const Case cases[] = {
-      {"SaveStoryData", [](LocalDataControl& d) {
+      {"SaveStoryData",
+       [](LocalDataControl& d) {
          StoryPlayerData s;
          s.Character_Index = 0;
          s.Story_Index = 9;
          d.SaveStoryData(s);
        }},
-      {"SaveEventData", [](LocalDataControl& d) {
+      {"SaveEventData",
+       [](LocalDataControl& d) {
          StoryPlayerData s;
          s.Character_Index = 2;  // route B has no event records in the fixture
          s.SelectEventIndex = 0;

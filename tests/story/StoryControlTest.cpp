@@ -43,15 +43,12 @@ TEST(StoryControl, NextChapterAndItsPrice) {
     int price, chapterNumber, selectEventIndex;
   };
   const Case cases[] = {
-      {0, -1, 0, "第零章", Slot(0), 0, 0},  // a new player
-      {0, 0, 0, "第一章", Slot(0), 1, 0},
-      {0, 1, 1, "第二章", Slot(1), 2, 1},  // priced by the chapter just finished
-      {1, -1, 2, "甲線一", Slot(8), 8, 1},  // every route starts at slot 8
-      {2, -1, 2, "乙線一", Slot(8), 11, 0},
-      {3, -1, 2, "丙線一", Slot(8), 13, 0},
+      {0, -1, 0, "第零章", Slot(0), 0, 0},                                       // a new player
+      {0, 0, 0, "第一章", Slot(0), 1, 0},   {0, 1, 1, "第二章", Slot(1), 2, 1},  // priced by the chapter just finished
+      {1, -1, 2, "甲線一", Slot(8), 8, 1},                                       // every route starts at slot 8
+      {2, -1, 2, "乙線一", Slot(8), 11, 0}, {3, -1, 2, "丙線一", Slot(8), 13, 0},
       {4, -1, 2, "丁線一", Slot(8), 15, 3},  // route D keeps the choice number it found
-      {1, 0, 8, "甲線二", Slot(9), 9, 2},
-      {2, 0, 11, "乙線二", Slot(8), 11, 0},
+      {1, 0, 8, "甲線二", Slot(9), 9, 2},   {2, 0, 11, "乙線二", Slot(8), 11, 0},
       {4, 0, 15, "丁線二", Slot(9), 16, 3},
   };
   for (const auto& c : cases) {
@@ -77,7 +74,7 @@ TEST(StoryControl, EndingsByEndState) {
     int price;
   };
   const Case cases[] = {{1, 1, "甲結局一", Slot(10)}, {1, 2, "甲結局二", Slot(10)}, {2, 1, "乙結局一", Slot(9)},
-                        {3, 2, "丙結局二", Slot(9)},  {4, 1, "丁結局", Slot(8)},     {4, 2, "丁結局", Slot(8)}};
+                        {3, 2, "丙結局二", Slot(9)},  {4, 1, "丁結局", Slot(8)},    {4, 2, "丁結局", Slot(8)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Selection w;
