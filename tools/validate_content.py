@@ -7,6 +7,7 @@ Prints one line per problem ("path: problem") and exits 1, or prints a
 one-line summary and exits 0. Folders that are not written yet are skipped
 with a note on stderr, unless --complete asks for everything to be there.
 """
+import content_files
 import itertools
 import json
 import os
@@ -575,6 +576,7 @@ def main(argv):
     check_weights(report, root, numbers)
     check_talk(report, root)
     check_gallery(report, root)
+    content_files.check_files(report, root)
     for note in report.notes:
         print(note, file=sys.stderr)
     if report.problems:
