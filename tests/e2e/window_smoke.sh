@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server: the game starts, draws for a few seconds, takes a
-# screenshot of the screen and quits cleanly on SIGTERM (saving as it goes).
+# screenshot of the logo and of the name scene and quits cleanly on SIGTERM (saving as it goes).
 # usage: window_smoke.sh STARSHOP WORKDIR
 set -euo pipefail
 game=$1 work=$2
@@ -10,15 +10,20 @@ cat > "$work/inner.sh" <<INNER
 #!/usr/bin/env bash
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --window 360x640 2>"$work/game.log" &
 pid=\$!
-sleep \${SMOKE_SECONDS:-4}
-xwd -root -silent > "$work/screen.xwd" || true
+sleep 2.5
+xwd -root -silent > "$work/logo.xwd" || true
+sleep 6
+xwd -root -silent > "$work/name.xwd" || true
 kill -TERM \$pid
 wait \$pid
 INNER
 chmod +x "$work/inner.sh"
 xvfb-run -a -s "-screen 0 720x1280x24" "$work/inner.sh"
 [ -f "$work/data/prefs.sqlite3" ] || { echo "no save written"; exit 1; }
-if command -v xwdtopnm >/dev/null && [ -s "$work/screen.xwd" ]; then
-  xwdtopnm "$work/screen.xwd" > "$work/screen.pnm" 2>/dev/null && pnmtopng "$work/screen.pnm" > "$work/screen.png" 2>/dev/null || true
-fi
+# The two screens as pictures for a reviewer: the logo, then the name scene.
+for shot in logo name; do
+  if command -v xwdtopnm >/dev/null && [ -s "$work/$shot.xwd" ]; then
+    xwdtopnm "$work/$shot.xwd" > "$work/$shot.pnm" 2>/dev/null && pnmtopng "$work/$shot.pnm" > "$work/$shot.png" 2>/dev/null || true
+  fi
+done
 echo "window smoke: ok"
