@@ -211,7 +211,10 @@ int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
         SDL_StopTextInput();
       }
     }
-    SDL_DisableScreenSaver();
+    if (rt.screen.neverSleep != !SDL_IsScreenSaverEnabled()) {
+      if (rt.screen.neverSleep) SDL_DisableScreenSaver();
+      else SDL_EnableScreenSaver();
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = std::min(0.1, (now - last) / freq);
     last = now;
