@@ -1,23 +1,207 @@
 #include "home/MainScene.h"
 
+#include "audio/ButtonAudio.h"
 #include "core/SenceFadeEffect.h"
+#include "home/ClickRange.h"
+#include "home/DialogClass.h"
+#include "home/MainGirControl.h"
+#include "home/MainGirlClass.h"
+#include "home/MainGirlDataControl.h"
+#include "home/MainPageControl.h"
+#include "home/PlayAgain.h"
+#include "home/SystemDialogControl.h"
+#include "home/TalkDialog.h"
+#include "home/UIControl.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Outline.h"
 #include "platform/Runtime.h"
+#include "platform/Shadow.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "story/StoryButtonControl.h"
 #include "ui/UIFactory.h"
 
-// The home page grows with the story and work scenes; for now it offers the way to work.
+namespace {
+// Design-time values of the home page (world units for the floor, design pixels from the screen
+// centre for the UI).
+constexpr Vector3 kGirlStart{0.4f, -1.6f, -0.16f};
+constexpr Vector2 kFloorRangeX{-2.0f, 2.0f};
+constexpr Vector2 kFloorRangeY{-3.2f, -0.7f};  // the floor between the shelves and the buttons
+constexpr Vector2 kFloorSize{5.625f, 5.0f};    // the wooden floor, the lower half of the view
+constexpr Vector2 kMainButton{320, 112};
+constexpr float kButtonRowY = 545;
+constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
+constexpr Color kParchment{1, 1, 1, 1};
+
+Text* Write(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size, int fontSize, Color color) {
+  Text* t = UIFactory::Label(parent, name, text, center, size, fontSize, color, TextAnchor::MiddleCenter);
+  auto* shadow = t->gameObject()->AddComponent<Shadow>();
+  shadow->effectColor = {1, 0.95f, 0.85f, 0.6f};
+  shadow->effectDistance = {1, 2};
+  return t;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, const std::string& label, Vector2 center) {
+  Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Round", "", center, {116, 116});
+  UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -6}, {80, 80});
+  Text* t = UIFactory::Label(b->gameObject(), "Text", label, {0, 74}, {150, 36}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  auto* outline = t->gameObject()->AddComponent<Outline>();
+  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  b->gameObject()->AddComponent<ButtonAudio>();
+  return b;
+}
+
+Button* WideButton(GameObject* parent, const std::string& name, const std::string& icon, const std::string& label, Vector2 center) {
+  Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Main", "", center, kMainButton);
+  UIFactory::Picture(b->gameObject(), "Icon", icon, {-100, -4}, {72, 72});
+  Text* t = UIFactory::Label(b->gameObject(), "Text", label, {36, -4}, {200, 80}, 34, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  auto* outline = t->gameObject()->AddComponent<Outline>();
+  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectDistance = {2, 2};
+  b->gameObject()->AddComponent<ButtonAudio>();
+  return b;
+}
+
+// A dim layer with a panel, a message and two buttons; starts hidden.
+DialogClass* Dialog(GameObject* canvas, const std::string& name, const std::string& message, const std::string& a, const std::string& b) {
+  Image* cover = UIFactory::Cover(canvas, name, {0.1f, 0.06f, 0.03f, 0.55f});
+  auto* dialog = cover->gameObject()->AddComponent<DialogClass>();
+  Image* panel = UIFactory::Picture(cover->gameObject(), "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 520}, kParchment);
+  dialog->Panel = panel->gameObject();
+  UIFactory::Picture(panel->gameObject(), "Icon", "Image/UI/Icon_Story", {0, -180}, {96, 96});
+  dialog->Dialog_Txt = Write(panel->gameObject(), "Dialog_Txt", message, {0, -30}, {500, 200}, 34, kInk);
+  dialog->SelectA = UIFactory::MakeButton(panel->gameObject(), "SelectA", "Image/UI/Button_Small", a, {-130, 170}, {220, 92}, 32);
+  dialog->SelectB = UIFactory::MakeButton(panel->gameObject(), "SelectB", "Image/UI/Button_Small", b, {130, 170}, {220, 92}, 32);
+  dialog->SelectB->disabledColor = dialog->SelectA->disabledColor;
+  cover->gameObject()->SetActive(false);
+  return dialog;
+}
+
+// The counters panel across the top: money and achievement, the chapter with its title, progress.
+void BuildCounters(GameObject* canvas) {
+  Image* panel = UIFactory::Picture(canvas, "Counters", "Image/UI/Dialog_Panel", {0, -548}, {700, 168});
+  GameObject* p = panel->gameObject();
+  auto* ui = p->AddComponent<UIControl>();
+  UIFactory::Picture(p, "Money_Icon", "Image/UI/Icon_Money", {-300, -36}, {56, 56});
+  ui->Money_txt = Write(p, "Money_txt", "0", {-180, -36}, {180, 50}, 30, kInk);
+  ui->Money_txt->alignment = TextAnchor::MiddleLeft;
+  ui->Money_txt->gameObject()->localPosition.x = -170;
+  UIFactory::Picture(p, "Achievement_Icon", "Image/UI/Icon_Achievement", {-300, 30}, {56, 56});
+  ui->Achievement_txt = Write(p, "Achievement_txt", "0", {-170, 30}, {180, 50}, 30, kInk);
+  ui->Achievement_txt->alignment = TextAnchor::MiddleLeft;
+  ui->Chapter_txt = Write(p, "Chapter_txt", "", {-10, -44}, {150, 44}, 30, kInk);
+  ui->Chapter_txt->bold = true;
+  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {190, -44}, {270, 44}, 24, kInk);
+  UIFactory::Picture(p, "Progress_Back", "Image/UI/Progress_Back", {120, 22}, {320, 30});
+  ui->Progress_bar = UIFactory::Picture(p, "Progress_bar", "Image/UI/Progress_Fill", {120, 22}, {320, 30});
+  ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
+  ui->Progress_txt = Write(p, "Progress_txt", "0/100", {120, 56}, {200, 32}, 22, kInk);
+}
+
+// The floor, the girl and her bubble (world objects; the bubble is UI so its text wraps).
+void BuildGirl(Runtime& rt, GameObject* canvas) {
+  GameObject* back = rt.CreateObject("Home_Background");
+  back->localPosition = {0, -5, 10};
+  auto* backSprite = back->AddComponent<SpriteRenderer>();
+  backSprite->sprite = rt.resources().LoadSprite("Image/Main/Home_Background");
+  backSprite->sortingOrder = 0;
+
+  rt.CreateObject("MainGirlData")->AddComponent<MainGirlDataControl>();
+
+  GameObject* girl = rt.CreateObject("MainGirl");
+  girl->SetActive(false);  // shown by init once her lines are found
+  girl->localPosition = kGirlStart;
+  girl->AddComponent<SpriteRenderer>()->sortingOrder = 10;
+  girl->AddComponent<Animator>();
+  auto* body = girl->AddComponent<BoxCollider2D>();
+  body->size = {1.3f, 2.2f};
+  body->offset = {0, 1.1f};
+  auto* girlClass = girl->AddComponent<MainGirlClass>();
+  girlClass->RangeX = kFloorRangeX;
+  girlClass->RangeY = kFloorRangeY;
+
+  GameObject* floor = rt.CreateObject("ClickRange");
+  floor->localPosition = {0, -2.5f, 20};
+  floor->AddComponent<BoxCollider2D>()->size = kFloorSize;
+  floor->AddComponent<ClickRange>()->MainGirl_Class = girlClass;
+
+  Image* bubble = UIFactory::Picture(canvas, "TalkDialog", "Image/UI/Bubble", {0, 0}, {380, 214});
+  auto* talk = bubble->gameObject()->AddComponent<TalkDialog>();
+  talk->Dialog_txt = Write(bubble->gameObject(), "Dialog_txt", "", {0, -14}, {320, 150}, 26, kInk);
+  bubble->gameObject()->SetActive(false);
+  girlClass->Dialog = talk;
+
+  GameObject* setup = rt.CreateObject("MainGirControl");
+  setup->SetActive(false);
+  setup->AddComponent<MainGirControl>()->Main_Girl = girlClass;
+  setup->SetActive(true);
+}
+}  // namespace
+
+// The home page. Objects are made switched off where their components must find each other, then
+// woken together; the page control comes last so the system dialog exists when it looks for it.
 void BuildMainScene(Runtime& rt) {
   UIFactory::WorldCamera({0.1f, 0.08f, 0.06f, 1});
   GameObject* canvas = UIFactory::Canvas("Canvas");
-  UIFactory::Picture(canvas, "Background", "Image/Main/Home_Background", {0, 0}, {720, 1280});
+  canvas->SetActive(false);
+
+  BuildCounters(canvas);
+
+  // Right-hand column: the later pages hang their buttons here (shown by their own parts).
+  Button* event = IconButton(canvas, "Event_Button", "Image/UI/Icon_Event", "事件", {280, -330});
+  event->gameObject()->SetActive(false);
+  Button* gallery = IconButton(canvas, "Cg_Illustrated_Btn", "Image/UI/Icon_Gallery", "劇情圖鑑", {280, -170});
+  Button* settings = IconButton(canvas, "Setting_Button", "Image/UI/Icon_Settings", "設定", {-280, -330});
+  settings->gameObject()->SetActive(false);
+
+  Button* allOver = WideButton(canvas, "AllOver_Btn", "Image/UI/Icon_Story", "完結篇", {0, kButtonRowY - 130});
+  Button* story = WideButton(canvas, "Story_Button", "Image/UI/Icon_Story", "看劇情", {-172, kButtonRowY});
+  Button* again = WideButton(canvas, "AgainBtn", "Image/UI/Icon_Home", "再玩一輪", {-172, kButtonRowY});
+  Button* work = WideButton(canvas, "Work_Button", "Image/UI/Icon_Work", "去顧店", {172, kButtonRowY});
+
+  BuildGirl(rt, canvas);
+
+  DialogClass* storyDialog = Dialog(canvas, "StoryPage", "", "確定", "取消");
+  storyDialog->SelectB->onClick.AddPersistentListener([storyDialog] { storyDialog->Close(); });
+  DialogClass* againDialog = Dialog(canvas, "PlayAgainDialog", "要開始新的一輪嗎？\n金錢、商品券和圖鑑都會保留。", "開始", "再想想");
+  againDialog->SelectB->onClick.AddPersistentListener([againDialog] { againDialog->Close(); });
+  DialogClass* systemDialog = Dialog(canvas, "SystemDialog", "", "好", "");
+  systemDialog->SelectB->gameObject()->SetActive(false);
+  systemDialog->SelectA->gameObject()->localPosition.x = 0;
+  // On an object that stays active, so the page finds it while the dialog is hidden.
+  auto* system = UIFactory::Rect(canvas, "SystemDialogControl", {0, 0}, {0, 0})->AddComponent<SystemDialogControl>();
+  system->Dialog = systemDialog;
+
+  auto* playAgain = again->gameObject()->AddComponent<PlayAgain>();
+  playAgain->Dialog = againDialog;
+  again->onClick.AddPersistentListener([playAgain] { playAgain->ShowDialog(); });
+  againDialog->SelectA->onClick.AddPersistentListener([playAgain] { playAgain->AgainTheGame(); });
+  story->gameObject()->AddComponent<StoryButtonControl>()->AgainBtn = again->gameObject();
+
   auto* mask = UIFactory::Cover(canvas, "SceneFade", {0.12f, 0.08f, 0.05f, 1});
   mask->fillMethod = Image::FillMethod::Vertical;
   auto* fade = mask->gameObject()->AddComponent<SenceFadeEffect>();
   fade->SceneName = "Work";
-  auto* work = UIFactory::MakeButton(canvas, "Work_Button", "Image/UI/Button_Main", "去顧店", {0, 520}, {320, 100});
-  work->gameObject()->SetAsLastSibling();
+
+  GameObject* pageObject = UIFactory::Rect(canvas, "MainPage", {0, 0}, {0, 0});
+  auto* page = pageObject->AddComponent<MainPageControl>();
+  page->StoryPage = storyDialog->gameObject();
+  page->Dialog = storyDialog;
+  page->AllOver_Btn = allOver->gameObject();
+  page->Cg_Illustrated_Btn = gallery->gameObject();
+  story->onClick.AddPersistentListener([page] { page->ShowStory(); });
+  storyDialog->SelectA->onClick.AddPersistentListener([page] {
+    page->Spend();
+    page->JumpToStroy();
+  });
+  allOver->onClick.AddPersistentListener([page] { page->JumpToAllOverStroy(); });
+  work->onClick.AddPersistentListener([page, fade] {
+    page->setWorkBGM();
+    fade->FadeOut();
+  });
   mask->gameObject()->SetAsLastSibling();
-  work->onClick.AddPersistentListener([fade] { fade->FadeOut(); });
+  canvas->SetActive(true);
 }

@@ -1,12 +1,148 @@
 #include "story/StoryScene.h"
 
+#include "audio/ButtonAudio.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Outline.h"
 #include "platform/Runtime.h"
+#include "platform/Shadow.h"
+#include "platform/Text.h"
+#include "story/CharacterFade.h"
+#include "story/FlashAnim.h"
+#include "story/SelectClass.h"
+#include "story/Shake.h"
+#include "story/StoryActionControl.h"
+#include "story/StoryChangeBackGroundEffect.h"
+#include "story/StoryColorControl.h"
+#include "story/StoryPlayer.h"
+#include "story/StorySelectControl.h"
+#include "story/StoryShakeControl.h"
 #include "ui/UIFactory.h"
 
-// The story stage; the player, its pages and effects are built by the story components.
+namespace {
+// Design-time values of the stage (design pixels from the screen centre, seconds).
+constexpr Vector2 kScreen{720, 1280};
+constexpr Vector2 kCharacterCenter{0, 40};   // 600 x 1000 picture, feet just under the dialogue box top
+constexpr Vector2 kCharacterSize{600, 1000};
+constexpr Vector2 kDialogCenter{0, 455};
+constexpr Vector2 kDialogSize{690, 296};
+constexpr Vector2 kCaptionCenter{0, -545};
+constexpr Vector2 kCaptionSize{640, 110};
+constexpr float kShakePower = 28;  // pixels of the first jolt
+constexpr Color kInk{1, 1, 1, 1};
+// Theme 0: the warm paper box; theme 1 (a viewpoint caption is up): the night-blue box over it.
+constexpr Color kThemeBox[] = {{1, 1, 1, 0}, {1, 1, 1, 1}};
+constexpr Color kThemeOutline[] = {{0.36f, 0.2f, 0.1f, 1}, {0.1f, 0.12f, 0.28f, 1}};
+
+Text* Write(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, int fontSize, TextAnchor align) {
+  Text* t = UIFactory::Label(parent, name, "", center, size, fontSize, kInk, align);
+  auto* outline = t->gameObject()->AddComponent<Outline>();
+  outline->effectColor = kThemeOutline[0];
+  outline->effectDistance = {2, 2};
+  auto* shadow = t->gameObject()->AddComponent<Shadow>();
+  shadow->effectColor = {0, 0, 0, 0.35f};
+  shadow->effectDistance = {2, 3};
+  return t;
+}
+
+struct Stage {
+  Image* background;
+  Image* character;
+  Image* expression;
+};
+
+// The background, the dissolve overlay and the character with its expression: shake target 1.
+Stage BuildPictures(GameObject* screen) {
+  GameObject* stage = UIFactory::Rect(screen, "Stage", {0, 0}, kScreen);
+  Stage s{};
+  s.background = UIFactory::Picture(stage, "Background", "", {0, 0}, kScreen, {1, 1, 1, 1});
+  Image* overlay = UIFactory::Picture(stage, "BackgroundFade", "", {0, 0}, kScreen);
+  overlay->SetFloat("_Amount", 1);
+  overlay->SetEnabled(false);  // nothing to fade from until the first change
+  overlay->gameObject()->AddComponent<StoryChangeBackGroundEffect>();
+  s.character = UIFactory::Picture(stage, "Character", "", kCharacterCenter, kCharacterSize);
+  s.character->preserveAspect = true;
+  s.character->gameObject()->SetActive(false);
+  // A sibling, not a child: a hidden character may still show its expression.
+  s.expression = UIFactory::Picture(stage, "Expression", "", kCharacterCenter, kCharacterSize);
+  s.expression->preserveAspect = true;
+  s.expression->gameObject()->SetActive(false);
+  stage->AddComponent<Shake>();
+  return s;
+}
+
+void BuildSelectPage(GameObject* canvas) {
+  auto* page = UIFactory::Cover(canvas, "SelectPage", {0.05f, 0.03f, 0.08f, 0.55f});
+  UIFactory::Picture(page->gameObject(), "Select_Icon", "Image/UI/Icon_Story", {0, -330}, {110, 110});
+  Text* ask = Write(page->gameObject(), "Select_Title", {0, -230}, {600, 60}, 34, TextAnchor::MiddleCenter);
+  ask->text = "要怎麼做呢？";
+  auto* select = page->gameObject()->AddComponent<StorySelectControl>();
+  auto choice = [&](const char* name, float y) {
+    Button* b = UIFactory::MakeButton(page->gameObject(), name, "Image/UI/Button_Main", " ", {0, y}, {600, 140}, 32);
+    b->gameObject()->AddComponent<ButtonAudio>();
+    auto* item = b->gameObject()->AddComponent<SelectClass>();
+    b->onClick.AddPersistentListener([item] { item->Click(); });
+    return item;
+  };
+  select->Select_A = choice("Select_A", -60);
+  select->Select_B = choice("Select_B", 130);
+}
+}  // namespace
+
+// The story stage: pictures, caption, name and dialogue boxes, the advance control and the choice
+// page. Built switched off and woken in one go, so every component finds its collaborators.
 void BuildStoryScene(Runtime& rt) {
   UIFactory::WorldCamera({0, 0, 0, 1});
-  UIFactory::Canvas("Canvas");
+  GameObject* canvas = UIFactory::Canvas("Canvas");
+  canvas->SetActive(false);
+
+  GameObject* screen = UIFactory::Rect(canvas, "Screen", {0, 0}, kScreen);
+  screen->AddComponent<Shake>();  // shake target 0: everything
+  Stage stage = BuildPictures(screen);
+
+  Image* caption = UIFactory::Picture(screen, "View", "Image/UI/Caption_Box", kCaptionCenter, kCaptionSize);
+  Text* viewText = Write(caption->gameObject(), "View_Txt", {0, 0}, {580, 90}, 30, TextAnchor::MiddleCenter);
+  caption->gameObject()->SetActive(false);
+
+  Image* box = UIFactory::Picture(screen, "Dialog", "Image/UI/Dialogue_Box", kDialogCenter, kDialogSize);
+  Image* night = UIFactory::Picture(box->gameObject(), "Dialog_View", "Image/UI/Dialogue_Box_View", {0, 0}, kDialogSize, kThemeBox[0]);
+  Text* dialog = Write(box->gameObject(), "Dialog_Txt", {0, 22}, {600, 210}, 32, TextAnchor::UpperLeft);
+  dialog->lineSpacing = 1.4f;
+  Image* nameBox = UIFactory::Picture(box->gameObject(), "Name_Box", "Image/UI/Name_Box", {-190, -150}, {280, 80});
+  Text* name = Write(nameBox->gameObject(), "Name_Txt", {0, 0}, {260, 70}, 30, TextAnchor::MiddleCenter);
+  Image* marker = UIFactory::Picture(box->gameObject(), "NextPoint", "Image/UI/Next_Marker", {300, 112}, {44, 44});
+  marker->gameObject()->AddComponent<FlashAnim>();
+
+  // A press anywhere outside the choice page advances like the space key.
+  Image* tap = UIFactory::Cover(canvas, "Skip_Button", {1, 1, 1, 0});
+  auto* tapButton = tap->gameObject()->AddComponent<Button>();
+  tapButton->normalColor = {1, 1, 1, 0};
+  BuildSelectPage(canvas);
+
+  auto* shakes = screen->AddComponent<StoryShakeControl>();
+  shakes->Power = kShakePower;
+  auto* colors = canvas->AddComponent<StoryColorControl>();
+  colors->Color_Arr = {kThemeBox[0], kThemeBox[1]};
+  colors->OutLineColor_Arr = {kThemeOutline[0], kThemeOutline[1]};
+  colors->Image_Arr = {night};
+  for (Text* t : {viewText, dialog, name}) colors->Outline_Arr.push_back(t->gameObject()->GetComponent<Outline>());
+  GameObject* dimmer = UIFactory::Rect(canvas, "CharacterFade", {0, 0}, {0, 0});
+  dimmer->AddComponent<CharacterFade>()->CharacterImage_Arr = {stage.character, stage.expression};
+  canvas->AddComponent<StoryActionControl>();
+
+  // The player comes last: it hides the choice page and the dimmer, and plays line 0 on waking.
+  GameObject* playerObject = UIFactory::Rect(canvas, "StoryPlayer", {0, 0}, {0, 0});
+  auto* player = playerObject->AddComponent<StoryPlayer>();
+  player->Background = stage.background;
+  player->Character = stage.character;
+  player->Expression = stage.expression;
+  player->View_obj = caption->gameObject();
+  player->View_Txt = viewText;
+  player->Name_Txt = name;
+  player->Dialog_Txt = dialog;
+  player->NextPoint = marker->gameObject();
+  tapButton->onClick.AddPersistentListener([player] { player->Skip(); });
+  canvas->SetActive(true);
 }
 
 void BuildAllStoryScene(Runtime& rt) { BuildStoryScene(rt); }

@@ -1,0 +1,82 @@
+#include "home/MainPageControl.h"
+
+#include "audio/BGMControl.h"
+#include "core/LocalDataControl.h"
+#include "home/DialogClass.h"
+#include "home/SystemDialogControl.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "story/StoryControl.h"
+#include "work/SpecialGuestTimer.h"
+
+void MainPageControl::Awake() {
+  Runtime* rt = Runtime::Current();
+  Story_Control = rt->Find<StoryControl>();
+  LocalData_Control = rt->Find<LocalDataControl>();
+  BGM_Control = rt->Find<BGMControl>();
+  SystemDialog_Control = rt->Find<SystemDialogControl>();
+  const int a = rt->prefs().GetInt("AllStoryOver");
+  if (a == 1) {
+    if (SystemDialog_Control) SystemDialog_Control->AllOverMessage();
+  } else if (LocalData_Control && LocalData_Control->Player_Data.CharacherOver == 2) {
+    // Written with the next save of the player record.
+    LocalData_Control->Player_Data.CharacherOver = 3;
+    const bool allOver = Story_Control && Story_Control->StoryPlayer_Data.IsAllOver;
+    if (!allOver && SystemDialog_Control) SystemDialog_Control->FirstOneOverMessage();
+  }
+  if (AllOver_Btn) AllOver_Btn->SetActive(a == 2);
+  if (Cg_Illustrated_Btn) Cg_Illustrated_Btn->SetActive(a == 2);
+}
+
+bool MainPageControl::HasLines() const {
+  return Story_Control && Story_Control->StoryPlayer_Data.Story_Data && !Story_Control->StoryPlayer_Data.Story_Data->empty();
+}
+
+void MainPageControl::ShowStory() {
+  if (!Story_Control || !LocalData_Control) {
+    Log::Error("主頁缺少劇情選擇或存檔元件");
+    return;
+  }
+  Story_Control->SetStoryData();
+  const int price = Story_Control->StoryPlayer_Data.Price;
+  if (Dialog) {
+    Dialog->SetMessage("確定要進入劇情嗎？\n消耗金錢" + std::to_string(price));
+    if (Dialog->SelectA) Dialog->SelectA->SetInteractable(LocalData_Control->Player_Data.Money >= price);
+  }
+  if (StoryPage) StoryPage->SetActive(true);
+}
+
+void MainPageControl::Spend() {
+  if (!Story_Control || !LocalData_Control) return;
+  LocalData_Control->Player_Data.Money -= Story_Control->StoryPlayer_Data.Price;
+  LocalData_Control->SavePlayerData();
+}
+
+void MainPageControl::JumpToStroy() {
+  if (!HasLines()) {
+    Log::Error("<<防呆>>劇情內無內容");
+    return;
+  }
+  ChangeScene(kStoryScene);
+}
+
+void MainPageControl::JumpToAllOverStroy() {
+  if (Story_Control) Story_Control->SetAllOverStoryData();
+  if (!HasLines()) {
+    Log::Error("<<防呆>>劇情內無內容");
+    return;
+  }
+  ChangeScene(kAllStoryScene);
+}
+
+void MainPageControl::ChangeScene(int Index) { Runtime::Current()->LoadScene(Index); }
+
+void MainPageControl::setWorkBGM() {
+  // A visiting special guest keeps its own music into the shop.
+  auto* special = Runtime::Current()->Find<SpecialGuestTimer>();
+  if (special && special->IsSpwan) return;
+  if (!BGM_Control) BGM_Control = Runtime::Current()->Find<BGMControl>();
+  if (BGM_Control) BGM_Control->SetBGM("BGM_05");
+}

@@ -1,0 +1,38 @@
+#include "home/TalkDialog.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+void TalkDialog::SetTalkData(const std::string& _str, GameObject* _Tra) {
+  target = _Tra;
+  timer = 0;
+  if (Dialog_txt) Dialog_txt->text = _str;
+  gameObject()->SetActive(true);
+  Follow();
+}
+
+void TalkDialog::Update() {
+  timer += Runtime::Current()->time.deltaTime;
+  Follow();
+  if (timer >= ShowSeconds) gameObject()->SetActive(false);
+}
+
+// The bubble is a UI panel: the world point above her is turned into design pixels, kept on screen
+// so a line said at the edge of the floor stays readable.
+void TalkDialog::Follow() {
+  Runtime* rt = Runtime::Current();
+  Camera* cam = rt->mainCamera();
+  if (!target || !cam) return;
+  Vector2 p = cam->WorldToScreenPoint(target->position() + Offset);
+  if (auto* r = gameObject()->GetComponent<RectTransform>()) {
+    float hw = r->size.x / 2, hh = r->size.y / 2;
+    p.x = std::clamp(p.x, hw, rt->screen.width - hw);
+    p.y = std::clamp(p.y, hh, rt->screen.height - hh);
+  }
+  gameObject()->SetPosition({p.x, p.y, 0});
+}

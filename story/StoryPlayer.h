@@ -1,0 +1,87 @@
+#pragma once
+// Plays the prepared chapter line by line: applies each line to the stage, types its dialogue out,
+// waits for the player to advance, offers the A/B choices and, at the end line, saves the progress
+// and goes home.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+
+class Image;
+class Text;
+class GameObject;
+class StoryControl;
+class StoryDataControl;
+class LocalDataControl;
+class StoryActionControl;
+class StoryChangeBackGroundEffect;
+class StoryColorControl;
+class CharacterFade;
+class StorySelectControl;
+class BGMControl;
+class AudioControl;
+struct StoryPlayerData;
+struct StoryDataClass;
+
+class StoryPlayer : public Component {
+ public:
+  COMPONENT(StoryPlayer)
+  // The stage (design-time).
+  Image* Background = nullptr;
+  Image* Character = nullptr;
+  Image* Expression = nullptr;
+  GameObject* View_obj = nullptr;
+  Text* View_Txt = nullptr;
+  Text* Name_Txt = nullptr;
+  Text* Dialog_Txt = nullptr;
+  GameObject* NextPoint = nullptr;
+
+  // Playback state.
+  StoryPlayerData* StoryPlayer_Data = nullptr;
+  const std::vector<StoryDataClass>* TempStory_Data = nullptr;
+  int32_t Index = 0;
+  std::string Target_Str;
+  std::string Currnet_Str;
+  int32_t Str_Index = 0;  // characters typed (code points, so a name outside the BMP is never split)
+  float timer = 0;
+  float speed = 0.05f;  // seconds per character
+
+  StoryControl* Story_Control = nullptr;
+  StoryDataControl* StoryData_Control = nullptr;
+  LocalDataControl* LocalData_Control = nullptr;
+  StoryActionControl* StoryAction_Control = nullptr;
+  StoryChangeBackGroundEffect* StoryChangeBackGround_Effect = nullptr;
+  StoryColorControl* StoryColor_Control = nullptr;
+  CharacterFade* Character_Fade = nullptr;
+  StorySelectControl* StorySelect_Control = nullptr;
+  BGMControl* BGM_Control = nullptr;
+  AudioControl* Audio_Control = nullptr;
+
+  void Awake() override;
+  void Update() override;
+  // Advance: finish typing, open the choice page, or go to the next line.
+  void Skip();
+  void StoryJumpTo(int _Index);
+  void GetNextStory();
+  bool DetectionSelect() const;
+  std::shared_ptr<Sprite> GetBackGround() const;
+
+  // Characters in the current Target_Str.
+  int TargetLength() const { return targetLength_; }
+
+ private:
+  void FindCollaborators();
+  const StoryDataClass* CurrentLine() const;
+  void EndChapter();
+  void ApplyPicture(const StoryDataClass& line);
+  void ApplyExpression(const StoryDataClass& line);
+  void ApplyView(const StoryDataClass& line);
+  void ApplyName(const StoryDataClass& line);
+  void ShowNextPoint(bool on);
+  std::string PlayerName() const;
+  int targetLength_ = 0;
+  std::vector<size_t> unitEnds_;  // byte end of each character of Target_Str
+};

@@ -1,0 +1,32 @@
+#include "story/StorySelectControl.h"
+
+#include "core/LocalDataControl.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "story/SelectClass.h"
+#include "story/StoryControl.h"
+#include "story/StoryPlayer.h"
+
+void StorySelectControl::Awake() {
+  Story_Player = Runtime::Current()->Find<StoryPlayer>();
+  LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
+}
+
+void StorySelectControl::ShowSelectPage(const StoryDataClass& _Data) {
+  if (Select_A) Select_A->SetData(_Data, "A");
+  if (Select_B) Select_B->SetData(_Data, "B");
+  gameObject()->SetActive(true);
+}
+
+void StorySelectControl::ClickSelect(const SelectClass& _Data) {
+  if (!Story_Player) Story_Player = Runtime::Current()->Find<StoryPlayer>();
+  if (!LocalData_Control) LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
+  // Copied: the jump may end the chapter and start tearing the scene down.
+  const int beau = _Data.beau, point = _Data.Point, index = _Data.Index, jump = _Data.Jump;
+  if (Story_Player) Story_Player->StoryJumpTo(jump);
+  auto* story = Runtime::Current()->Find<StoryControl>();
+  if (LocalData_Control && story) LocalData_Control->SaveEventData(beau, point, index, story->StoryPlayer_Data);
+  else Log::Error("選項沒有存檔：找不到存檔或劇情選擇元件");
+  gameObject()->SetActive(false);
+}
