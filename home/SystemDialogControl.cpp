@@ -3,10 +3,12 @@
 #include "home/DialogClass.h"
 #include "home/MainPageControl.h"
 #include "platform/Button.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 void SystemDialogControl::Show(const char* message, void (SystemDialogControl::*next)()) {
   if (!Dialog) return;
+  Log::Info(std::string("系統訊息：") + message);
   Dialog->SetMessage(message);
   if (!Dialog->SelectA) return;
   Dialog->SelectA->onClick.RemoveAllListeners();
