@@ -1,0 +1,75 @@
+#pragma once
+// A headless world with the persistent data of the game (story library, save data, story
+// selection, music and sound) over the packaged content, plus the real "Story", "AllStory" and
+// "Main" scenes. Tests hand the story scene their own lines through the prepared record.
+#include <string>
+#include <vector>
+
+#include "audio/AudioControl.h"
+#include "audio/BGMControl.h"
+#include "core/LocalDataControl.h"
+#include "events/EventDataControl.h"
+#include "home/MainScene.h"
+#include "platform/AudioSource.h"
+#include "story/StoryControl.h"
+#include "story/StoryDataControl.h"
+#include "story/StoryScene.h"
+#include "tests/support/TestWorld.h"
+
+struct StoryPlayerWorld : TestWorld {
+  StoryPlayerWorld() {
+    rt->RegisterScene("Logo", 0, [](Runtime&) {});
+    rt->RegisterScene("Story", 2, BuildStoryScene);
+    rt->RegisterScene("Main", 3, BuildMainScene);
+    rt->RegisterScene("AllStory", 5, BuildAllStoryScene);
+    GameObject* holder = rt->CreateObject("Persistent");
+    rt->MakePersistent(holder);
+    library = holder->AddChild("StoryData")->AddComponent<StoryDataControl>();
+    holder->AddChild("EventData")->AddComponent<EventDataControl>();
+    GameObject* music = holder->AddChild("BGM");
+    music->AddComponent<AudioSource>();
+    music->AddComponent<BGMControl>();
+    GameObject* effects = holder->AddChild("SE");
+    effects->AddComponent<AudioSource>()->isMusic = false;
+    effects->AddComponent<AudioControl>();
+    save = holder->AddChild("LocalData")->AddComponent<LocalDataControl>();
+    select = holder->AddChild("StoryControl")->AddComponent<StoryControl>();
+    save->CreatePlayer("阿明星");
+  }
+
+  // Opens a story scene on the given lines as the prepared chapter of route / story index.
+  void Play(const std::vector<StoryDataClass>& lines, int route = 0, int storyIndex = 0, const std::string& scene = "Story") {
+    select->StoryPlayer_Data.Story_Data = &lines;
+    select->StoryPlayer_Data.Character_Index = route;
+    select->StoryPlayer_Data.Story_Index = storyIndex;
+    select->StoryPlayer_Data.Chapter = lines.empty() ? 0 : lines.front().Chapter;
+    rt->LoadScene(scene);
+    Frame();
+  }
+
+  static StoryDataClass Say(const std::string& text, const std::string& name = "n") {
+    StoryDataClass l;
+    l.text = text;
+    l.name = name;
+    return l;
+  }
+  static StoryDataClass End() {
+    StoryDataClass l;
+    l.action = 9;
+    return l;
+  }
+  static StoryDataClass Choice(int jumpA, int jumpB, int beauA = -1, int pointA = 0) {
+    StoryDataClass l = Say("要怎麼辦？");
+    l.selectA = "好";
+    l.selectB = "不要";
+    l.JumpA = jumpA;
+    l.JumpB = jumpB;
+    l.beauA = beauA;
+    l.PointA = pointA;
+    return l;
+  }
+
+  StoryDataControl* library = nullptr;
+  LocalDataControl* save = nullptr;
+  StoryControl* select = nullptr;
+};
