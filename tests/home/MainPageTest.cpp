@@ -1,0 +1,131 @@
+// The home page on the real "Main" scene: the price dialog, the end-of-play-through messages, the
+// story and play-again buttons, and the counters panel's progress.
+#include <gtest/gtest.h>
+
+#include "home/MainPageControl.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "tests/story/StoryPlayerWorld.h"
+
+namespace {
+using W = StoryPlayerWorld;
+
+void OpenMain(W& w) {
+  w.rt->LoadScene("Main");
+  w.Frame();
+}
+std::string Message(W& w) { return w.rt->FindObject("SystemDialog")->FindDescendant("Dialog_Txt")->GetComponent<Text>()->text; }
+bool SystemShown(W& w) { return w.rt->FindObject("SystemDialog") != nullptr; }
+void Confirm(W& w) {
+  w.rt->FindObject("SystemDialog")->FindDescendant("SelectA")->GetComponent<Button>()->onClick.Invoke();
+  w.Frame();
+}
+
+TEST(MainPagePrice, MoneyExactlyThePriceBuysAndLeavesZero) {
+  W w;
+  w.select->SetStoryData();
+  const int price = w.select->StoryPlayer_Data.Price;
+  w.save->Player_Data.Money = price;
+  OpenMain(w);
+  auto* page = w.rt->Find<MainPageControl>();
+  page->ShowStory();
+  auto* confirm = w.rt->FindObject("StoryPage")->FindDescendant("SelectA")->GetComponent<Button>();
+  EXPECT_TRUE(confirm->interactable());
+  EXPECT_EQ(w.rt->FindObject("StoryPage")->FindDescendant("Dialog_Txt")->GetComponent<Text>()->text,
+            "確定要進入劇情嗎？\n消耗金錢" + std::to_string(price));
+  confirm->onClick.Invoke();
+  EXPECT_EQ(w.save->Player_Data.Money, 0);
+  w.Frame();
+  EXPECT_EQ(w.rt->sceneName(), "Story");
+}
+
+TEST(MainPagePrice, OneShortLeavesConfirmUnusable) {
+  W w;
+  w.select->SetStoryData();
+  w.save->Player_Data.Money = w.select->StoryPlayer_Data.Price - 1;
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  EXPECT_FALSE(w.rt->FindObject("StoryPage")->FindDescendant("SelectA")->GetComponent<Button>()->interactable());
+}
+
+TEST(MainPageMessages, FirstEndingShowsThreeMessagesOnce) {
+  W w;
+  w.save->Player_Data.CharacherOver = 2;
+  w.prefs.SetInt("OneStoryOver", 1);
+  OpenMain(w);
+  EXPECT_EQ(w.save->Player_Data.CharacherOver, 3);
+  std::vector<std::string> seen;
+  while (SystemShown(w) && seen.size() < 5) {
+    seen.push_back(Message(w));
+    Confirm(w);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"恭喜你完成本輪遊戲", "時光回朔功能開啟\n 金錢獲得量兩倍", "旅行功能開啟"}));
+  EXPECT_EQ(w.prefs.GetInt("OneStoryOver"), 2);
+}
+
+TEST(MainPageMessages, LaterEndingOnlyCongratulates) {
+  W w;
+  w.save->Player_Data.CharacherOver = 2;
+  w.prefs.SetInt("OneStoryOver", 2);
+  OpenMain(w);
+  EXPECT_EQ(Message(w), "恭喜你完成本輪遊戲");
+  Confirm(w);
+  EXPECT_FALSE(SystemShown(w));
+}
+
+TEST(MainPageMessages, AllOverLeadsIntoTheAllRoutesStory) {
+  W w;
+  w.save->Player_Data.CharacherOver = 2;
+  w.prefs.SetInt("AllStoryOver", 1);
+  OpenMain(w);
+  EXPECT_EQ(Message(w), "恭喜你完成所有劇情");
+  EXPECT_EQ(w.save->Player_Data.CharacherOver, 2);
+  Confirm(w);
+  EXPECT_EQ(w.rt->sceneName(), "AllStory");
+}
+
+TEST(MainPageMessages, BackFromTheAllRoutesStoryShowsNothingAndOpensTheButtons) {
+  W w;
+  w.save->Player_Data.CharacherOver = 2;
+  w.prefs.SetInt("AllStoryOver", 2);
+  w.select->SetAllOverStoryData();
+  OpenMain(w);
+  EXPECT_FALSE(SystemShown(w));
+  EXPECT_EQ(w.save->Player_Data.CharacherOver, 3);
+  EXPECT_NE(w.rt->FindObject("AllOver_Btn"), nullptr);
+  EXPECT_NE(w.rt->FindObject("Cg_Illustrated_Btn"), nullptr);
+}
+
+TEST(MainPageButtons, StoryButtonGivesWayToPlayAgain) {
+  for (int over : {0, 1, 2, 3}) {
+    W w;
+    w.save->Player_Data.CharacherOver = over;
+    OpenMain(w);
+    const bool open = over < 2;
+    EXPECT_EQ(w.rt->FindObject("Story_Button")->GetComponent<Button>()->interactable(), open) << over;
+    EXPECT_EQ(w.rt->FindObject("AgainBtn") != nullptr, !open) << over;
+    EXPECT_EQ(w.rt->FindObject("AllOver_Btn"), nullptr) << over;
+  }
+}
+
+TEST(MainPageCounters, ProgressFollowsTheStoryIndex) {
+  struct Case {
+    int storyIndex;
+    std::string progress;
+    float fill;
+  };
+  for (const Case& c : {Case{-1, "0/100", 0}, Case{4, "100/100", 1}, Case{5, "0/100", 0}, Case{2, "50/100", 0.5f}}) {
+    W w;
+    w.save->Player_Data.StoryIndex = c.storyIndex;
+    OpenMain(w);
+    w.Frame();
+    EXPECT_EQ(w.rt->FindObject("Progress_txt")->GetComponent<Text>()->text, c.progress) << c.storyIndex;
+    EXPECT_FLOAT_EQ(w.rt->FindObject("Progress_bar")->GetComponent<Image>()->fillAmount, c.fill) << c.storyIndex;
+  }
+  W w;
+  OpenMain(w);
+  w.Frame();
+  EXPECT_EQ(w.rt->FindObject("Chapter_txt")->GetComponent<Text>()->text, "第 1 章");
+}
+}  // namespace
