@@ -244,7 +244,7 @@ class Figure:
         lw = self.lw
         style = self.k.get("hair_style", "bob")
         hair = self.c("hair")
-        parts = [hair_back(style, hair, lw)]
+        parts = [hair_back(style, hair, lw, flat=p.get("lying", False))]
         parts.append(ellipse(-15.5, 3, 3.6, 4.6, self.c("skin"), INK, lw))
         parts.append(path(face_d(), self.c("skin"), INK, lw))
         parts.append(face(self, p, lw))
@@ -258,8 +258,13 @@ class Figure:
             return ""
         wag = p.get("wag", 0)
         x0, y0 = -8, hip[1] + 4
-        d = smooth([(x0, y0), (x0 - 12, y0 + 2), (x0 - 20 + wag * 0.3, y0 - 8 + wag * 0.4),
-                    (x0 - 18 + wag * 0.6, y0 - 22), (x0 - 22 + wag, y0 - 30)], closed=False)
+        if p.get("lying"):
+            # stretched out along the floor towards the feet
+            d = smooth([(x0, y0), (x0 - 5, y0 + 4), (x0 - 7, y0 + 14 + wag * 0.3), (x0 - 5, y0 + 24), (x0 - 8, y0 + 30)],
+                       closed=False)
+        else:
+            d = smooth([(x0, y0), (x0 - 12, y0 + 2), (x0 - 20 + wag * 0.3, y0 - 8 + wag * 0.4),
+                        (x0 - 18 + wag * 0.6, y0 - 22), (x0 - 22 + wag, y0 - 30)], closed=False)
         fur = self.c("skin")
         return (path(d, "none", INK, 3.6 + 2 * self.lw) + path(d, "none", fur, 3.6) +
                 path(d, "none", shade(fur, 0.75), 3.6, stroke_dasharray="3 4"))
@@ -329,7 +334,7 @@ def eye(x, y, sx, kind, col, lw):
 
 
 # --- hair ------------------------------------------------------------------------------------
-def hair_back(style, col, lw):
+def hair_back(style, col, lw, flat=False):
     dark = shade(col, 0.82)
     cap = smooth([(-21, 10), (-22, -5), (-14, -19.5), (0, -22.5), (14, -19.5), (21.5, -6), (21, 8), (16, 4),
                   (-15, 12)])
@@ -342,8 +347,10 @@ def hair_back(style, col, lw):
         parts.append(path(smooth([(-20, -8), (-23, 10), (-22, 30), (-16, 40), (-4, 38), (6, 30), (16, 16), (20, 4)]),
                           dark, INK, lw))
     if style == "ponytail":
-        parts.append(path(smooth([(-16, -16), (-28, -14), (-36, -2), (-35, 16), (-30, 26), (-29, 10), (-24, 0),
-                                  (-18, -6)]), dark, INK, lw))
+        # lying on the back, the tail is squashed flat against the floor instead of hanging
+        squash = "translate(-17 0) scale(0.5 1) translate(17 0)" if flat else None
+        parts.append(g(path(smooth([(-16, -16), (-28, -14), (-36, -2), (-35, 16), (-30, 26), (-29, 10), (-24, 0),
+                                    (-18, -6)]), dark, INK, lw), squash))
         parts.append(circle(-18.5, -12, 3.5, "#e05a4f", INK, lw))
     if style == "twintails":
         for sx in (-1, 1):
