@@ -1,9 +1,14 @@
 #include "platform/Prefab.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -48,6 +53,25 @@ void AddBuiltIn(GameObject& o, const std::string& type, const Json& c) {
     auto* box = o.AddComponent<BoxCollider2D>();
     box->size = ReadVec2(c, "size", box->size);
     box->offset = ReadVec2(c, "offset", box->offset);
+  } else if (type == "RectTransform") {
+    o.AddComponent<RectTransform>()->size = ReadVec2(c, "size", {100, 100});
+  } else if (type == "Image") {
+    auto* img = o.AddComponent<Image>();
+    std::string path = c.value("sprite", "");
+    if (!path.empty()) {
+      img->sprite = res.LoadSprite(path);
+      if (!img->sprite) Log::Error("找不到圖片：" + path);
+    }
+    img->color = ReadColor(c, "color", img->color);
+    img->raycastTarget = c.value("raycastTarget", false);
+  } else if (type == "Text") {
+    auto* t = o.AddComponent<Text>();
+    t->text = c.value("text", "");
+    t->fontSize = c.value("fontSize", t->fontSize);
+    t->color = ReadColor(c, "color", t->color);
+    t->alignment = static_cast<TextAnchor>(std::clamp(c.value("alignment", 4), 0, 8));
+  } else if (type == "Button") {
+    o.AddComponent<Button>();
   } else if (type == "TextMesh") {
     auto* tm = o.AddComponent<TextMesh>();
     tm->text = c.value("text", "");
@@ -58,7 +82,8 @@ void AddBuiltIn(GameObject& o, const std::string& type, const Json& c) {
 }
 
 bool IsBuiltIn(const std::string& t) {
-  return t == "SpriteRenderer" || t == "Animator" || t == "BoxCollider2D" || t == "TextMesh";
+  return t == "SpriteRenderer" || t == "Animator" || t == "BoxCollider2D" || t == "TextMesh" || t == "RectTransform" ||
+         t == "Image" || t == "Text" || t == "Button";
 }
 }  // namespace
 
