@@ -6,6 +6,7 @@ figure is made of (colours, hair, clothes, extras); a pose says where the limbs 
 Callers place the result with `place()`, which scales units to pixels and keeps the outline
 the same pixel width for every size.
 """
+import math
 from svg import INK, g, path, circle, ellipse, limb, smooth, from_angle, rot, star, shade, n, tr
 import palette as P
 
@@ -150,9 +151,24 @@ class Figure:
         y0, y1 = SHOULDER_Y - 3 + dy, HIP_Y + 2 + dy
         if name == "apron":
             col = self.c("apron", P.CREAM)
-            return g([path(f"M-3 {n(y0 + 6)} L10 {n(y0 + 6)} L12 {n(y1 + 6)} Q4 {n(y1 + 8)} -5 {n(y1 + 6)} Z", col, INK, lw),
-                      path(f"M-3 {n(y0 + 6)} L-4 {n(y0)} M10 {n(y0 + 6)} L8 {n(y0)}", "none", INK, lw * 0.8),
-                      path(f"M1 {n(y1 - 6)} L8 {n(y1 - 6)} L8 {n(y1 - 1)} L1 {n(y1 - 1)} Z", shade(col, 0.88), INK, lw * 0.7)])
+            parts = [path(f"M-3 {n(y0 + 6)} L10 {n(y0 + 6)} L12 {n(y1 + 6)} Q4 {n(y1 + 8)} -5 {n(y1 + 6)} Z", col, INK, lw),
+                     path(f"M-3 {n(y0 + 6)} L-4 {n(y0)} M10 {n(y0 + 6)} L8 {n(y0)}", "none", INK, lw * 0.8)]
+            flower = self.k.get("apron_print")
+            if flower:
+                # a small flower print, like the one 阿嬤 used to wear
+                for fx, fy in ((-1, 11), (3, 19), (-2, 27), (-2.5, 35), (3.5, 34.5), (10, 35), (11, 25)):
+                    parts += [circle(fx, y0 + fy, 1.6, flower, INK, lw * 0.35), circle(fx, y0 + fy, 0.6, P.GOLD, None)]
+            parts.append(path(f"M1 {n(y1 - 6)} L8 {n(y1 - 6)} L8 {n(y1 - 1)} L1 {n(y1 - 1)} Z", shade(col, 0.88), INK, lw * 0.7))
+            return g(parts)
+        if name == "shawl":
+            # a shawl sewn with little stars, like wearing the night sky
+            col = self.c("shawl", "#4e62a8")
+            parts = [path(f"M-12.5 {n(y0 + 1)} Q0 {n(y0 - 3)} 12.5 {n(y0 + 1)} L14 {n(y0 + 15)} Q4 {n(y0 + 21)} 1 {n(y0 + 13)} "
+                          f"Q-6 {n(y0 + 22)} -14 {n(y0 + 16)} Z", col, INK, lw),
+                     path(f"M-12 {n(y0 + 4)} L-13 {n(y0 + 15)} Q-10 {n(y0 + 18)} -6 {n(y0 + 18)} Q-9 {n(y0 + 10)} -8 {n(y0 + 2)} Z",
+                          shade(col, 0.8), None)]
+            parts += [star(sx, y0 + sy, 1.7, P.GOLD, None, inner=0.45) for sx, sy in ((-9, 8), (-2, 5), (6, 9), (11, 6), (9, 14), (-5, 14))]
+            return g(parts)
         if name == "tie":
             return path(f"M4 {n(y0 + 2)} L7 {n(y0 + 2)} L6.5 {n(y0 + 5)} L8 {n(y0 + 15)} L5.5 {n(y0 + 18)} L3.5 {n(y0 + 15)} "
                         f"L4.8 {n(y0 + 5)} Z", self.c("tie", P.RED), INK, lw * 0.8)
@@ -166,8 +182,12 @@ class Figure:
                            self.c("tie", P.RED), INK, lw * 0.7)])
         if name == "scarf":
             col = self.c("scarf", P.RED)
-            return g([path(f"M-9 {n(y0 - 1)} Q2 {n(y0 + 5)} 11 {n(y0 - 1)} L11 {n(y0 + 3)} Q2 {n(y0 + 9)} -9 {n(y0 + 3)} Z", col, INK, lw),
-                      path(f"M-7 {n(y0 + 3)} L-10 {n(y0 + 15)} L-5 {n(y0 + 15)} L-3 {n(y0 + 5)} Z", shade(col, 0.85), INK, lw)])
+            tail = self.k.get("scarf_tail", 15)
+            return g([path(f"M-7 {n(y0 + 3)} Q-12 {n(y0 + tail * 0.5)} -10 {n(y0 + tail)} L-5 {n(y0 + tail)} "
+                           f"Q-7 {n(y0 + tail * 0.5)} -3 {n(y0 + 5)} Z", shade(col, 0.85), INK, lw),
+                      path(f"M-10 {n(y0 + tail)} L-10.5 {n(y0 + tail + 2)} M-7.5 {n(y0 + tail)} L-7.5 {n(y0 + tail + 2)} "
+                           f"M-5 {n(y0 + tail)} L-4.5 {n(y0 + tail + 2)}", "none", INK, lw * 0.7),
+                      path(f"M-9 {n(y0 - 1)} Q2 {n(y0 + 5)} 11 {n(y0 - 1)} L11 {n(y0 + 3)} Q2 {n(y0 + 9)} -9 {n(y0 + 3)} Z", col, INK, lw)])
         if name == "ribbon":
             col = self.c("ribbon", P.PINK)
             return g([path(f"M-12 {n(y1 - 7)} L12 {n(y1 - 7)} L12 {n(y1 - 3)} L-12 {n(y1 - 3)} Z", col, INK, lw * 0.8),
@@ -223,6 +243,16 @@ class Figure:
         else:
             parts.append(limb([sh, elbow, hand], 7.0, sleeve, lw))
         parts.append(circle(hand[0], hand[1], 3.7, skin, INK, lw))
+        if self.k.get("bells"):
+            # two little bells on a red cord round the wrist
+            dx, dy = hand[0] - elbow[0], hand[1] - elbow[1]
+            d = math.hypot(dx, dy) or 1
+            wx, wy = hand[0] - dx / d * 3.6, hand[1] - dy / d * 3.6
+            bell = shade(P.GOLD, 0.88) if back else P.GOLD
+            parts.append(path(f"M{n(wx + dy / d * 3.6)} {n(wy - dx / d * 3.6)} L{n(wx - dy / d * 3.6)} {n(wy + dx / d * 3.6)}",
+                              "none", P.RED, lw * 0.9))
+            for k in (-1.6, 1.8):
+                parts.append(circle(wx - dy / d * k + 1.2, wy + dx / d * k + 1.4, 1.7, bell, INK, lw * 0.6))
         if not back and p.get("mallet") is not None:
             # fingers wrap over the handle
             parts.append(path(f"M{n(hand[0] - 2)} {n(hand[1] - 1)} L{n(hand[0] + 2)} {n(hand[1] + 1)}", "none", INK, lw * 0.6))
@@ -394,7 +424,19 @@ def hair_front(style, col, lw):
 def hat(name, fig, lw):
     col = fig.c("hat", "#3d5a80")
     if name == "star_pin":
-        return star(-9, -15, 5.5, P.GOLD, INK, lw * 0.9, inner=0.48)
+        return g([star(-9, -15, 5.5, P.GOLD, INK, lw * 0.9, inner=0.48), circle(-10.3, -16.6, 1.1, P.WHITE, None)])
+    if name == "old_pin":
+        # the same star, but dull and greyed from years in the dark
+        return star(-9, -15, 5, "#c9bfa4", INK, lw * 0.9, inner=0.48, turn=-14)
+    if name == "tail_ribbons":
+        # festival bows tied round both twintails, their ends fluttering
+        col = fig.c("ribbon", P.GOLD)
+        parts = []
+        for x in (-20, 20):
+            parts += [path(f"M{x} -11 l-1 9 l3 -1 Z M{x} -11 l3 8 l2.5 -2 Z", shade(col, 0.85), INK, lw * 0.7),
+                      path(f"M{x} -11 l-5.5 -3.5 l0 7 Z M{x} -11 l5.5 -3.5 l0 7 Z", col, INK, lw * 0.7),
+                      circle(x, -11, 1.8, col, INK, lw * 0.7)]
+        return g(parts)
     if name == "headband":
         return path("M-18.5 -9 Q0 -19 19 -8 L19.5 -4.5 Q0 -15 -18.5 -5 Z", fig.c("band", P.RED), INK, lw * 0.9)
     if name == "cap":
@@ -577,7 +619,6 @@ def held(name, hand, lw, look):
 
 def dizzy_stars(cx, cy, r, lw, phase=0):
     """The ring of little stars that circles a tapped guest's head."""
-    import math
     out = [ellipse(cx, cy, r, r * 0.35, "none", "#f7d774", lw * 0.9, stroke_dasharray=f"{n(lw * 2)} {n(lw * 2)}")]
     for i in range(3):
         a = math.radians(phase + i * 120)

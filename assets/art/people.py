@@ -54,14 +54,14 @@ AXING_BASE = dict(skin=P.SKIN, hair="#4b4a7e", hair_style="twintails", eye="#8a5
                   shoes="#c8664c", extras=(), hats=())
 
 AXING_STEPS = [
-    {},
-    dict(extras=("apron",), apron="#ffffff"),
-    dict(hats=("star_pin",)),
-    dict(hold="lantern"),
-    dict(extras=("apron", "scarf"), scarf="#e05a4f"),
-    dict(extras=("apron", "scarf", "ribbon"), ribbon="#f59fae"),
-    dict(hats=("star_pin", "flower"), sleeve="#f7b9c4"),
-    dict(hats=("star_pin", "flower", "crown_stars")),
+    dict(hats=("old_pin",)),                                          # 0 a faded old star hairpin
+    dict(extras=("apron",), apron="#fffaf2", apron_print="#f07f94"),      # 1 阿嬤's flowered apron
+    dict(hats=("star_pin",)),                                         # 2 the new star pin replaces the old one
+    dict(hold="lantern"),                                             # 3 a small lantern
+    dict(extras=("apron", "scarf"), scarf=P.RED, scarf_tail=30),      # 4 a red scarf, far too long
+    dict(hats=("star_pin", "tail_ribbons"), ribbon=P.GOLD),           # 5 gold festival ribbons in her tails
+    dict(bells=True),                                                 # 6 little bells on her wrists
+    dict(extras=("apron", "shawl", "scarf"), shawl="#4e62a8"),        # 7 a shawl sewn with stars
 ]
 
 
