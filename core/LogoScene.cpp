@@ -1,5 +1,6 @@
 #include "core/LogoScene.h"
 
+#include "ads/AdsManager.h"
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LaunchOptions.h"
@@ -15,6 +16,9 @@
 #include "story/StoryControl.h"
 #include "story/StoryDataControl.h"
 #include "ui/UIFactory.h"
+#include "work/GuestDataControl.h"
+#include "work/SpecialGuestTimer.h"
+#include "work/WorkBuffTimer.h"
 
 namespace {
 // One switched-off child of the persistent object carrying one component.
@@ -45,6 +49,12 @@ void BuildPersistentObject(Runtime& rt) {
   save->IsTest = LaunchOptions::Get().isTest;
   save->IsReset = LaunchOptions::Get().isReset;
   Stage<StoryControl>(root, "StoryControl");
+  // The shop's catalogue must stand before the first visit to the shop; the ad service before the
+  // special guest's timer, which asks it whether a visit may start.
+  Stage<GuestDataControl>(root, "GuestDataControl");
+  Stage<AdsManager>(root, "AdsManager");
+  Stage<WorkBuffTimer>(root, "WorkBuffTimer");
+  Stage<SpecialGuestTimer>(root, "SpecialGuestTimer");
   root->AddComponent<SingletonObject>();
   root->SetActive(true);
 }

@@ -1,20 +1,46 @@
 #include "work/WorkScene.h"
 
-#include "core/SenceFadeEffect.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "ui/UIFactory.h"
+#include "work/AutoModeControl.h"
+#include "work/AutoWorkControl.h"
+#include "work/GuestControl.h"
+#include "work/RandomHelperControl.h"
+#include "work/SpecialGuestClass.h"
+#include "work/SpecialGuestControl.h"
+#include "work/WorkPageControl.h"
+#include "work/WorkSceneParts.h"
+#include "work/WorkTimeDataControl.h"
 
-// The shop floor; its guests, shopkeeper and pages are built by the work scene's components.
+using namespace WorkSceneParts;
+
+// Everything is built switched off and then switched on in one go, in an order where each
+// component finds the collaborators it looks up on creation: the page, the shopkeeper, the pool,
+// then the controllers that use them all.
 void BuildWorkScene(Runtime& rt) {
   UIFactory::WorldCamera({0.1f, 0.08f, 0.06f, 1});
-  GameObject* canvas = UIFactory::Canvas("Canvas");
-  UIFactory::Picture(canvas, "Floor", "Image/Work/Shop_Floor", {0, 0}, {720, 1280});
-  auto* home = UIFactory::MakeButton(canvas, "Home_Button", "Image/UI/Button_Round", "回家", {-280, -560}, {120, 120}, 30);
-  auto* mask = UIFactory::Cover(canvas, "SceneFade", {0.12f, 0.08f, 0.05f, 1});
-  mask->fillMethod = Image::FillMethod::Vertical;
-  auto* fade = mask->gameObject()->AddComponent<SenceFadeEffect>();
-  fade->SceneName = "Main";
-  home->onClick.AddPersistentListener([fade] { fade->FadeOut(); });
+  Page page = BuildPage(rt);
+  World world = BuildWorld(rt);
+  world.special->Dialog_Arr = {nullptr, page.couponMessage};
+
+  GameObject* control = rt.CreateObject("WorkControl");
+  control->SetActive(false);
+  control->AddComponent<RandomHelperControl>();
+  auto* guests = control->AddComponent<GuestControl>();
+  guests->SpawnPos_Arr = world.spawns;
+  control->AddComponent<WorkTimeDataControl>();
+  auto* autoWork = control->AddComponent<AutoWorkControl>();
+  autoWork->AutoButton = page.autoButton;
+  autoWork->TimerDisplay_Control = page.badges;
+  auto* autoMode = control->AddComponent<AutoModeControl>();
+  autoMode->AutoWork_Control = autoWork;
+  page.autoButton->onClick.AddPersistentListener([autoMode] { autoMode->ShowDialog(); });
+  control->AddComponent<SpecialGuestControl>()->SpecialGuest = world.special;
+  page.page->AutoWork_Control = autoWork;
+
+  page.canvas->SetActive(true);
+  for (GameObject* o : world.roots) o->SetActive(true);
+  control->SetActive(true);
 }

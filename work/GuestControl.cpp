@@ -1,0 +1,143 @@
+#include "work/GuestControl.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/LocalDataControl.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "work/GuestClass.h"
+#include "work/GuestDataControl.h"
+#include "work/GuestPool.h"
+#include "work/RandomHelperControl.h"
+#include "work/WorkBuffTimer.h"
+#include "work/WorkTimeDataControl.h"
+
+namespace {
+// A saved coordinate: the whole text must be a finite decimal number.
+bool ParsePos(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+}  // namespace
+
+void GuestControl::Awake() {
+  FindCollaborators();
+  Timer = 0;
+  Unit = 30;
+}
+
+// The clock sits beside the spawner and wakes after it: whatever was not there yet is found again
+// at the start, before anything is asked of it.
+void GuestControl::FindCollaborators() {
+  Runtime* rt = Runtime::Current();
+  if (!RandomHelper_Control) RandomHelper_Control = rt->Find<RandomHelperControl>();
+  if (!LocalData_Control) LocalData_Control = rt->Find<LocalDataControl>();
+  if (!WorkTimeData_Control) WorkTimeData_Control = rt->Find<WorkTimeDataControl>();
+  if (!WorkBuff_Timer) WorkBuff_Timer = rt->Find<WorkBuffTimer>();
+  if (!GuestData_Control) GuestData_Control = rt->Find<GuestDataControl>();
+  if (!Guest_Pool) Guest_Pool = rt->Find<GuestPool>();
+}
+
+void GuestControl::Start() {
+  FindCollaborators();
+  if (!LocalData_Control) return;
+  if (!LocalData_Control->IsFirst) {
+    SetTempGuest(LocalData_Control->TempGuestList);
+    if (WorkTimeData_Control) WorkTimeData_Control->GetCurrentTime();
+    return;
+  }
+  for (int i = 0; i < kFirstVisitGuests; ++i) SpawnOneGuest();
+  LocalData_Control->IsFirst = false;
+}
+
+void GuestControl::Update() {
+  Timer += Runtime::Current()->time.deltaTime;
+  const int buff = WorkBuff_Timer ? WorkBuff_Timer->Workbuff : 0;
+  if (buff == 2 || buff == 1) {
+    if (Timer <= 1) return;
+    if (CurrentNum < kBuffLimit) {
+      SpawnOneGuest();
+      if (buff == 2) SpawnOneGuest();  // the pair is checked once
+    }
+    Timer = 0;
+  } else if (buff == 0) {
+    if (Timer <= Unit) return;
+    Round();
+    Timer = 0;
+  }
+}
+
+void GuestControl::Round() {
+  for (int i = 0; i < kAttemptsPerRound; ++i)
+    if (CurrentNum < MaxNme) SpawnOneGuest();
+}
+
+void GuestControl::Place(GameObject* guest, int type, Vector3 at) {
+  guest->SetPosition(at);
+  guest->SetActive(true);
+  auto* g = guest->GetComponent<GuestClass>();
+  const auto& list = GuestData_Control->Guest_WorkData_List;
+  if (g && type >= 0 && type < static_cast<int>(list.size())) g->SetData(list[type]);
+}
+
+void GuestControl::SpawnOneGuest() {
+  if (!Guest_Pool || !GuestData_Control) return;
+  CurrentNum += 1;
+  const int type = RandomHelper_Control ? RandomHelper_Control->GetRandomValue() : 0;
+  if (LocalData_Control) LocalData_Control->OpenIllustrated(0, type);
+  GameObject* guest = Guest_Pool->GetGuest(type);
+  if (!guest) {
+    CurrentNum -= 1;
+    return;
+  }
+  Vector3 at{};
+  if (!SpawnPos_Arr.empty()) {
+    const int i = Runtime::Current()->random().Range(0, static_cast<int>(SpawnPos_Arr.size()));
+    at = SpawnPos_Arr[i]->position();
+  }
+  Place(guest, type, at);
+}
+
+void GuestControl::SpawnOneGuest(int _Type, Vector3 _Pos) {
+  if (!Guest_Pool || !GuestData_Control) return;
+  GameObject* guest = Guest_Pool->GetGuest(_Type);
+  if (!guest) return;
+  CurrentNum += 1;
+  Place(guest, _Type, _Pos);
+}
+
+void GuestControl::SpawnWaveGuest() { Round(); }
+
+void GuestControl::SpawnLastTimeGuest(int64_t _Value) {
+  if (Unit > _Value) {
+    Timer = static_cast<float>(_Value);
+    return;
+  }
+  const int64_t rounds = _Value / static_cast<int64_t>(Unit);
+  // Once the shop is full no further round can change anything: stop there, same result.
+  for (int64_t r = 0; r < rounds && CurrentNum < MaxNme; ++r) Round();
+}
+
+void GuestControl::SetTempGuest(const std::vector<WorkGuestData>& _DataList) {
+  const int types = GuestData_Control ? static_cast<int>(GuestData_Control->Guest_WorkData_List.size()) : 0;
+  const int looks = Guest_Pool ? static_cast<int>(Guest_Pool->Anim_Arr.size()) : 0;
+  for (const WorkGuestData& d : _DataList) {
+    Vector3 p;
+    if (d.Type < 0 || d.Type >= types || d.Type >= looks) {
+      Log::Error("存下的客人種類 " + std::to_string(d.Type) + " 沒有樣板，略過這位客人");
+      continue;
+    }
+    if (!ParsePos(d.Pos_X, p.x) || !ParsePos(d.Pos_Y, p.y) || !ParsePos(d.Pos_Z, p.z)) {
+      Log::Error("存下的客人位置讀不懂，略過這位客人：(" + d.Pos_X + ", " + d.Pos_Y + ", " + d.Pos_Z + ")");
+      continue;
+    }
+    SpawnOneGuest(d.Type, p);
+  }
+}
+
+std::vector<WorkGuestData> GuestControl::SaveTempGuestData() {
+  return Guest_Pool ? Guest_Pool->SaveTempGuestData() : std::vector<WorkGuestData>{};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The gain that rises over the floor each time a guest pays: "+" and the amount beside an icon,
+// floating up from StartPos to TargetPos faster and faster while it fades.
+#include "platform/Component.h"
+
+class TextMesh;
+class SpriteRenderer;
+class WorkPopIn;
+
+class WorkGetDisplayControl : public Component {
+ public:
+  COMPONENT(WorkGetDisplayControl)
+  TextMesh* Display_txt = nullptr;
+  SpriteRenderer* Display_Icon = nullptr;
+  Vector3 StartPos{};
+  Vector3 TargetPos{};
+  WorkPopIn* Popup = nullptr;
+
+  void Awake() override;
+  void Update() override;
+  void ShowGetDisplay(int _Value);
+
+ private:
+  float timer = 0;
+  float speed = 0;
+};

@@ -1,0 +1,204 @@
+#include "audio/ButtonAudio.h"
+#include "core/SenceFadeEffect.h"
+#include "home/DialogClass.h"
+#include "home/UIControl.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Outline.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "ui/UIFactory.h"
+#include "work/TimerDisplayControl.h"
+#include "work/WorkBookMarkControl.h"
+#include "work/WorkItemControl.h"
+#include "work/WorkPageControl.h"
+#include "work/WorkPopIn.h"
+#include "work/WorkSceneParts.h"
+
+namespace WorkSceneParts {
+namespace {
+
+const Color kInk{0.32f, 0.2f, 0.12f, 1};
+const Color kSoftInk{0.5f, 0.36f, 0.26f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+// Design pixels from the top-left corner, for children of the canvas.
+Vector2 At(float x, float y) { return {x - 360, y - 640}; }
+
+Text* Label(GameObject* parent, const char* name, const std::string& text, Vector2 at, Vector2 size, int font,
+            Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+  return UIFactory::Label(parent, name, text, at, size, font, color, align);
+}
+
+Text* Outlined(Text* t, Color c = {0.35f, 0.2f, 0.1f, 0.8f}) {
+  auto* ol = t->gameObject()->AddComponent<Outline>();
+  ol->effectColor = c;
+  ol->effectDistance = {2, 2};
+  return t;
+}
+
+Button* ClickButton(Button* b) {
+  b->gameObject()->AddComponent<ButtonAudio>();
+  return b;
+}
+
+// A round button with an icon and a caption under it.
+Button* RoundButton(GameObject* parent, const char* name, const char* icon, const std::string& caption, Vector2 at) {
+  Button* b = ClickButton(UIFactory::MakeButton(parent, name, "Image/UI/Button_Round", "", at, {132, 132}));
+  UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -12}, {78, 78});
+  Outlined(Label(b->gameObject(), "Text", caption, {0, 40}, {128, 40}, 26, kWhite));
+  return b;
+}
+
+void BuildCounters(GameObject* canvas) {
+  UIFactory::Picture(canvas, "CountersPanel", "Image/UI/Dialog_Panel", At(300, 98), {580, 176});
+  auto* ui = canvas->AddComponent<UIControl>();
+  UIFactory::Picture(canvas, "MoneyIcon", "Image/UI/Icon_Money", At(62, 58), {54, 54});
+  ui->Money_txt = Label(canvas, "Money_txt", "0", At(178, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
+  ui->Money_txt->bold = true;
+  UIFactory::Picture(canvas, "AchievementIcon", "Image/UI/Icon_Achievement", At(318, 58), {54, 54});
+  ui->Achievement_txt = Label(canvas, "Achievement_txt", "0", At(434, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
+  ui->Achievement_txt->bold = true;
+  ui->Chapter_txt = Label(canvas, "Chapter_txt", "", At(90, 118), {130, 40}, 28, kSoftInk);
+  ui->ChapterName_txt = Label(canvas, "ChapterName_txt", "", At(330, 118), {330, 40}, 26, kInk, TextAnchor::MiddleLeft);
+  UIFactory::Picture(canvas, "ProgressBack", "Image/UI/Progress_Back", At(260, 158), {440, 26});
+  ui->Progress_bar = UIFactory::Picture(canvas, "Progress_bar", "Image/UI/Progress_Fill", At(260, 158), {440, 26});
+  ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
+  ui->Progress_txt = Outlined(Label(canvas, "Progress_txt", "0/100", At(530, 158), {100, 32}, 22, kWhite));
+}
+
+// One countdown badge: the thing counting down, with the seconds in a round badge at its corner.
+void Badge(GameObject* canvas, TimerDisplayControl* badges, int slot, const char* icon, const std::string& caption,
+           Vector2 at) {
+  GameObject* o = UIFactory::Rect(canvas, ("TimerDisplay_" + std::to_string(slot)).c_str(), at, {190, 96});
+  UIFactory::Picture(o, "Back", "Image/UI/Caption_Box", {0, 0}, {190, 84}, {1, 1, 1, 0.92f});
+  UIFactory::Picture(o, "Icon", icon, {-58, 0}, {66, 66});
+  Label(o, "Caption", caption, {22, -18}, {110, 30}, 22, kInk);
+  UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 40});
+  badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 38}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
+  badges->Text_Arr[slot]->bold = true;
+  badges->TimerDisplay_Arr[slot] = o->AddComponent<WorkPopIn>();
+  o->SetActive(false);
+}
+
+void BuildBadges(GameObject* canvas, Page& p) {
+  p.badges = canvas->AddComponent<TimerDisplayControl>();
+  Badge(canvas, p.badges, 0, "Image/UI/Icon_Auto", "自動打工", At(118, 238));
+  Badge(canvas, p.badges, 1, "Image/Work/Item_Discount", "折價券", At(360, 238));
+  Badge(canvas, p.badges, 2, "Image/Work/Item_Product", "商品券", At(602, 238));
+}
+
+GameObject* Dialog(GameObject* canvas, const char* name, Vector2 size) {
+  GameObject* o = UIFactory::Rect(canvas, name, {0, 0}, {720, 1280});
+  UIFactory::Cover(o, "Dim", {0.1f, 0.06f, 0.03f, 0.55f});
+  UIFactory::Picture(o, "Panel", "Image/UI/Dialog_Panel", {0, 0}, size);
+  return o;
+}
+
+// A two-button dialog whose panel (with everything on it) pops in.
+DialogClass* TwoButtonDialog(GameObject* canvas, const char* name, Vector2 size) {
+  GameObject* o = UIFactory::Rect(canvas, name, {0, 0}, {720, 1280});
+  UIFactory::Cover(o, "Dim", {0.1f, 0.06f, 0.03f, 0.55f});
+  auto* d = o->AddComponent<DialogClass>();
+  d->Panel = UIFactory::Picture(o, "Panel", "Image/UI/Dialog_Panel", {0, 0}, size)->gameObject();
+  return d;
+}
+
+void BuildItemPage(GameObject* canvas, Page& p) {
+  GameObject* page = Dialog(canvas, "ItemPage", {620, 820});
+  Outlined(Label(page, "Title", "道具", {0, -350}, {300, 60}, 44, kWhite))->bold = true;
+  auto* items = page->AddComponent<WorkItemControl>();
+  auto& res = Runtime::Current()->resources();
+  items->ItemImageArr = {res.LoadSprite("Image/Work/Item_Discount"), res.LoadSprite("Image/Work/Item_Product")};
+  auto* marks = page->AddComponent<WorkBookMarkControl>();
+  marks->BookMarkImage_Arr = {res.LoadSprite("Image/UI/Tab"), res.LoadSprite("Image/UI/Tab_Active")};
+  const char* names[2] = {"折價券", "商品券"};
+  for (int i = 0; i < 2; ++i) {
+    Button* tab = ClickButton(UIFactory::MakeButton(page, ("BookMark_" + std::to_string(i)).c_str(), "Image/UI/Tab",
+                                                    names[i], {-130.f + 260.f * i, -262}, {240, 84}, 32, kInk));
+    marks->WorkBookMark_Arr[i] = tab->gameObject()->GetComponent<Image>();
+    tab->onClick.AddPersistentListener([marks, i] { marks->OnClick(i); });
+  }
+  UIFactory::Picture(page, "ItemFrame", "Image/UI/Caption_Box", {0, -70}, {300, 280}, {1, 1, 1, 0.8f});
+  items->ItemImage = UIFactory::Picture(page, "ItemImage", "", {0, -70}, {240, 240});
+  items->ItemImage->preserveAspect = true;
+  items->ItemName = Label(page, "ItemName", "", {0, 105}, {500, 56}, 40, kInk);
+  items->ItemName->bold = true;
+  items->ItemExp = Label(page, "ItemExp", "", {0, 170}, {520, 80}, 28, kSoftInk);
+  items->ItemNum = Label(page, "ItemNum", "", {0, 235}, {520, 44}, 30, kInk);
+  items->Use_Button = ClickButton(UIFactory::MakeButton(page, "Use_Button", "Image/UI/Button_Main", "使用", {-130, 325}, {230, 92}, 34));
+  items->Use_Button->onClick.AddPersistentListener([items] { items->UseItem(); });
+  Button* close = ClickButton(UIFactory::MakeButton(page, "ItemClose_Button", "Image/UI/Button_Small", "關閉", {130, 325}, {230, 92}, 34));
+  close->onClick.AddPersistentListener([page] { page->SetActive(false); });
+  page->SetActive(false);
+  p.page->ItemPage = page;
+}
+
+void BuildHomeDialog(GameObject* canvas, Page& p) {
+  DialogClass* d = TwoButtonDialog(canvas, "HomeDialog", {580, 420});
+  GameObject* panel = d->Panel;
+  d->Dialog_Txt = Label(panel, "Dialog_Txt", "自動打工還在進行中，\n現在回家就會中斷喔！\n確定要回家嗎？", {0, -60}, {500, 180}, 32, kInk);
+  d->SelectA = ClickButton(UIFactory::MakeButton(panel, "SelectA", "Image/UI/Button_Main", "回家", {-130, 110}, {220, 88}, 32));
+  d->SelectB = ClickButton(UIFactory::MakeButton(panel, "SelectB", "Image/UI/Button_Small", "繼續顧店", {130, 110}, {220, 88}, 30));
+  WorkPageControl* page = p.page;
+  d->SelectA->onClick.AddPersistentListener([page, d] {
+    d->Close();
+    page->ChangeToMain();
+  });
+  d->SelectB->onClick.AddPersistentListener([d] { d->Close(); });
+  d->gameObject()->SetActive(false);
+  page->HomeDialog = d;
+}
+
+void BuildCouponMessage(GameObject* canvas, Page& p) {
+  DialogClass* d = TwoButtonDialog(canvas, "CouponDialog", {560, 560});
+  GameObject* panel = d->Panel;
+  UIFactory::Picture(panel, "Icon", "Image/Work/Item_Product", {0, -110}, {200, 200});
+  d->Dialog_Txt = Label(panel, "Dialog_Txt", "神秘客留下了一張商品券！\n商品券 +1", {0, 60}, {500, 110}, 32, kInk);
+  d->SelectA = ClickButton(UIFactory::MakeButton(panel, "CouponClose_Button", "Image/UI/Button_Main", "收下", {0, 190}, {240, 90}, 34));
+  d->SelectA->onClick.AddPersistentListener([d] { d->Close(); });
+  d->gameObject()->SetActive(false);
+  p.couponMessage = d->gameObject();
+}
+
+void BuildBottomBar(GameObject* canvas, Page& p) {
+  WorkPageControl* page = p.page;
+  Button* publicity = RoundButton(canvas, "Publicity_Btn", "Image/UI/Icon_Publicity", "宣傳", At(96, 1196));
+  publicity->onClick.AddPersistentListener([page] { page->Publicity(); });
+  UIFactory::Picture(publicity->gameObject(), "CountBadge", "Image/UI/Badge", {48, -52}, {64, 44});
+  page->PublicityPoint_Txt = Outlined(Label(publicity->gameObject(), "PublicityPoint_Txt", "60", {48, -52}, {64, 40}, 24, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
+  page->Publicity_Btn = publicity;
+  Button* item = RoundButton(canvas, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
+  item->onClick.AddPersistentListener([page] { page->Convert(); });
+  p.autoButton = RoundButton(canvas, "AutoButton", "Image/UI/Icon_Auto", "自動", At(448, 1196));
+  p.homeButton = RoundButton(canvas, "Home_Button", "Image/UI/Icon_Home", "回家", At(624, 1196));
+  p.homeButton->onClick.AddPersistentListener([page] { page->ChangeToMainConfirm(); });
+  page->Home_Btn = p.homeButton;
+}
+
+void BuildFade(GameObject* canvas) {
+  auto* mask = UIFactory::Cover(canvas, "SceneFade", {0.12f, 0.08f, 0.05f, 1});
+  mask->fillMethod = Image::FillMethod::Vertical;
+  auto* fade = mask->gameObject()->AddComponent<SenceFadeEffect>();
+  fade->SceneName = "Main";
+}
+
+}  // namespace
+
+Page BuildPage(Runtime& rt) {
+  Page p;
+  p.canvas = UIFactory::Canvas("Canvas");
+  p.canvas->SetActive(false);  // switched on with the rest of the scene
+  p.page = p.canvas->AddComponent<WorkPageControl>();
+  BuildCounters(p.canvas);
+  BuildBadges(p.canvas, p);
+  BuildBottomBar(p.canvas, p);
+  BuildItemPage(p.canvas, p);
+  BuildHomeDialog(p.canvas, p);
+  BuildCouponMessage(p.canvas, p);
+  BuildFade(p.canvas);
+  return p;
+}
+
+}  // namespace WorkSceneParts
