@@ -69,6 +69,7 @@ void StoryPlayer::Awake() {
   unitEnds_.clear();
   targetLength_ = 0;
   if (Name_Txt) Name_Txt->text.clear();
+  ShowNameBox();
   if (Dialog_Txt) Dialog_Txt->text.clear();
   Str_Index = 0;
   GetNextStory();
@@ -228,6 +229,12 @@ void StoryPlayer::ApplyName(const StoryDataClass& L) {
     Name_Txt->text = L.name;
     if (Character_Fade) Character_Fade->Reset();
   }
+  ShowNameBox();
+}
+
+void StoryPlayer::ShowNameBox() {
+  // Narration has no speaker: an empty name box would only be a blank plank over the dialogue.
+  if (GameObject* box = Name_Txt ? Name_Txt->gameObject()->parent() : nullptr) box->SetActive(!Name_Txt->text.empty());
 }
 
 void StoryPlayer::ShowNextPoint(bool on) {

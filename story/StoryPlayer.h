@@ -80,6 +80,7 @@ class StoryPlayer : public Component {
   void ApplyExpression(const StoryDataClass& line);
   void ApplyView(const StoryDataClass& line);
   void ApplyName(const StoryDataClass& line);
+  void ShowNameBox();
   void ShowNextPoint(bool on);
   std::string PlayerName() const;
   int targetLength_ = 0;
