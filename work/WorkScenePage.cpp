@@ -72,9 +72,9 @@ void BuildCounters(GameObject* canvas) {
 void Badge(GameObject* canvas, TimerDisplayControl* badges, int slot, const char* icon, const std::string& caption,
            Vector2 at) {
   GameObject* o = UIFactory::Rect(canvas, ("TimerDisplay_" + std::to_string(slot)).c_str(), at, {190, 96});
-  UIFactory::Picture(o, "Back", "Image/UI/Caption_Box", {0, 0}, {190, 84}, {1, 1, 1, 0.92f});
+  UIFactory::Picture(o, "Back", "Image/UI/Name_Box", {0, 0}, {190, 84});
   UIFactory::Picture(o, "Icon", icon, {-58, 0}, {66, 66});
-  Label(o, "Caption", caption, {22, -18}, {110, 30}, 22, kInk);
+  Outlined(Label(o, "Caption", caption, {22, -18}, {118, 30}, 22, kWhite));
   UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 40});
   badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 38}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
   badges->Text_Arr[slot]->bold = true;
@@ -120,7 +120,7 @@ void BuildItemPage(GameObject* canvas, Page& p) {
     marks->WorkBookMark_Arr[i] = tab->gameObject()->GetComponent<Image>();
     tab->onClick.AddPersistentListener([marks, i] { marks->OnClick(i); });
   }
-  UIFactory::Picture(page, "ItemFrame", "Image/UI/Caption_Box", {0, -70}, {300, 280}, {1, 1, 1, 0.8f});
+  UIFactory::Picture(page, "ItemFrame", "", {0, -70}, {300, 280}, {0.96f, 0.88f, 0.74f, 1});
   items->ItemImage = UIFactory::Picture(page, "ItemImage", "", {0, -70}, {240, 240});
   items->ItemImage->preserveAspect = true;
   items->ItemName = Label(page, "ItemName", "", {0, 105}, {500, 56}, 40, kInk);

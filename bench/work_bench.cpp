@@ -1,0 +1,78 @@
+// Work scene costs: one frame with a full shop (51 guests in use, the product coupon's buff and auto
+// work running), without drawing and with software drawing at 720 x 1280; and the catch-up for an
+// hour and for ten years away. Prints figures only.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#ifndef STARSHOP_TEST_FIXTURES
+#define STARSHOP_TEST_FIXTURES ""
+#endif
+#include "platform/sdl/SdlRenderer.h"
+#include "tests/work/WorkWorld.h"
+
+namespace {
+// A shop at its busiest: 51 guests, buff 2 that never runs out, auto work that never runs out.
+struct BusyShop {
+  WorkWorld w;
+  explicit BusyShop(bool pixels) {
+    ResourceStore::SetDecodePixels(pixels);
+    w.NewPlayer(false);
+    w.OpenShop();
+    for (int i = 0; i < 51; ++i) w.guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
+    w.buff->Workbuff = 2;
+    w.buff->timer = 1e9f;
+    w.rt->Find<AutoWorkControl>()->EnabledAuto();
+  }
+  void Frame() {
+    w.rt->Find<AutoWorkControl>()->AutoTimer = 600;
+    w.Frame();
+  }
+};
+
+void WorkFrameHeadless(benchmark::State& state) {
+  BusyShop shop(false);
+  for (auto _ : state) shop.Frame();
+  state.counters["guests"] = shop.w.guests->CurrentNum;
+}
+BENCHMARK(WorkFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void WorkFrameSoftwareDrawn(benchmark::State& state) {
+  SDL_Init(0);
+  IMG_Init(IMG_INIT_PNG);
+  BusyShop shop(true);
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
+  {
+    SdlRenderer renderer(r);
+    for (auto _ : state) {
+      shop.Frame();
+      renderer.Draw(*shop.w.rt);
+      SDL_RenderPresent(r);
+    }
+  }
+  state.counters["guests"] = shop.w.guests->CurrentNum;
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(canvas);
+  ResourceStore::SetDecodePixels(false);
+}
+BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
+
+// From an empty floor each time: the catch-up fills the shop to twenty either way.
+void WorkCatchUp(benchmark::State& state) {
+  WorkWorld w;
+  w.NewPlayer(false);
+  w.OpenShop();
+  const int64_t away = state.range(0);
+  for (auto _ : state) {
+    w.guests->SpawnLastTimeGuest(away);
+    state.PauseTiming();
+    for (GameObject* g : w.pool->Guest_List) g->SetActive(false);
+    w.guests->CurrentNum = 0;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(WorkCatchUp)->Arg(3600)->Arg(int64_t{10} * 365 * 24 * 3600)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();
