@@ -1,7 +1,7 @@
 """Story backgrounds (720 x 1280, opaque), the work scene's shop floor and the home scene's
 floor. Each scene is a stack of flat layers from the far sky to the near floor."""
 import random
-from svg import doc, g, path, circle, ellipse, rect, star, shade, mix, n, INK, smooth, lin_grad
+from svg import doc, g, path, circle, ellipse, rect, star, shade, mix, n, INK, smooth, lin_grad, rad_grad
 import palette as P
 from scenery import (W, H, LW, sky, clouds, fog, hills, house, town, lantern, lantern_string, stairs, shelf,
                      planks, window, sea, moon, starfield, tree, lamp_post, tint, glow, cat)
@@ -323,11 +323,62 @@ def home_floor():
               cat(600, 720, 1.1, "#f0a04a", sleeping=True)])
 
 
+# --- air: fog, light and shade laid over a finished scene ---------------------------------------
+# Each scene: fog bands (middle y, height, opacity, colour), a light source (x, y, radius, colour,
+# strength) and how dark the corners go. Fog sits between the far town and the near ground so the
+# slopes read as layers; the middle of the picture (where a character stands) and the bottom
+# (under the dialogue box) get no new shapes, only light.
+WARM_FOG = "#fde9d6"
+AIR = {
+    "Street": ([(520, 120, 0.45, P.FOG), (790, 90, 0.25, P.FOG)], (620, 140, 520, "#fff3cf", 0.45), 0.2),
+    "Market": ([(575, 110, 0.4, P.FOG)], (580, 180, 520, "#fff3cf", 0.4), 0.2),
+    "Park": ([(690, 150, 0.3, P.FOG)], (600, 160, 560, "#fff6d6", 0.45), 0.18),
+    "Riverside": ([(700, 120, 0.35, WARM_FOG)], (520, 520, 420, "#ffd8a0", 0.5), 0.22),
+    "Rooftop": ([(700, 160, 0.35, WARM_FOG)], (600, 300, 480, "#ffd8a8", 0.4), 0.22),
+    "Festival": ([(780, 130, 0.18, "#d8d2ee")], (360, 560, 520, P.LANTERN_GLOW, 0.3), 0.3),
+    "Station": ([(640, 150, 0.3, P.FOG)], (120, 160, 520, "#fff3cf", 0.35), 0.2),
+    "Beach": ([(580, 110, 0.35, P.FOG)], (600, 200, 460, "#fff3cf", 0.5), 0.18),
+    "Shop_Day": ([], (360, 380, 600, "#fff1c8", 0.2), 0.22),
+    "Shop_Night": ([], (360, 160, 380, P.LANTERN_GLOW, 0.15), 0.32),
+    "Library": ([], (560, 720, 420, P.LANTERN_GLOW, 0.2), 0.26),
+    "Room": ([], (200, 400, 480, "#fff1c8", 0.25), 0.24),
+    "Sky": ([], (560, 160, 520, "#fffbe8", 0.45), 0.0),
+}
+
+
+def air(name):
+    fogs, light, corners = AIR[name]
+    out = []
+    for i, (y, h, a, col) in enumerate(fogs):
+        gid = f"airfog{i}"
+        out.append(lin_grad(gid, [(0, col), (1, col)], 0, 0, 0, 1).replace(
+            f'<stop offset="0" stop-color="{col}"/><stop offset="1" stop-color="{col}"/>',
+            f'<stop offset="0" stop-color="{col}" stop-opacity="0"/><stop offset="0.5" stop-color="{col}" stop-opacity="{a}"/>'
+            f'<stop offset="1" stop-color="{col}" stop-opacity="0"/>'))
+        out.append(rect(0, y - h / 2, W, h, f"url(#{gid})", stroke=None))
+        # a couple of slow wisps drifting in the band, wider than they are tall
+        out += [ellipse(x, y + dy, 170, h * 0.22, col, None, opacity=n(a * 0.7))
+                for x, dy in ((120 + i * 200, -h * 0.12), (560 - i * 160, h * 0.1))]
+    x, y, r, col, a = light
+    out.append(glow(x, y, r, "airlight", col, a))
+    if corners:
+        out.append(rad_grad("airshade", [(0, "#3a2418", 0), (0.62, "#3a2418", 0), (1, "#3a2418", corners)], 0.5, 0.42, 0.75))
+        out.append(rect(0, 0, W, H, "url(#airshade)", stroke=None))
+    return g(out)
+
+
+def with_air(name, scene):
+    if name not in AIR:
+        return scene
+    return lambda: g([scene(), air(name)])
+
+
 BACKGROUNDS = {
     "Shop_Day": shop_day, "Shop_Night": shop_night, "Street": street, "Market": market, "Park": park,
     "Riverside": riverside, "Library": library, "Rooftop": rooftop, "Festival": festival, "Station": station,
     "Room": room, "Beach": beach, "Sky": sky_scene, "Black": black, "White": white,
 }
+BACKGROUNDS = {k: with_air(k, f) for k, f in BACKGROUNDS.items()}
 
 
 def images():
