@@ -39,15 +39,131 @@ float Noise(int x, int y) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {}
 
-SDL_Texture* SdlRenderer::Texture(const Sprite& s) {
-  if (s.texture && s.textureOwner == r_) return static_cast<SDL_Texture*>(s.texture.get());
-  if (!s.surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, static_cast<SDL_Surface*>(s.surface.get()));
+namespace {
+SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* surf, std::shared_ptr<void>& slot) {
+  // Always with a real alpha channel: a picture without one would otherwise become a texture whose
+  // alpha byte is undefined, and an unblended copy of it leaves see-through pixels behind.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, argb ? argb : surf);
+  if (argb) SDL_FreeSurface(argb);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  s.texture = std::shared_ptr<void>(t, [](void* p) { SDL_DestroyTexture(static_cast<SDL_Texture*>(p)); });
-  s.textureOwner = r_;
+  slot = std::shared_ptr<void>(t, [](void* p) { SDL_DestroyTexture(static_cast<SDL_Texture*>(p)); });
   return t;
+}
+
+// Whether every pixel is fully opaque: such pictures are copied without blending, which the
+// software renderer does several times faster (full-screen backgrounds above all).
+bool AllOpaque(SDL_Surface* src) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(src->format->format)) return true;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_FreeSurface(s);
+  return opaque;
+}
+
+// Measures the box around pixels that are not fully transparent.
+void MeasureTrim(const Sprite& sp, SDL_Surface* src) {
+  sp.trimX = 0, sp.trimY = 0, sp.trimW = src->w, sp.trimH = src->h;
+  if (!SDL_ISPIXELFORMAT_ALPHA(src->format->format)) return;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  }
+  SDL_FreeSurface(s);
+  if (x1 < 0) {
+    sp.trimW = sp.trimH = 0;
+    return;
+  }
+  sp.trimX = x0, sp.trimY = y0, sp.trimW = x1 - x0 + 1, sp.trimH = y1 - y0 + 1;
+}
+
+SDL_Surface* MirrorCopy(SDL_Surface* src) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    std::reverse(row, row + s->w);
+  }
+  return s;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderer::Texture(const Sprite& s, bool mirrored) {
+  if (s.textureOwner != r_) {  // textures belong to one renderer; a new renderer uploads again
+    s.texture.reset();
+    s.mirrored.reset();
+    s.textureOwner = r_;
+  }
+  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  if (s.opaque < 0 && surf) {
+    s.opaque = AllOpaque(surf) ? 1 : 0;
+    MeasureTrim(s, surf);
+  }
+  if (!mirrored) {
+    if (s.texture) return static_cast<SDL_Texture*>(s.texture.get());
+    return surf ? Upload(r_, surf, s.texture) : nullptr;
+  }
+  if (s.mirrored) return static_cast<SDL_Texture*>(s.mirrored.get());
+  if (!surf) return nullptr;
+  SDL_Surface* flipped = MirrorCopy(surf);
+  if (!flipped) return nullptr;
+  SDL_Texture* t = Upload(r_, flipped, s.mirrored);
+  SDL_FreeSurface(flipped);
+  return t;
+}
+
+SDL_Texture* SdlRenderer::Scaled(const Sprite& s, bool mirrored, int w, int h) {
+  ScaledKey key{&s, mirrored, w, h};
+  if (auto it = scaled_.find(key); it != scaled_.end()) return static_cast<SDL_Texture*>(it->second.get());
+  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  if (!surf || w <= 0 || h <= 0) return nullptr;
+  if (scaled_.size() > 400) scaled_.clear();  // sizes rarely change; a full cache means churn
+  SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t = nullptr;
+  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) t = Upload(r_, to, scaled_[key]);
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+  return t;
+}
+
+void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c) {
+  SDL_Texture* t = Texture(s, mirrored);
+  if (!t || src.w <= 0 || src.h <= 0) return;
+  // Whole pixels decide whether the copy at the drawn size is needed.
+  float kx = dst.w / src.w, ky = dst.h / src.h;
+  int fw = static_cast<int>(std::lround(s.width * kx)), fh = static_cast<int>(std::lround(s.height * ky));
+  if (fw != s.width || fh != s.height) {
+    if (SDL_Texture* st = Scaled(s, mirrored, fw, fh)) {
+      t = st;
+      src = {static_cast<int>(std::lround(src.x * kx)), static_cast<int>(std::lround(src.y * ky)),
+             static_cast<int>(std::lround(src.w * kx)), static_cast<int>(std::lround(src.h * ky))};
+    }
+  }
+  SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
+  SDL_SetTextureAlphaMod(t, U8(c.a));
+  SetBlend(t, s, c.a);
+  SDL_RenderCopyF(r_, t, &src, &dst);
+}
+
+void SdlRenderer::SetBlend(SDL_Texture* t, const Sprite& s, float alpha) {
+  SDL_SetTextureBlendMode(t, s.opaque == 1 && alpha >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
@@ -116,27 +232,39 @@ void SdlRenderer::DrawWorld(Runtime& rt) {
     GameObject* o = it.c->gameObject();
     Vector2 at = cam->WorldToScreenPoint(o->position());
     if (auto* sr = dynamic_cast<SpriteRenderer*>(it.c)) {
-      SDL_Texture* t = Texture(*sr->sprite);
-      if (!t) continue;
       Vector3 s = o->lossyScale();
+      bool flip = sr->flipX != (s.x < 0);
+      // Flipping through the renderer costs a temporary copy per draw in software; a mirrored
+      // texture made once does not.
+      bool rotated = o->rotationZ != 0;
+      SDL_Texture* t = Texture(*sr->sprite, flip && !rotated);
+      if (!t) continue;
       float w = sr->sprite->width / SpriteRenderer::kPixelsPerUnit * ppu * std::fabs(s.x);
       float h = sr->sprite->height / SpriteRenderer::kPixelsPerUnit * ppu * std::fabs(s.y);
       SDL_FRect dst{at.x - w / 2, at.y - h, w, h};
       SDL_FPoint pivot{w / 2, h};
-      bool flip = sr->flipX != (s.x < 0);
-      SDL_SetTextureColorMod(t, U8(sr->color.r), U8(sr->color.g), U8(sr->color.b));
-      SDL_SetTextureAlphaMod(t, U8(sr->color.a));
-      SDL_RenderCopyExF(r_, t, nullptr, &dst, -o->rotationZ, &pivot, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      const Sprite& sp = *sr->sprite;
+      if (rotated || sp.trimW < 0) {
+        SDL_SetTextureColorMod(t, U8(sr->color.r), U8(sr->color.g), U8(sr->color.b));
+        SDL_SetTextureAlphaMod(t, U8(sr->color.a));
+        SetBlend(t, sp, sr->color.a);
+        SDL_RenderCopyExF(r_, t, nullptr, &dst, -o->rotationZ, &pivot, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      } else if (sp.trimW > 0) {
+        // Only the visible box, placed where it sits in the full canvas (mirrored when flipped).
+        float kx = w / sp.width, ky = h / sp.height;
+        int tx = flip ? sp.width - sp.trimX - sp.trimW : sp.trimX;
+        SDL_Rect src{tx, sp.trimY, sp.trimW, sp.trimH};
+        SDL_FRect part{dst.x + tx * kx, dst.y + sp.trimY * ky, sp.trimW * kx, sp.trimH * ky};
+        Blit(sp, flip, src, part, sr->color);
+      }
     } else if (auto* tm = static_cast<TextMesh*>(it.c)) {
       auto lines = text_.Layout(tm->text, tm->fontSize, true, 0);
       float lh = text_.LineHeight(tm->fontSize, true);
       float y = at.y - lh * lines.size() / 2;
       for (auto& line : lines) {
-        float x = at.x - text_.LineWidth(line, tm->fontSize, true) / 2.f;
-        if (tm->outline)
-          for (auto [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}})
-            text_.DrawLine(line, tm->fontSize, true, x + dx, y + dy, {0.2f, 0.1f, 0.05f, tm->color.a});
-        text_.DrawLine(line, tm->fontSize, true, x, y, tm->color);
+        float x = at.x - text_.DrawnWidth(line, tm->fontSize, true) / 2.f;
+        const Color ring{0.2f, 0.1f, 0.05f, 1};
+        text_.DrawLine(line, tm->fontSize, true, x, y, tm->color, tm->outline ? &ring : nullptr, 2);
         y += lh;
       }
     }
@@ -212,9 +340,13 @@ void SdlRenderer::DrawImage(const Image& img, Color tint) {
     }
   }
   if (src.w <= 0 || src.h <= 0) return;
-  SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
-  SDL_SetTextureAlphaMod(t, U8(c.a));
-  SDL_RenderCopyF(r_, t, &src, &dst);
+  if (amount > 0.001f) {  // the dissolving copy is made at the picture's own size
+    SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
+    SDL_SetTextureAlphaMod(t, U8(c.a));
+    SDL_RenderCopyF(r_, t, &src, &dst);
+    return;
+  }
+  Blit(*img.sprite, false, src, dst, c);
 }
 
 void SdlRenderer::DrawText(const Text& t) {
@@ -230,18 +362,14 @@ void SdlRenderer::DrawText(const Text& t) {
   auto* outline = t.gameObject()->GetComponent<Outline>();
   auto* shadow = t.gameObject()->GetComponent<Shadow>();
   for (auto& line : lines) {
-    float w = static_cast<float>(text_.LineWidth(line, t.fontSize, t.bold));
+    float w = static_cast<float>(text_.DrawnWidth(line, t.fontSize, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
     if (shadow && shadow->enabled())
       text_.DrawLine(line, t.fontSize, t.bold, x + shadow->effectDistance.x, y + shadow->effectDistance.y,
                      {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b, shadow->effectColor.a * t.color.a});
-    if (outline && outline->enabled()) {
-      float dx = outline->effectDistance.x, dy = outline->effectDistance.y;
-      Color oc{outline->effectColor.r, outline->effectColor.g, outline->effectColor.b, outline->effectColor.a * t.color.a};
-      for (auto [ox, oy] : {std::pair{-dx, -dy}, {dx, -dy}, {-dx, dy}, {dx, dy}})
-        text_.DrawLine(line, t.fontSize, t.bold, x + ox, y + oy, oc);
-    }
-    text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color);
+    bool ringed = outline && outline->enabled();
+    int px = ringed ? std::max(1, static_cast<int>(std::lround(std::max(outline->effectDistance.x, outline->effectDistance.y)))) : 0;
+    text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color, ringed ? &outline->effectColor : nullptr, px);
     y += lh;
   }
 }

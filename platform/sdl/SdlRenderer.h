@@ -3,6 +3,8 @@
 // world sprites and world texts sorted by sorting order then z, then every canvas in hierarchy
 // order, on a 720 x 1280 design canvas.
 #include <map>
+#include <SDL2/SDL_rect.h>
+
 #include <memory>
 
 #include "platform/sdl/TextRenderer.h"
@@ -21,7 +23,13 @@ class SdlRenderer {
   void Draw(Runtime& rt);
 
  private:
-  SDL_Texture* Texture(const Sprite& s);
+  SDL_Texture* Texture(const Sprite& s, bool mirrored = false);
+  void SetBlend(SDL_Texture* t, const Sprite& s, float alpha);
+  // The picture resampled once to w x h (smoothly), for pictures drawn at another size: the
+  // software renderer would otherwise stretch with a temporary copy on every draw.
+  SDL_Texture* Scaled(const Sprite& s, bool mirrored, int w, int h);
+  // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs.
+  void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c);
   SDL_Texture* Dissolved(const Sprite& s, float amount);
   void DrawWorld(Runtime& rt);
   void DrawUI(Runtime& rt);
@@ -35,4 +43,11 @@ class SdlRenderer {
     int step = -1;
   };
   std::map<const Sprite*, DissolveCache> dissolve_;
+  struct ScaledKey {
+    const Sprite* sprite;
+    bool mirrored;
+    int w, h;
+    auto operator<=>(const ScaledKey&) const = default;
+  };
+  std::map<ScaledKey, std::shared_ptr<void>> scaled_;
 };

@@ -57,13 +57,14 @@ TextRenderer::~TextRenderer() {
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
-TTF_Font* TextRenderer::Font(int size, bool bold) {
+TTF_Font* TextRenderer::Font(int size, bool bold, int outlinePx) {
   if (fontFile_.empty()) return nullptr;
   size = std::max(4, std::min(size, 400));
-  auto key = std::make_pair(size, bold);
+  auto key = std::make_tuple(size, bold, outlinePx);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFontIndex((bold ? boldFile_ : fontFile_).c_str(), size, kTraditionalChineseFace);
   if (!f) Log::Error(std::string("cannot open font: ") + TTF_GetError());
+  if (f && outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
   fonts_[key] = f;
   return f;
 }
@@ -127,22 +128,13 @@ std::vector<std::string> TextRenderer::Layout(const std::string& text, int size,
   return lines;
 }
 
-SDL_Texture* TextRenderer::LineTexture(const std::string& line, int size, bool bold, int& w, int& h) {
-  std::string key = std::to_string(size) + (bold ? "b|" : "r|") + line;
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.tex;
-  }
-  TTF_Font* f = Font(size, bold);
-  if (!f) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!s) return nullptr;
+SDL_Texture* TextRenderer::Remember(const std::string& key, SDL_Surface* s, int& w, int& h) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
   w = s->w;
   h = s->h;
   SDL_FreeSurface(s);
   if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   cache_[key] = {t, w, h};
   lru_.push_back(key);
   if (lru_.size() > kCacheLines) {
@@ -156,13 +148,66 @@ SDL_Texture* TextRenderer::LineTexture(const std::string& line, int size, bool b
   return t;
 }
 
-void TextRenderer::DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c) {
+SDL_Texture* TextRenderer::LineTexture(const std::string& line, int size, bool bold, int& w, int& h) {
+  return StyledTexture(line, size, bold, {1, 1, 1, 1}, nullptr, 0, w, h);
+}
+
+namespace {
+SDL_Color ToSdl(Color c) {
+  auto u = [](float v) { return static_cast<Uint8>(std::max(0.f, std::min(1.f, v)) * 255 + 0.5f); };
+  return {u(c.r), u(c.g), u(c.b), 255};
+}
+std::string ColorKey(Color c) {
+  SDL_Color s = ToSdl(c);
+  return std::to_string(s.r) + "," + std::to_string(s.g) + "," + std::to_string(s.b);
+}
+}  // namespace
+
+SDL_Texture* TextRenderer::StyledTexture(const std::string& line, int size, bool bold, Color c, const Color* outline, int px,
+                                         int& w, int& h) {
+  std::string key = std::to_string(size) + (bold ? "b" : "r") + ColorKey(c) +
+                    (outline ? "o" + std::to_string(px) + ColorKey(*outline) : "") + "|" + line;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.tex;
+  }
+  TTF_Font* f = Font(size, bold);
+  if (!f) return nullptr;
+  SDL_Surface* fill = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdl(c));
+  if (!fill) return nullptr;
+  if (!outline || px <= 0) return Remember(key, fill, w, h);
+  // The ring first, in the outline colour, then the letters on top of it.
+  TTF_Font* of = Font(size, bold, px);
+  SDL_Surface* ring = of ? TTF_RenderUTF8_Blended(of, line.c_str(), ToSdl(*outline)) : nullptr;
+  if (!ring) return Remember(key, fill, w, h);
+  SDL_SetSurfaceAlphaMod(ring, static_cast<Uint8>(std::max(0.f, std::min(1.f, outline->a)) * 255));
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ring->w, ring->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetSurfaceBlendMode(ring, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(ring, nullptr, out, nullptr);
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{px, px, fill->w, fill->h};
+  SDL_BlitSurface(fill, nullptr, out, &at);
+  SDL_FreeSurface(ring);
+  SDL_FreeSurface(fill);
+  return Remember(key, out, w, h);
+}
+
+int TextRenderer::DrawnWidth(const std::string& line, int size, bool bold) {
+  if (line.empty()) return 0;
+  int w = 0, h = 0;
+  return LineTexture(line, size, bold, w, h) ? w : LineWidth(line, size, bold);
+}
+
+void TextRenderer::DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline,
+                            int outlinePx) {
   if (line.empty()) return;
   int w = 0, h = 0;
-  SDL_Texture* t = LineTexture(line, size, bold, w, h);
+  SDL_Texture* t = StyledTexture(line, size, bold, c, outline, outlinePx, w, h);
   if (!t) return;
-  SDL_SetTextureColorMod(t, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255));
   SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::max(0.f, std::min(1.f, c.a)) * 255));
-  SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(h)};
+  float o = outline ? static_cast<float>(outlinePx) : 0.f;
+  SDL_FRect dst{x - o, y - o, static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyF(r_, t, nullptr, &dst);
 }
