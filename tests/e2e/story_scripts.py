@@ -16,9 +16,9 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "con
 STORY = os.path.join(ROOT, "TextAsset", "Story")
 
 
-# What a clean run never logs: missing pictures, expressions, talk, chapters, or an empty chapter.
-# (The event page's node templates are still to come; their notice is not the story's.)
-CLEAN_LOG = ["找不到圖片", "找不到表情", "找不到對話", "找不到腳色", "沒拿到劇情", "<<防呆>>"]
+# What a clean run never logs: nothing missing at all ("找不到" covers pictures, expressions, talk,
+# chapters and templates), no chapter without lines, no empty chapter.
+CLEAN_LOG = ["找不到", "沒拿到劇情", "<<防呆>>"]
 
 
 def chapters(folder):
