@@ -61,7 +61,7 @@ bool Screenshot(Runtime& rt, int w, int h, const std::string& file, std::string&
     return false;
   }
   {
-    SdlRenderer renderer(r);
+    SdlRenderer renderer(r, canvas);
     renderer.Draw(rt);
     SDL_RenderPresent(r);
   }

@@ -44,7 +44,7 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
   {
-    SdlRenderer renderer(r);
+    SdlRenderer renderer(r, canvas);
     for (auto _ : state) {
       shop.Frame();
       renderer.Draw(*shop.w.rt);

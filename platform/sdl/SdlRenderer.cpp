@@ -37,7 +37,7 @@ float Noise(int x, int y) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), text_(r), target_(target) {}
 
 namespace {
 SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* surf, std::shared_ptr<void>& slot) {
@@ -143,23 +143,121 @@ SDL_Texture* SdlRenderer::Scaled(const Sprite& s, bool mirrored, int w, int h) {
   return t;
 }
 
+SDL_Texture* SdlRenderer::Tinted(const Sprite& s, bool mirrored, int w, int h, Color c) {
+  uint32_t tint = (U8(c.r) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a);
+  TintState& st = tinted_[ScaledKey{&s, mirrored, w, h}];
+  bool same = st.tint == tint && st.lastFrame >= frame_ - 1;
+  st.lastFrame = frame_;
+  if (!same) {
+    st.tint = tint;
+    st.stable = false;
+    st.tex.reset();
+    return nullptr;
+  }
+  if (st.tex) return static_cast<SDL_Texture*>(st.tex.get());
+  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  if (!surf || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* sized = from && (w != from->w || h != from->h) ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (sized && SDL_SoftStretchLinear(from, nullptr, sized, nullptr) == 0) std::swap(from, sized);
+  if (sized) SDL_FreeSurface(sized);
+  SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Texture* t = nullptr;
+  if (out) {
+    // An unblended copy with the tint multiplied into colour and alpha.
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(from, U8(c.r), U8(c.g), U8(c.b));
+    SDL_SetSurfaceAlphaMod(from, U8(c.a));
+    SDL_BlitSurface(from, nullptr, out, nullptr);
+    t = Upload(r_, out, st.tex);
+    SDL_FreeSurface(out);
+  }
+  if (from) SDL_FreeSurface(from);
+  if (tinted_.size() > 300) tinted_.clear();  // keeps only what is drawn now, next frames refill
+  return t;
+}
+
+SDL_Surface* SdlRenderer::Coded(const Sprite& s, bool mirrored, int w, int h, Color c) {
+  uint32_t tint = (U8(c.r) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a);
+  CodedKey key{{&s, mirrored, w, h}, tint};
+  if (auto it = coded_.find(key); it != coded_.end()) return static_cast<SDL_Surface*>(it->second.get());
+  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  if (!surf || w <= 0 || h <= 0) return nullptr;
+  if (coded_.size() > 600) coded_.clear();
+  SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (from && (w != from->w || h != from->h)) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized && SDL_SoftStretchLinear(from, nullptr, sized, nullptr) == 0) std::swap(from, sized);
+    if (sized) SDL_FreeSurface(sized);
+  }
+  if (!from) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(from, U8(c.r), U8(c.g), U8(c.b));
+    SDL_SetSurfaceAlphaMod(from, U8(c.a));
+    SDL_BlitSurface(from, nullptr, out, nullptr);
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+    // Flat art is mostly fully clear or fully solid: coded runs copy the solid parts and skip the
+    // clear ones, blending only the soft edges.
+    SDL_SetSurfaceRLE(out, 1);
+    coded_[key] = std::shared_ptr<void>(out, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
+  }
+  SDL_FreeSurface(from);
+  return out;
+}
+
+bool SdlRenderer::BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color c, SDL_Rect at, SDL_FRect dst) {
+  if (!target_) return false;
+  // Tints that change every frame (fades) would make a new copy each frame: those stay on the
+  // renderer's path.
+  uint32_t tint = (U8(c.r) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a);
+  if (tint != 0xffffffffu) {
+    TintState& st = tinted_[ScaledKey{&s, mirrored, w, h}];
+    bool same = st.tint == tint && st.lastFrame >= frame_ - 1;
+    st.lastFrame = frame_;
+    st.tint = tint;
+    if (!same) return false;
+  }
+  SDL_Surface* coded = Coded(s, mirrored, w, h, c);
+  if (!coded) return false;
+  SDL_RenderFlush(r_);  // what the renderer queued so far lies underneath
+  SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), at.w, at.h};
+  SDL_BlitSurface(coded, &at, target_, &d);
+  return true;
+}
+
 void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c) {
-  SDL_Texture* t = Texture(s, mirrored);
-  if (!t || src.w <= 0 || src.h <= 0) return;
-  // Whole pixels decide whether the copy at the drawn size is needed.
+  if (src.w <= 0 || src.h <= 0) return;
+  // Whole pixels decide whether a copy at the drawn size is needed.
   float kx = dst.w / src.w, ky = dst.h / src.h;
   int fw = static_cast<int>(std::lround(s.width * kx)), fh = static_cast<int>(std::lround(s.height * ky));
-  if (fw != s.width || fh != s.height) {
-    if (SDL_Texture* st = Scaled(s, mirrored, fw, fh)) {
-      t = st;
-      src = {static_cast<int>(std::lround(src.x * kx)), static_cast<int>(std::lround(src.y * ky)),
-             static_cast<int>(std::lround(src.w * kx)), static_cast<int>(std::lround(src.h * ky))};
+  bool resized = fw != s.width || fh != s.height;
+  SDL_Rect at = src;
+  if (resized)
+    at = {static_cast<int>(std::lround(src.x * kx)), static_cast<int>(std::lround(src.y * ky)),
+          static_cast<int>(std::lround(src.w * kx)), static_cast<int>(std::lround(src.h * ky))};
+  if (BlitCoded(s, mirrored, fw, fh, c, at, dst)) return;
+  bool plain = U8(c.r) == 255 && U8(c.g) == 255 && U8(c.b) == 255 && U8(c.a) == 255;
+  if (!plain) {
+    if (SDL_Texture* baked = Tinted(s, mirrored, fw, fh, c)) {
+      SDL_SetTextureColorMod(baked, 255, 255, 255);
+      SDL_SetTextureAlphaMod(baked, 255);
+      SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopyF(r_, baked, &at, &dst);
+      return;
     }
   }
+  SDL_Texture* t = resized ? Scaled(s, mirrored, fw, fh) : nullptr;
+  if (!t) {
+    t = Texture(s, mirrored);
+    at = src;
+  }
+  if (!t) return;
   SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
   SDL_SetTextureAlphaMod(t, U8(c.a));
   SetBlend(t, s, c.a);
-  SDL_RenderCopyF(r_, t, &src, &dst);
+  SDL_RenderCopyF(r_, t, &at, &dst);
 }
 
 void SdlRenderer::SetBlend(SDL_Texture* t, const Sprite& s, float alpha) {
@@ -196,6 +294,7 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
 }
 
 void SdlRenderer::Draw(Runtime& rt) {
+  ++frame_;
   Camera* cam = rt.mainCamera();
   Color bg = cam ? cam->background : Color{0, 0, 0, 1};
   SDL_SetRenderDrawColor(r_, U8(bg.r), U8(bg.g), U8(bg.b), 255);

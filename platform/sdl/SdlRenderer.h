@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct Sprite;
 class Runtime;
 class GameObject;
@@ -19,7 +20,9 @@ class Text;
 
 class SdlRenderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* r);
+  // target: for a software renderer, the surface it draws into; pictures are then copied into it
+  // directly from run-length coded copies, several times faster than through the renderer.
+  explicit SdlRenderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
   void Draw(Runtime& rt);
 
  private:
@@ -28,6 +31,10 @@ class SdlRenderer {
   // The picture resampled once to w x h (smoothly), for pictures drawn at another size: the
   // software renderer would otherwise stretch with a temporary copy on every draw.
   SDL_Texture* Scaled(const Sprite& s, bool mirrored, int w, int h);
+  // The picture at w x h with a tint multiplied in, for tints that hold from one frame to the next:
+  // tinted copies are several times slower to draw in software than plain ones. Null while a tint
+  // is still changing (fades), which then draw the slow way.
+  SDL_Texture* Tinted(const Sprite& s, bool mirrored, int w, int h, Color c);
   // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs.
   void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c);
   SDL_Texture* Dissolved(const Sprite& s, float amount);
@@ -50,4 +57,22 @@ class SdlRenderer {
     auto operator<=>(const ScaledKey&) const = default;
   };
   std::map<ScaledKey, std::shared_ptr<void>> scaled_;
+  struct TintState {
+    uint32_t tint = 0;
+    int64_t lastFrame = -10;
+    bool stable = false;
+    std::shared_ptr<void> tex;
+  };
+  std::map<ScaledKey, TintState> tinted_;
+  // Software target only: run-length coded copies by picture, size and tint.
+  struct CodedKey {
+    ScaledKey at;
+    uint32_t tint;
+    auto operator<=>(const CodedKey&) const = default;
+  };
+  SDL_Surface* Coded(const Sprite& s, bool mirrored, int w, int h, Color c);
+  bool BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color c, SDL_Rect at, SDL_FRect dst);
+  SDL_Surface* target_ = nullptr;
+  std::map<CodedKey, std::shared_ptr<void>> coded_;
+  int64_t frame_ = 0;
 };
