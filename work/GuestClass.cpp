@@ -10,6 +10,7 @@
 #include "platform/SpriteRenderer.h"
 #include "work/GuestControl.h"
 #include "work/PlayerControl.h"
+#include "work/WalkTarget.h"
 
 REGISTER_TEMPLATE_COMPONENT(GuestClass, [](GameObject& o, const Json& j) -> Component* {
   auto* g = o.AddComponent<GuestClass>();
@@ -80,13 +81,7 @@ void GuestClass::Walk() {
   Fire("Walk");
 }
 
-Vector3 GuestClass::RandomPos() {
-  IRandom& rnd = Runtime::Current()->random();
-  const float x = rnd.Range(RangeX.x, RangeX.y);
-  const float y = rnd.Range(RangeY.x, RangeY.y);
-  gameObject()->localScale = {x > gameObject()->position().x ? 1.f : -1.f, 1, 1};
-  return {x, y, y / 10};
-}
+Vector3 GuestClass::RandomPos() { return PickWalkTarget(gameObject(), RangeX, RangeY); }
 
 void GuestClass::Move() {
   const Vector3 at = gameObject()->position();

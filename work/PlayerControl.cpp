@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "work/GuestClass.h"
+#include "work/WalkTarget.h"
 #include "work/WorkGetDisplayControl.h"
 
 void PlayerControl::Awake() {
@@ -64,13 +65,7 @@ void PlayerControl::Walk() {
   Fire("Walk");
 }
 
-Vector3 PlayerControl::RandomPos() {
-  IRandom& rnd = Runtime::Current()->random();
-  const float x = rnd.Range(RangeX.x, RangeX.y);
-  const float y = rnd.Range(RangeY.x, RangeY.y);
-  gameObject()->localScale = {x > gameObject()->position().x ? 1.f : -1.f, 1, 1};
-  return {x, y, y / 10};
-}
+Vector3 PlayerControl::RandomPos() { return PickWalkTarget(gameObject(), RangeX, RangeY); }
 
 void PlayerControl::Approach(GuestClass* _Target) {
   Target = _Target;
@@ -165,7 +160,8 @@ void PlayerControl::AddMoney(int _Value) {
   const int amount = _Value * BonusValue;
   if (!LocalData_Control) return;
   LocalData_Control->AddMoney(amount);
-  if (UI_Control && UI_Control->Money_txt) UI_Control->Money_txt->text = std::to_string(LocalData_Control->Player_Data.Money);
+  if (UI_Control && UI_Control->Money_txt)
+    UI_Control->Money_txt->text = std::to_string(LocalData_Control->Player_Data.Money);
   if (MoneyGet_Display) MoneyGet_Display->ShowGetDisplay(amount);
 }
 

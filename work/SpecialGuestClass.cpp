@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "work/SpecialGuestTimer.h"
+#include "work/WalkTarget.h"
 
 void SpecialGuestClass::Awake() { Col2D = gameObject()->GetComponent<BoxCollider2D>(); }
 
@@ -33,19 +34,15 @@ void SpecialGuestClass::Spwan(SpecialGuestTimer* _SpecialGuestTimer) {
 }
 
 void SpecialGuestClass::Walk() {
-  if (VisitRunning()) TargetPos = RandomPos();
-  else SetOutPos();
+  if (VisitRunning())
+    TargetPos = RandomPos();
+  else
+    SetOutPos();
   IsWalk = true;
   Fire("Walk");
 }
 
-Vector3 SpecialGuestClass::RandomPos() {
-  IRandom& rnd = Runtime::Current()->random();
-  const float x = rnd.Range(RangeX.x, RangeX.y);
-  const float y = rnd.Range(RangeY.x, RangeY.y);
-  gameObject()->localScale = {x > gameObject()->position().x ? 1.f : -1.f, 1, 1};
-  return {x, y, y / 10};
-}
+Vector3 SpecialGuestClass::RandomPos() { return PickWalkTarget(gameObject(), RangeX, RangeY); }
 
 void SpecialGuestClass::SetOutPos() {
   TargetPos = kExit;
@@ -91,8 +88,10 @@ void SpecialGuestClass::AddCoupon() {
   Timer = 2.9f;  // sets off 0.1 seconds later, by then toward the exit
   SetOutPos();
   if (Dialog_Arr.size() > 1 && Dialog_Arr[1]) {
-    if (auto* d = Dialog_Arr[1]->GetComponent<DialogClass>()) d->SetMessage();
-    else Dialog_Arr[1]->SetActive(true);
+    if (auto* d = Dialog_Arr[1]->GetComponent<DialogClass>())
+      d->SetMessage();
+    else
+      Dialog_Arr[1]->SetActive(true);
   }
   if (!LocalData_Control) LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
   if (!LocalData_Control) return;
