@@ -10,7 +10,7 @@ struct AdServiceEvents {
   Event<> SdkInitSuccess;
   Event<std::string> SdkInitFailed;  // error text
   Event<bool> RewardedVideoAvailabilityChanged;
-  Event<std::string> RewardedVideoAdShowed;  // placement
+  Event<std::string> RewardedVideoAdShowed;      // placement
   Event<std::string> RewardedVideoAdShowFailed;  // error text
   Event<std::string> RewardedVideoAdStarted;
   Event<std::string> RewardedVideoAdEnded;

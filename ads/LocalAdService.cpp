@@ -104,7 +104,8 @@ void LocalAdService::BuildCard() {
   GameObject* canvas = UIFactory::Canvas("AdOverlay", 1000, gameObject());
   UIFactory::Cover(canvas, "AdDim", {0, 0, 0, 0.72f});
   UIFactory::Picture(canvas, "AdPanel", "Image/UI/Dialog_Panel", {0, -40}, {600, 640});
-  UIFactory::Label(canvas, "AdTitle", "贊助廣告", {0, -300}, {520, 60}, 40, kInk, TextAnchor::MiddleCenter)->bold = true;
+  UIFactory::Label(canvas, "AdTitle", "贊助廣告", {0, -300}, {520, 60}, 40, kInk, TextAnchor::MiddleCenter)->bold =
+      true;
   auto* logo = UIFactory::Picture(canvas, "AdLogo", "Image/UI/Logo", {0, -110}, {260, 260});
   logo->preserveAspect = true;
   UIFactory::Label(canvas, "AdBody", "感謝觀看贊助影片！\n您的支持讓小店繼續營業。", {0, 90}, {520, 110}, 30, kInk,

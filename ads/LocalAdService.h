@@ -15,7 +15,7 @@ class Text;
 class LocalAdService : public Component, public IAdService {
  public:
   COMPONENT(LocalAdService)
-  static constexpr float kVideoSeconds = 5.f;         // a video may be closed after this
+  static constexpr float kVideoSeconds = 5.f;  // a video may be closed after this
   static constexpr float kInterstitialSeconds = 3.f;
 
   bool RewardedReady = true;      // setting: whether a rewarded video is ready

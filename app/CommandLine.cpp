@@ -45,17 +45,27 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       return true;
     };
     std::string v;
-    if (a == "--headless") c.headless = true;
-    else if (a == "--dump-prefs") c.dumpPrefs = true;
-    else if (a == "--fullscreen") c.fullscreen = true;
-    else if (a == "--test-funds") c.testFunds = true;
-    else if (a == "--reset") c.reset = true;
-    else if (a == "--version") c.version = true;
-    else if (a == "--help" || a == "-h") c.help = true;
-    else if (a == "--data-dir") { if (!value(c.dataDir)) return std::nullopt; }
-    else if (a == "--content") { if (!value(c.contentDir)) return std::nullopt; }
-    else if (a == "--script") { if (!value(c.script)) return std::nullopt; }
-    else if (a == "--window") {
+    if (a == "--headless")
+      c.headless = true;
+    else if (a == "--dump-prefs")
+      c.dumpPrefs = true;
+    else if (a == "--fullscreen")
+      c.fullscreen = true;
+    else if (a == "--test-funds")
+      c.testFunds = true;
+    else if (a == "--reset")
+      c.reset = true;
+    else if (a == "--version")
+      c.version = true;
+    else if (a == "--help" || a == "-h")
+      c.help = true;
+    else if (a == "--data-dir") {
+      if (!value(c.dataDir)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(c.contentDir)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(c.script)) return std::nullopt;
+    } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.windowW, c.windowH)) return error = "bad --window size: " + v, std::nullopt;
     } else if (a == "--screenshot-size") {

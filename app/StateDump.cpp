@@ -17,8 +17,10 @@ Json Node(const GameObject* o) {
   Json comps = Json::array();
   for (auto& c : o->components()) comps.push_back(c->TypeName());
   n["components"] = comps;
-  if (auto* t = o->GetComponent<Text>()) n["text"] = t->text;
-  else if (auto* tm = o->GetComponent<TextMesh>()) n["text"] = tm->text;
+  if (auto* t = o->GetComponent<Text>())
+    n["text"] = t->text;
+  else if (auto* tm = o->GetComponent<TextMesh>())
+    n["text"] = tm->text;
   if (auto* b = o->GetComponent<Button>()) n["interactable"] = b->interactable();
   Json kids = Json::array();
   for (auto& ch : o->children())
@@ -39,8 +41,10 @@ Json Objects(const Runtime& rt) {
 Json Prefs(const IPrefStore& store) {
   Json o = Json::object();
   for (auto& [k, v] : store.All()) {
-    if (v.isInt) o[k] = v.i;
-    else o[k] = v.s;
+    if (v.isInt)
+      o[k] = v.i;
+    else
+      o[k] = v.s;
   }
   return o;
 }

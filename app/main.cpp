@@ -70,7 +70,8 @@ bool Screenshot(Runtime& rt, int w, int h, const std::string& file, std::string&
     out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_BlitScaled(canvas, nullptr, out, nullptr);
   }
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path().empty() ? "." : std::filesystem::path(file).parent_path());
+  std::filesystem::create_directories(
+      std::filesystem::path(file).parent_path().empty() ? "." : std::filesystem::path(file).parent_path());
   bool ok = IMG_SavePNG(out, file.c_str()) == 0;
   if (!ok) error = IMG_GetError();
   if (out != canvas) SDL_FreeSurface(out);
@@ -108,7 +109,8 @@ int RunHeadless(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
   Runtime rt({&audio, &store, &clock, &random, &url, &res});
   RegisterScenes(rt);
   rt.LoadScene("Logo");
-  ScriptRunner runner(rt, clock, cl.dt, [&](const std::string& f, std::string& e) { return Screenshot(rt, cl.shotW, cl.shotH, f, e); });
+  ScriptRunner runner(rt, clock, cl.dt,
+                      [&](const std::string& f, std::string& e) { return Screenshot(rt, cl.shotW, cl.shotH, f, e); });
   runner.Frame();
   std::string base = cl.script.empty() ? "." : std::filesystem::path(cl.script).parent_path().string();
   std::string error;
@@ -126,7 +128,8 @@ Vector2 ToDesign(SDL_Renderer* r, float wx, float wy) {
 int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fatal(std::string("cannot open a window: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Fatal(std::string("cannot open a window: ") + SDL_GetError());
   int w = cl.windowW, h = cl.windowH;
   if (!w) {
     // Portrait, as large as fits comfortably on the display.
@@ -158,24 +161,34 @@ int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: rt.Quit(); break;
+        case SDL_QUIT:
+          rt.Quit();
+          break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) rt.PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            rt.PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) rt.PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            rt.PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
           break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
           int ww, wh;
           SDL_GetWindowSize(win, &ww, &wh);
           Vector2 p = ToDesign(r, e.tfinger.x * ww, e.tfinger.y * wh);
-          if (e.type == SDL_FINGERDOWN) rt.PointerDown(p);
-          else rt.PointerUp(p);
+          if (e.type == SDL_FINGERDOWN)
+            rt.PointerDown(p);
+          else
+            rt.PointerUp(p);
           break;
         }
-        case SDL_TEXTINPUT: rt.TextInput(e.text.text); break;
-        case SDL_TEXTEDITING: rt.TextEditing(e.edit.text); break;
+        case SDL_TEXTINPUT:
+          rt.TextInput(e.text.text);
+          break;
+        case SDL_TEXTEDITING:
+          rt.TextEditing(e.edit.text);
+          break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_F11) {
             bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -193,7 +206,8 @@ int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.Focus(false);
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.Focus(true);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     // Text input (and the IME) only while a text field has focus, placed under the field.
@@ -212,8 +226,10 @@ int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
       }
     }
     if (rt.screen.neverSleep != !SDL_IsScreenSaverEnabled()) {
-      if (rt.screen.neverSleep) SDL_DisableScreenSaver();
-      else SDL_EnableScreenSaver();
+      if (rt.screen.neverSleep)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = std::min(0.1, (now - last) / freq);

@@ -24,8 +24,10 @@ void BGMControl::SetBGM(const std::string& name) {
 
 void BGMControl::ResetBGM() {
   const std::string& scene = Runtime::Current()->sceneName();
-  if (scene == "Work") SetBGM("BGM_05");
-  else if (scene == "Main") SetBGM("BGM_02");
+  if (scene == "Work")
+    SetBGM("BGM_05");
+  else if (scene == "Main")
+    SetBGM("BGM_02");
 }
 
 void BGMControl::MuteSetting(bool on) {

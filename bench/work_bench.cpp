@@ -19,7 +19,8 @@ struct BusyShop {
     ResourceStore::SetDecodePixels(pixels);
     w.NewPlayer(false);
     w.OpenShop();
-    for (int i = 0; i < 51; ++i) w.guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
+    for (int i = 0; i < 51; ++i)
+      w.guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
     w.buff->Workbuff = 2;
     w.buff->timer = 1e9f;
     w.rt->Find<AutoWorkControl>()->EnabledAuto();

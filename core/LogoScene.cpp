@@ -66,7 +66,8 @@ void BuildLogoScene(Runtime& rt) {
   UIFactory::Picture(canvas, "Background", "", {0, 0}, {720, 1280}, {1, 0.96f, 0.88f, 1});
   auto* logo = UIFactory::Picture(canvas, "Logo", "Image/UI/Logo", {0, -60}, {460, 460});
   logo->preserveAspect = true;
-  UIFactory::Label(canvas, "Studio", "霧港小工作室　出品", {0, 520}, {600, 50}, 26, {0.45f, 0.32f, 0.22f, 1}, TextAnchor::MiddleCenter);
+  UIFactory::Label(canvas, "Studio", "霧港小工作室　出品", {0, 520}, {600, 50}, 26, {0.45f, 0.32f, 0.22f, 1},
+                   TextAnchor::MiddleCenter);
   auto* mask = UIFactory::Cover(canvas, "Mask", {0, 0, 0, 1});
   mask->raycastTarget = false;
   GameObject* page = rt.CreateObject("LogoPage");

@@ -26,22 +26,29 @@ void BuildNameScene(Runtime& rt) {
   title->preserveAspect = true;
 
   GameObject* panel = UIFactory::Picture(canvas, "Panel", "Image/UI/Dialog_Panel", {0, 40}, {620, 520})->gameObject();
-  auto* head = UIFactory::Label(panel, "Heading", "歡迎來到星仔雜貨店", {0, -180}, {560, 60}, 40, kInk, TextAnchor::MiddleCenter);
+  auto* head = UIFactory::Label(panel, "Heading", "歡迎來到星仔雜貨店", {0, -180}, {560, 60}, 40, kInk,
+                                TextAnchor::MiddleCenter);
   head->bold = true;
-  UIFactory::Label(panel, "Prompt", "阿嬤留下的小店，從今天起由你來顧。\n請告訴我們你的名字：", {0, -85}, {540, 110}, 28, kInk, TextAnchor::MiddleCenter);
+  UIFactory::Label(panel, "Prompt", "阿嬤留下的小店，從今天起由你來顧。\n請告訴我們你的名字：", {0, -85}, {540, 110},
+                   28, kInk, TextAnchor::MiddleCenter);
 
   auto* fieldImg = UIFactory::Picture(panel, "Input_Field", "Image/UI/Input_Field", {0, 30}, {480, 90});
   fieldImg->raycastTarget = true;
   auto* field = fieldImg->gameObject()->AddComponent<InputField>();
   field->characterLimit = kNameLimit;
-  field->textComponent = UIFactory::Label(fieldImg->gameObject(), "Text", "", {0, 0}, {440, 80}, 36, kInk, TextAnchor::MiddleCenter);
-  auto* ph = UIFactory::Label(fieldImg->gameObject(), "Placeholder", "點這裡輸入名字", {0, 0}, {440, 80}, 32, {0.6f, 0.5f, 0.42f, 1}, TextAnchor::MiddleCenter);
+  field->textComponent =
+      UIFactory::Label(fieldImg->gameObject(), "Text", "", {0, 0}, {440, 80}, 36, kInk, TextAnchor::MiddleCenter);
+  auto* ph = UIFactory::Label(fieldImg->gameObject(), "Placeholder", "點這裡輸入名字", {0, 0}, {440, 80}, 32,
+                              {0.6f, 0.5f, 0.42f, 1}, TextAnchor::MiddleCenter);
   field->placeholder = ph->gameObject();
 
-  auto* confirm = UIFactory::MakeButton(panel, "Confirm_Button", "Image/UI/Button_Main", "就這個名字！", {0, 170}, {360, 100}, 36);
+  auto* confirm =
+      UIFactory::MakeButton(panel, "Confirm_Button", "Image/UI/Button_Main", "就這個名字！", {0, 170}, {360, 100}, 36);
   confirm->gameObject()->AddComponent<ButtonAudio>()->AudioName = "Click";
-  UIFactory::Label(canvas, "Hint", "名字之後會出現在故事裡喔", {0, 360}, {600, 40}, 24, {1, 0.95f, 0.85f, 1}, TextAnchor::MiddleCenter)
-      ->gameObject()->AddComponent<Shadow>();
+  UIFactory::Label(canvas, "Hint", "名字之後會出現在故事裡喔", {0, 360}, {600, 40}, 24, {1, 0.95f, 0.85f, 1},
+                   TextAnchor::MiddleCenter)
+      ->gameObject()
+      ->AddComponent<Shadow>();
 
   GameObject* control = rt.CreateObject("FirstControl");
   auto* first = control->AddComponent<FirstControl>();

@@ -13,8 +13,8 @@ class DialogClass : public Component {
  public:
   COMPONENT(DialogClass)
   Text* Dialog_Txt = nullptr;
-  Button* SelectA = nullptr;  // confirm
-  Button* SelectB = nullptr;  // cancel or the other option
+  Button* SelectA = nullptr;    // confirm
+  Button* SelectB = nullptr;    // cancel or the other option
   GameObject* Panel = nullptr;  // the part that pops in (design-time)
 
   void Update() override;

@@ -17,7 +17,7 @@ class MainGirControl : public Component {
   COMPONENT(MainGirControl)
   LocalDataControl* LocalData_Control = nullptr;
   MainGirlDataControl* MainGirlData_Control = nullptr;
-  MainGirlClass* Main_Girl = nullptr;  // design-time
+  MainGirlClass* Main_Girl = nullptr;                   // design-time
   std::vector<std::shared_ptr<AnimationSet>> Anim_Arr;  // by look
   int nowChapter = 0;
   int tempLevel = 0;

@@ -22,7 +22,7 @@ class MainGirlClass : public Component {
   float Speed = kWalkSpeed;
   float Timer = 0;
   Vector3 TargetPos{};
-  Vector2 RangeX{-2, 2};      // floor x from RangeX.x to RangeX.y (design-time)
+  Vector2 RangeX{-2, 2};  // floor x from RangeX.x to RangeX.y (design-time)
   Vector2 RangeY{-3.4f, -0.8f};
   float MoveValue = 0;
   float SizeValue = 1;

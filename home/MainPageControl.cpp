@@ -31,7 +31,8 @@ void MainPageControl::Awake() {
 }
 
 bool MainPageControl::HasLines() const {
-  return Story_Control && Story_Control->StoryPlayer_Data.Story_Data && !Story_Control->StoryPlayer_Data.Story_Data->empty();
+  return Story_Control && Story_Control->StoryPlayer_Data.Story_Data &&
+         !Story_Control->StoryPlayer_Data.Story_Data->empty();
 }
 
 void MainPageControl::ShowStory() {

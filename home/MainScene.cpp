@@ -36,7 +36,8 @@ constexpr float kButtonRowY = 545;
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 constexpr Color kParchment{1, 1, 1, 1};
 
-Text* Write(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size, int fontSize, Color color) {
+Text* Write(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size,
+            int fontSize, Color color) {
   Text* t = UIFactory::Label(parent, name, text, center, size, fontSize, color, TextAnchor::MiddleCenter);
   auto* shadow = t->gameObject()->AddComponent<Shadow>();
   shadow->effectColor = {1, 0.95f, 0.85f, 0.6f};
@@ -44,20 +45,24 @@ Text* Write(GameObject* parent, const std::string& name, const std::string& text
   return t;
 }
 
-Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, const std::string& label, Vector2 center) {
+Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, const std::string& label,
+                   Vector2 center) {
   Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Round", "", center, {116, 116});
   UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -6}, {80, 80});
-  Text* t = UIFactory::Label(b->gameObject(), "Text", label, {0, 74}, {150, 36}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  Text* t =
+      UIFactory::Label(b->gameObject(), "Text", label, {0, 74}, {150, 36}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   auto* outline = t->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   b->gameObject()->AddComponent<ButtonAudio>();
   return b;
 }
 
-Button* WideButton(GameObject* parent, const std::string& name, const std::string& icon, const std::string& label, Vector2 center) {
+Button* WideButton(GameObject* parent, const std::string& name, const std::string& icon, const std::string& label,
+                   Vector2 center) {
   Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Main", "", center, kMainButton);
   UIFactory::Picture(b->gameObject(), "Icon", icon, {-100, -4}, {72, 72});
-  Text* t = UIFactory::Label(b->gameObject(), "Text", label, {36, -4}, {200, 80}, 34, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  Text* t =
+      UIFactory::Label(b->gameObject(), "Text", label, {36, -4}, {200, 80}, 34, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   auto* outline = t->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   outline->effectDistance = {2, 2};
@@ -66,15 +71,19 @@ Button* WideButton(GameObject* parent, const std::string& name, const std::strin
 }
 
 // A dim layer with a panel, a message and two buttons; starts hidden.
-DialogClass* Dialog(GameObject* canvas, const std::string& name, const std::string& message, const std::string& a, const std::string& b) {
+DialogClass* Dialog(GameObject* canvas, const std::string& name, const std::string& message, const std::string& a,
+                    const std::string& b) {
   Image* cover = UIFactory::Cover(canvas, name, {0.1f, 0.06f, 0.03f, 0.55f});
   auto* dialog = cover->gameObject()->AddComponent<DialogClass>();
-  Image* panel = UIFactory::Picture(cover->gameObject(), "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 520}, kParchment);
+  Image* panel =
+      UIFactory::Picture(cover->gameObject(), "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 520}, kParchment);
   dialog->Panel = panel->gameObject();
   UIFactory::Picture(panel->gameObject(), "Icon", "Image/UI/Icon_Story", {0, -180}, {96, 96});
   dialog->Dialog_Txt = Write(panel->gameObject(), "Dialog_Txt", message, {0, -30}, {500, 200}, 34, kInk);
-  dialog->SelectA = UIFactory::MakeButton(panel->gameObject(), "SelectA", "Image/UI/Button_Small", a, {-130, 170}, {220, 92}, 32);
-  dialog->SelectB = UIFactory::MakeButton(panel->gameObject(), "SelectB", "Image/UI/Button_Small", b, {130, 170}, {220, 92}, 32);
+  dialog->SelectA =
+      UIFactory::MakeButton(panel->gameObject(), "SelectA", "Image/UI/Button_Small", a, {-130, 170}, {220, 92}, 32);
+  dialog->SelectB =
+      UIFactory::MakeButton(panel->gameObject(), "SelectB", "Image/UI/Button_Small", b, {130, 170}, {220, 92}, 32);
   dialog->SelectB->disabledColor = dialog->SelectA->disabledColor;
   cover->gameObject()->SetActive(false);
   return dialog;
@@ -166,7 +175,8 @@ void BuildMainScene(Runtime& rt) {
 
   DialogClass* storyDialog = Dialog(canvas, "StoryPage", "", "確定", "取消");
   storyDialog->SelectB->onClick.AddPersistentListener([storyDialog] { storyDialog->Close(); });
-  DialogClass* againDialog = Dialog(canvas, "PlayAgainDialog", "要開始新的一輪嗎？\n金錢、商品券和圖鑑都會保留。", "開始", "再想想");
+  DialogClass* againDialog =
+      Dialog(canvas, "PlayAgainDialog", "要開始新的一輪嗎？\n金錢、商品券和圖鑑都會保留。", "開始", "再想想");
   againDialog->SelectB->onClick.AddPersistentListener([againDialog] { againDialog->Close(); });
   DialogClass* systemDialog = Dialog(canvas, "SystemDialog", "", "好", "");
   systemDialog->SelectB->gameObject()->SetActive(false);

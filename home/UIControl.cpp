@@ -36,7 +36,8 @@ void UIControl::ShowChapter() {
   int n = 0;
   if (auto* story = LocalData_Control->StoryData_Control) {
     const auto& common = story->Common_StoryData_List;
-    if (s < static_cast<int>(common.size()) && !common[s].StoryData_List.empty()) n = common[s].StoryData_List.front().Chapter;
+    if (s < static_cast<int>(common.size()) && !common[s].StoryData_List.empty())
+      n = common[s].StoryData_List.front().Chapter;
   }
   if (Chapter_txt) Chapter_txt->text = "第 " + std::to_string(n + 1) + " 章";
   EventDataControl* events = LocalData_Control->EventData_Control;

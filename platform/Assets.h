@@ -7,14 +7,15 @@ struct Sprite {
   std::string name;  // file name without extension
   std::string path;  // resource path
   int width = 0, height = 0;
-  std::shared_ptr<void> surface;          // decoded pixels (backend type)
-  mutable std::shared_ptr<void> texture;  // uploaded copy, made by the renderer on first draw
+  std::shared_ptr<void> surface;           // decoded pixels (backend type)
+  mutable std::shared_ptr<void> texture;   // uploaded copy, made by the renderer on first draw
   mutable std::shared_ptr<void> mirrored;  // the same picture flipped left to right, made when needed
   mutable const void* textureOwner = nullptr;
   mutable int opaque = -1;
   // The box around the visible pixels (world sprites are drawn from it, so the see-through margin
   // of a canvas costs nothing); w < 0 until measured.
-  mutable int trimX = 0, trimY = 0, trimW = -1, trimH = -1;  // -1 not yet known, 0 has see-through pixels, 1 every pixel opaque
+  mutable int trimX = 0, trimY = 0, trimW = -1,
+              trimH = -1;  // -1 not yet known, 0 has see-through pixels, 1 every pixel opaque
 };
 
 struct AudioClip {

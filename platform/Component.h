@@ -50,6 +50,6 @@ class Component {
 };
 
 // Every concrete component names itself once with this.
-#define COMPONENT(Type) \
+#define COMPONENT(Type)                           \
   static constexpr const char* kTypeName = #Type; \
   const char* TypeName() const override { return kTypeName; }

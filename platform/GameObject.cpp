@@ -84,7 +84,8 @@ static float WorldRotation(const GameObject* o) {
 
 Vector3 GameObject::lossyScale() const {
   Vector3 s = localScale;
-  for (const GameObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
   return s;
 }
 
@@ -125,9 +126,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (was != now) DeliverActivation(now);
 }
 
-GameObject* GameObject::AddChild(std::string name) {
-  return AdoptChild(std::make_unique<GameObject>(std::move(name)));
-}
+GameObject* GameObject::AddChild(std::string name) { return AdoptChild(std::make_unique<GameObject>(std::move(name))); }
 
 GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();

@@ -40,8 +40,8 @@ class GameObject {
   GameObject* AddChild(std::string name);
   // Takes ownership of an object built elsewhere (templates).
   GameObject* AdoptChild(std::unique_ptr<GameObject> child);
-  GameObject* FindChild(const std::string& name) const;           // direct child
-  GameObject* FindDescendant(const std::string& name) const;      // depth first
+  GameObject* FindChild(const std::string& name) const;       // direct child
+  GameObject* FindDescendant(const std::string& name) const;  // depth first
   int SiblingIndex() const;
   void SetAsLastSibling();
 

@@ -24,9 +24,12 @@ void InputField::Insert(const std::string& utf8) {
   while (i < utf8.size()) {
     size_t len = 1;
     unsigned char c = utf8[i];
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
+    if (c >= 0xF0)
+      len = 4;
+    else if (c >= 0xE0)
+      len = 3;
+    else if (c >= 0xC0)
+      len = 2;
     if (characterLimit > 0 && CodePoints(text) >= static_cast<size_t>(characterLimit)) break;
     if (c >= 0x20) text += utf8.substr(i, len);  // control characters stay out of names
     i += len;

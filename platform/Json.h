@@ -35,29 +35,31 @@ using Json = nlohmann::ordered_json;
 #define SS_F22(a, ...) SS_F1(a) SS_EXPAND(SS_F21(__VA_ARGS__))
 #define SS_F23(a, ...) SS_F1(a) SS_EXPAND(SS_F22(__VA_ARGS__))
 #define SS_F24(a, ...) SS_F1(a) SS_EXPAND(SS_F23(__VA_ARGS__))
-#define SS_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, \
-                _20, _21, _22, _23, _24, N, ...)                                                      \
+#define SS_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, \
+                _23, _24, N, ...)                                                                                    \
   N
-#define SS_FOR_EACH(...)                                                                             \
-  SS_EXPAND(SS_PICK(__VA_ARGS__, SS_F24, SS_F23, SS_F22, SS_F21, SS_F20, SS_F19, SS_F18, SS_F17,     \
-                    SS_F16, SS_F15, SS_F14, SS_F13, SS_F12, SS_F11, SS_F10, SS_F9, SS_F8, SS_F7, SS_F6, \
-                    SS_F5, SS_F4, SS_F3, SS_F2, SS_F1)(__VA_ARGS__))
+#define SS_FOR_EACH(...)                                                                                            \
+  SS_EXPAND(SS_PICK(__VA_ARGS__, SS_F24, SS_F23, SS_F22, SS_F21, SS_F20, SS_F19, SS_F18, SS_F17, SS_F16, SS_F15,    \
+                    SS_F14, SS_F13, SS_F12, SS_F11, SS_F10, SS_F9, SS_F8, SS_F7, SS_F6, SS_F5, SS_F4, SS_F3, SS_F2, \
+                    SS_F1)(__VA_ARGS__))
 
 // Inside a record: FIELDS(a, b, c) declares the JSON fields in declaration order.
-#define FIELDS(...)                           \
-  template <class F>                          \
-  void Fields(F&& f) {                        \
-    SS_FOR_EACH(__VA_ARGS__)                  \
-  }                                           \
-  template <class F>                          \
-  void Fields(F&& f) const {                  \
+#define FIELDS(...)                                                                           \
+  template <class F>                                                                          \
+  void Fields(F&& f) {                                                                        \
+    SS_FOR_EACH(__VA_ARGS__)                                                                  \
+  }                                                                                           \
+  template <class F>                                                                          \
+  void Fields(F&& f) const {                                                                  \
     const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(this)->Fields(f); \
   }
 
 namespace JsonCodec {
 
 template <class T>
-concept Record = requires(T t) { t.Fields([](const char*, auto&) {}); };
+concept Record = requires(T t) {
+  t.Fields([](const char*, auto&) {});
+};
 
 template <class T>
 Json ToJson(const T& value);

@@ -6,13 +6,13 @@
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "platform/TextMesh.h"
 
 namespace Prefab {

@@ -41,7 +41,8 @@ void ResourceStore::SetDecodePixels(bool on) { g_decode = on; }
 
 ResourceStore::ResourceStore(std::string root) : root_(std::move(root)) {}
 
-std::optional<std::string> ResourceStore::FindFile(const std::string& path, const std::vector<std::string>& exts) const {
+std::optional<std::string> ResourceStore::FindFile(const std::string& path,
+                                                   const std::vector<std::string>& exts) const {
   std::error_code ec;
   for (auto& e : exts) {
     fs::path p = fs::path(root_) / (path + e);
@@ -50,7 +51,8 @@ std::optional<std::string> ResourceStore::FindFile(const std::string& path, cons
   return std::nullopt;
 }
 
-std::vector<std::string> ResourceStore::ListFiles(const std::string& folder, const std::vector<std::string>& exts) const {
+std::vector<std::string> ResourceStore::ListFiles(const std::string& folder,
+                                                  const std::vector<std::string>& exts) const {
   std::vector<std::string> names;
   std::error_code ec;
   fs::path dir = fs::path(root_) / folder;

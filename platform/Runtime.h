@@ -16,9 +16,9 @@ class Camera;
 class UIElement;
 
 struct TimeState {
-  float deltaTime = 0;             // seconds of the current frame
-  float fixedDeltaTime = 0.02f;    // seconds of one fixed step
-  double time = 0;                 // seconds since start
+  float deltaTime = 0;           // seconds of the current frame
+  float fixedDeltaTime = 0.02f;  // seconds of one fixed step
+  double time = 0;               // seconds since start
   int64_t frameCount = 0;
   bool inFixedUpdate = false;
 };

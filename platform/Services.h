@@ -55,7 +55,7 @@ class IPrefStore {
 class IClock {
  public:
   virtual ~IClock() = default;
-  virtual int64_t UtcSeconds() const = 0;     // seconds since 1970-01-01 UTC
+  virtual int64_t UtcSeconds() const = 0;        // seconds since 1970-01-01 UTC
   virtual int32_t UtcOffsetSeconds() const = 0;  // local time minus UTC
   // Local wall time written as if it were UTC: the number the save's time stamps hold.
   int64_t LocalSeconds() const { return UtcSeconds() + UtcOffsetSeconds(); }

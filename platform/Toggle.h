@@ -12,7 +12,7 @@ class Toggle : public UIElement {
   GameObject* graphic = nullptr;
   bool interactable = true;
   bool isOn() const { return isOn_; }
-  void SetIsOn(bool on);                   // notifies listeners when it changes
+  void SetIsOn(bool on);  // notifies listeners when it changes
   void SetIsOnWithoutNotify(bool on);
   bool HandlesClick() const override { return true; }
   void OnClick() override;

@@ -14,6 +14,6 @@ class Shake : public Component {
   // Starts (or restarts) a shake of strength Value.
   void ShakePlay(float Value);
 
-  static constexpr float kDecay = 1.15f;   // strength divided by this every frame
-  static constexpr float kStop = 0.25f;    // below this the shake ends
+  static constexpr float kDecay = 1.15f;  // strength divided by this every frame
+  static constexpr float kStop = 0.25f;   // below this the shake ends
 };

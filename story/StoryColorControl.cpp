@@ -5,7 +5,8 @@
 #include "platform/Outline.h"
 
 void StoryColorControl::SetColor(int _Index) {
-  if (_Index < 0 || _Index >= static_cast<int>(OutLineColor_Arr.size()) || _Index >= static_cast<int>(Color_Arr.size())) {
+  if (_Index < 0 || _Index >= static_cast<int>(OutLineColor_Arr.size()) ||
+      _Index >= static_cast<int>(Color_Arr.size())) {
     Log::Error("沒有第 " + std::to_string(_Index) + " 組對話配色");
     return;
   }

@@ -22,7 +22,8 @@ const char* kTruePlayerTag = "【真．@】";
 constexpr int kEndAction = 9;
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
   return s;
 }
 
@@ -137,8 +138,10 @@ void StoryPlayer::GetNextStory() {
       // Nothing was prepared: nothing to save either.
       Log::Error("劇情場景沒有可播放的內容，回到主頁");
       SetEnabled(false);
-      if (StoryAction_Control) StoryAction_Control->BackMain();
-      else Runtime::Current()->LoadScene("Main");
+      if (StoryAction_Control)
+        StoryAction_Control->BackMain();
+      else
+        Runtime::Current()->LoadScene("Main");
       return;
     }
     Log::Error("劇情第 " + std::to_string(Index) + " 行不存在（共 " + std::to_string(count) + " 行），就此結束本章");
@@ -156,7 +159,8 @@ void StoryPlayer::GetNextStory() {
   ApplyExpression(L);
   // Before the background: the cross-fade starts from the picture shown until now.
   if (L.action != -1 && StoryAction_Control) StoryAction_Control->StoryAction(L.action);
-  if (L.background != "n" && Background && StoryData_Control) Background->sprite = StoryData_Control->GetStoryBackground(L.background);
+  if (L.background != "n" && Background && StoryData_Control)
+    Background->sprite = StoryData_Control->GetStoryBackground(L.background);
   ApplyView(L);
   ApplyName(L);
   if (L.text == "n") return;
@@ -176,8 +180,10 @@ void StoryPlayer::EndChapter() {
               std::to_string(StoryPlayer_Data->Chapter) + " 章");
   }
   SetEnabled(false);
-  if (StoryAction_Control) StoryAction_Control->BackMain();
-  else Runtime::Current()->LoadScene("Main");
+  if (StoryAction_Control)
+    StoryAction_Control->BackMain();
+  else
+    Runtime::Current()->LoadScene("Main");
 }
 
 void StoryPlayer::ApplyPicture(const StoryDataClass& L) {
@@ -200,7 +206,8 @@ void StoryPlayer::ApplyExpression(const StoryDataClass& L) {
   // The expression follows whichever character picture is set, shown or hidden.
   if (!Character || !Character->sprite) {
     Expression->sprite = nullptr;
-    Log::Error("表情 " + std::to_string(L.pictureNo) + " 沒有對應的人物圖（第 " + std::to_string(Index) + " 行之前沒給人物圖）");
+    Log::Error("表情 " + std::to_string(L.pictureNo) + " 沒有對應的人物圖（第 " + std::to_string(Index) +
+               " 行之前沒給人物圖）");
     return;
   }
   const std::string& name = Character->sprite->name;

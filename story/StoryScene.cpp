@@ -22,7 +22,7 @@
 namespace {
 // Design-time values of the stage (design pixels from the screen centre, seconds).
 constexpr Vector2 kScreen{720, 1280};
-constexpr Vector2 kCharacterCenter{0, 40};   // 600 x 1000 picture, feet just under the dialogue box top
+constexpr Vector2 kCharacterCenter{0, 40};  // 600 x 1000 picture, feet just under the dialogue box top
 constexpr Vector2 kCharacterSize{600, 1000};
 constexpr Vector2 kDialogCenter{0, 455};
 constexpr Vector2 kDialogSize{690, 296};
@@ -105,7 +105,8 @@ void BuildStoryScene(Runtime& rt) {
   caption->gameObject()->SetActive(false);
 
   Image* box = UIFactory::Picture(screen, "Dialog", "Image/UI/Dialogue_Box", kDialogCenter, kDialogSize);
-  Image* night = UIFactory::Picture(box->gameObject(), "Dialog_View", "Image/UI/Dialogue_Box_View", {0, 0}, kDialogSize, kThemeBox[0]);
+  Image* night = UIFactory::Picture(box->gameObject(), "Dialog_View", "Image/UI/Dialogue_Box_View", {0, 0}, kDialogSize,
+                                    kThemeBox[0]);
   Text* dialog = Write(box->gameObject(), "Dialog_Txt", {0, 22}, {600, 210}, 32, TextAnchor::UpperLeft);
   dialog->lineSpacing = 1.4f;
   Image* nameBox = UIFactory::Picture(box->gameObject(), "Name_Box", "Image/UI/Name_Box", {-190, -150}, {280, 80});

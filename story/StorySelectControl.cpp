@@ -26,7 +26,9 @@ void StorySelectControl::ClickSelect(const SelectClass& _Data) {
   const int beau = _Data.beau, point = _Data.Point, index = _Data.Index, jump = _Data.Jump;
   if (Story_Player) Story_Player->StoryJumpTo(jump);
   auto* story = Runtime::Current()->Find<StoryControl>();
-  if (LocalData_Control && story) LocalData_Control->SaveEventData(beau, point, index, story->StoryPlayer_Data);
-  else Log::Error("選項沒有存檔：找不到存檔或劇情選擇元件");
+  if (LocalData_Control && story)
+    LocalData_Control->SaveEventData(beau, point, index, story->StoryPlayer_Data);
+  else
+    Log::Error("選項沒有存檔：找不到存檔或劇情選擇元件");
   gameObject()->SetActive(false);
 }

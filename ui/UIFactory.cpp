@@ -17,7 +17,8 @@ GameObject* Canvas(const std::string& name, int sortingOrder, GameObject* parent
   GameObject* o = rt->CreateObject(name, parent);
   o->localPosition = {rt->screen.width / 2.f, rt->screen.height / 2.f, 0};
   o->AddComponent<::Canvas>()->sortingOrder = sortingOrder;
-  o->AddComponent<RectTransform>()->size = {static_cast<float>(rt->screen.width), static_cast<float>(rt->screen.height)};
+  o->AddComponent<RectTransform>()->size = {static_cast<float>(rt->screen.width),
+                                            static_cast<float>(rt->screen.height)};
   return o;
 }
 
@@ -28,7 +29,8 @@ GameObject* Rect(GameObject* parent, const std::string& name, Vector2 center, Ve
   return o;
 }
 
-Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size, Color color) {
+Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size,
+               Color color) {
   GameObject* o = Rect(parent, name, center, size);
   auto* img = o->AddComponent<Image>();
   img->color = color;
@@ -40,7 +42,8 @@ Image* Picture(GameObject* parent, const std::string& name, const std::string& s
   return img;
 }
 
-Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size, int fontSize, Color color, TextAnchor align) {
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size,
+            int fontSize, Color color, TextAnchor align) {
   GameObject* o = Rect(parent, name, center, size);
   auto* t = o->AddComponent<Text>();
   t->text = text;
@@ -50,12 +53,14 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
   return t;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& label, Vector2 center, Vector2 size, int fontSize, Color textColor) {
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& label,
+                   Vector2 center, Vector2 size, int fontSize, Color textColor) {
   Image* img = Picture(parent, name, sprite, center, size);
   img->raycastTarget = true;
   auto* b = img->gameObject()->AddComponent<Button>();
   if (!label.empty()) {
-    Text* t = Label(img->gameObject(), "Text", label, {0, 0}, {size.x - 16, size.y}, fontSize, textColor, TextAnchor::MiddleCenter);
+    Text* t = Label(img->gameObject(), "Text", label, {0, 0}, {size.x - 16, size.y}, fontSize, textColor,
+                    TextAnchor::MiddleCenter);
     auto* ol = t->gameObject()->AddComponent<Outline>();
     ol->effectColor = {0.35f, 0.2f, 0.1f, 0.6f};
     ol->effectDistance = {1.5f, 1.5f};
@@ -65,7 +70,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
 
 Image* Cover(GameObject* parent, const std::string& name, Color color) {
   Runtime* rt = Runtime::Current();
-  Image* img = Picture(parent, name, "", {0, 0}, {static_cast<float>(rt->screen.width), static_cast<float>(rt->screen.height)}, color);
+  Image* img = Picture(parent, name, "", {0, 0},
+                       {static_cast<float>(rt->screen.width), static_cast<float>(rt->screen.height)}, color);
   img->raycastTarget = true;
   return img;
 }

@@ -19,10 +19,13 @@ GameObject* Canvas(const std::string& name, int sortingOrder = 0, GameObject* pa
 // A plain object with a rectangle.
 GameObject* Rect(GameObject* parent, const std::string& name, Vector2 center, Vector2 size);
 // A picture (resource path, "" for a plain colour).
-Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size, Color color = {1, 1, 1, 1});
-Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size, int fontSize, Color color, TextAnchor align);
+Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size,
+               Color color = {1, 1, 1, 1});
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 center, Vector2 size,
+            int fontSize, Color color, TextAnchor align);
 // A button with a picture and a centred label child named "Text".
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& label, Vector2 center, Vector2 size, int fontSize = 36, Color textColor = {1, 1, 1, 1});
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& label,
+                   Vector2 center, Vector2 size, int fontSize = 36, Color textColor = {1, 1, 1, 1});
 // A full-screen image that blocks presses (dim layers, masks).
 Image* Cover(GameObject* parent, const std::string& name, Color color);
 // The world camera every scene uses: centred at the origin, half-height 5 units.

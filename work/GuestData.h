@@ -28,15 +28,24 @@ struct GuestWeight {
   // Weight of guest type _Index (0..7); any other index weighs 0.
   int32_t GetValue(int _Index) const {
     switch (_Index) {
-      case 0: return type1;
-      case 1: return type2;
-      case 2: return type3;
-      case 3: return type4;
-      case 4: return type5;
-      case 5: return type6;
-      case 6: return type7;
-      case 7: return type8;
-      default: return 0;
+      case 0:
+        return type1;
+      case 1:
+        return type2;
+      case 2:
+        return type3;
+      case 3:
+        return type4;
+      case 4:
+        return type5;
+      case 5:
+        return type6;
+      case 6:
+        return type7;
+      case 7:
+        return type8;
+      default:
+        return 0;
     }
   }
 

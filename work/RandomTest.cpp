@@ -12,7 +12,7 @@ void RandomTest::Awake() {
       continue;
     }
     const auto& item = drawn->front();
-    Log::Info("這次取的隨機值 權重 是:" + std::to_string(item->Weight) + "是表列內的第 " + std::to_string(item->Index()) +
-              "種 ");
+    Log::Info("這次取的隨機值 權重 是:" + std::to_string(item->Weight) + "是表列內的第 " +
+              std::to_string(item->Index()) + "種 ");
   }
 }

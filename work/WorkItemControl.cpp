@@ -47,8 +47,10 @@ void WorkItemControl::UseItem() {
   // The button is only usable when the item is; a stray call must not spend what is not there.
   if (!Usable()) return;
   PlayerData& p = LocalData_Control->Player_Data;
-  if (ItemIndex == 1) p.Achievement -= kDiscountCost;
-  else p.Product -= 1;
+  if (ItemIndex == 1)
+    p.Achievement -= kDiscountCost;
+  else
+    p.Product -= 1;
   LocalData_Control->SavePlayerData();
   WorkBuff_Timer->SetBuff(ItemIndex);
   if (UI_Control) UI_Control->RestDisplay();

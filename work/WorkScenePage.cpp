@@ -127,9 +127,11 @@ void BuildItemPage(GameObject* canvas, Page& p) {
   items->ItemName->bold = true;
   items->ItemExp = Label(page, "ItemExp", "", {0, 170}, {520, 80}, 28, kSoftInk);
   items->ItemNum = Label(page, "ItemNum", "", {0, 235}, {520, 44}, 30, kInk);
-  items->Use_Button = ClickButton(UIFactory::MakeButton(page, "Use_Button", "Image/UI/Button_Main", "使用", {-130, 325}, {230, 92}, 34));
+  items->Use_Button = ClickButton(
+      UIFactory::MakeButton(page, "Use_Button", "Image/UI/Button_Main", "使用", {-130, 325}, {230, 92}, 34));
   items->Use_Button->onClick.AddPersistentListener([items] { items->UseItem(); });
-  Button* close = ClickButton(UIFactory::MakeButton(page, "ItemClose_Button", "Image/UI/Button_Small", "關閉", {130, 325}, {230, 92}, 34));
+  Button* close = ClickButton(
+      UIFactory::MakeButton(page, "ItemClose_Button", "Image/UI/Button_Small", "關閉", {130, 325}, {230, 92}, 34));
   close->onClick.AddPersistentListener([page] { page->SetActive(false); });
   page->SetActive(false);
   p.page->ItemPage = page;
@@ -138,9 +140,12 @@ void BuildItemPage(GameObject* canvas, Page& p) {
 void BuildHomeDialog(GameObject* canvas, Page& p) {
   DialogClass* d = TwoButtonDialog(canvas, "HomeDialog", {580, 420});
   GameObject* panel = d->Panel;
-  d->Dialog_Txt = Label(panel, "Dialog_Txt", "自動打工還在進行中，\n現在回家就會中斷喔！\n確定要回家嗎？", {0, -60}, {500, 180}, 32, kInk);
-  d->SelectA = ClickButton(UIFactory::MakeButton(panel, "SelectA", "Image/UI/Button_Main", "回家", {-130, 110}, {220, 88}, 32));
-  d->SelectB = ClickButton(UIFactory::MakeButton(panel, "SelectB", "Image/UI/Button_Small", "繼續顧店", {130, 110}, {220, 88}, 30));
+  d->Dialog_Txt = Label(panel, "Dialog_Txt", "自動打工還在進行中，\n現在回家就會中斷喔！\n確定要回家嗎？", {0, -60},
+                        {500, 180}, 32, kInk);
+  d->SelectA =
+      ClickButton(UIFactory::MakeButton(panel, "SelectA", "Image/UI/Button_Main", "回家", {-130, 110}, {220, 88}, 32));
+  d->SelectB = ClickButton(
+      UIFactory::MakeButton(panel, "SelectB", "Image/UI/Button_Small", "繼續顧店", {130, 110}, {220, 88}, 30));
   WorkPageControl* page = p.page;
   d->SelectA->onClick.AddPersistentListener([page, d] {
     d->Close();
@@ -156,7 +161,8 @@ void BuildCouponMessage(GameObject* canvas, Page& p) {
   GameObject* panel = d->Panel;
   UIFactory::Picture(panel, "Icon", "Image/Work/Item_Product", {0, -110}, {200, 200});
   d->Dialog_Txt = Label(panel, "Dialog_Txt", "神秘客留下了一張商品券！\n商品券 +1", {0, 60}, {500, 110}, 32, kInk);
-  d->SelectA = ClickButton(UIFactory::MakeButton(panel, "CouponClose_Button", "Image/UI/Button_Main", "收下", {0, 190}, {240, 90}, 34));
+  d->SelectA = ClickButton(
+      UIFactory::MakeButton(panel, "CouponClose_Button", "Image/UI/Button_Main", "收下", {0, 190}, {240, 90}, 34));
   d->SelectA->onClick.AddPersistentListener([d] { d->Close(); });
   d->gameObject()->SetActive(false);
   p.couponMessage = d->gameObject();
@@ -167,7 +173,9 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
   Button* publicity = RoundButton(canvas, "Publicity_Btn", "Image/UI/Icon_Publicity", "宣傳", At(96, 1196));
   publicity->onClick.AddPersistentListener([page] { page->Publicity(); });
   UIFactory::Picture(publicity->gameObject(), "CountBadge", "Image/UI/Badge", {48, -52}, {64, 44});
-  page->PublicityPoint_Txt = Outlined(Label(publicity->gameObject(), "PublicityPoint_Txt", "60", {48, -52}, {64, 40}, 24, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
+  page->PublicityPoint_Txt =
+      Outlined(Label(publicity->gameObject(), "PublicityPoint_Txt", "60", {48, -52}, {64, 40}, 24, kWhite),
+               {0.45f, 0.1f, 0.1f, 0.8f});
   page->Publicity_Btn = publicity;
   Button* item = RoundButton(canvas, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
   item->onClick.AddPersistentListener([page] { page->Convert(); });

@@ -25,7 +25,8 @@ inline constexpr Vector2 kPlayerRangeY{-3.0f, -0.8f};
 inline constexpr Vector2 kSpecialRangeX{-1.8f, 1.8f};
 inline constexpr Vector2 kSpecialRangeY{-2.8f, -0.9f};
 // Guests come in through the side doors, at the bottom of the floor or below it.
-inline const std::vector<Vector3> kSpawnPoints{{-2.7f, -1.4f, -0.14f}, {2.7f, -1.4f, -0.14f}, {-2.7f, -2.7f, -0.27f}, {2.7f, -2.7f, -0.27f}};
+inline const std::vector<Vector3> kSpawnPoints{
+    {-2.7f, -1.4f, -0.14f}, {2.7f, -1.4f, -0.14f}, {-2.7f, -2.7f, -0.27f}, {2.7f, -2.7f, -0.27f}};
 inline const std::vector<Vector3> kSpecialSpawnPoints{{-2.7f, -2.0f, -0.2f}, {2.7f, -2.0f, -0.2f}};
 
 struct World {

@@ -158,7 +158,9 @@ SDL_Texture* SdlRenderer::Tinted(const Sprite& s, bool mirrored, int w, int h, C
   auto* surf = static_cast<SDL_Surface*>(s.surface.get());
   if (!surf || w <= 0 || h <= 0) return nullptr;
   SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Surface* sized = from && (w != from->w || h != from->h) ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Surface* sized = from && (w != from->w || h != from->h)
+                           ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)
+                           : nullptr;
   if (sized && SDL_SoftStretchLinear(from, nullptr, sized, nullptr) == 0) std::swap(from, sized);
   if (sized) SDL_FreeSurface(sized);
   SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
@@ -464,10 +466,14 @@ void SdlRenderer::DrawText(const Text& t) {
     float w = static_cast<float>(text_.DrawnWidth(line, t.fontSize, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
     if (shadow && shadow->enabled())
-      text_.DrawLine(line, t.fontSize, t.bold, x + shadow->effectDistance.x, y + shadow->effectDistance.y,
-                     {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b, shadow->effectColor.a * t.color.a});
+      text_.DrawLine(
+          line, t.fontSize, t.bold, x + shadow->effectDistance.x, y + shadow->effectDistance.y,
+          {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b, shadow->effectColor.a * t.color.a});
     bool ringed = outline && outline->enabled();
-    int px = ringed ? std::max(1, static_cast<int>(std::lround(std::max(outline->effectDistance.x, outline->effectDistance.y)))) : 0;
+    int px =
+        ringed
+            ? std::max(1, static_cast<int>(std::lround(std::max(outline->effectDistance.x, outline->effectDistance.y))))
+            : 0;
     text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color, ringed ? &outline->effectColor : nullptr, px);
     y += lh;
   }

@@ -2,9 +2,9 @@
 // Draws the runtime's scene with an SDL renderer (a window's, or a software one for screenshots):
 // world sprites and world texts sorted by sorting order then z, then every canvas in hierarchy
 // order, on a 720 x 1280 design canvas.
-#include <map>
 #include <SDL2/SDL_rect.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/sdl/TextRenderer.h"

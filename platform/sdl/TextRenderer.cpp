@@ -30,7 +30,8 @@ std::vector<std::string> Units(const std::string& s) {
 }
 
 bool NoLineStart(const std::string& u) {
-  static const char* marks[] = {"，", "。", "、", "！", "？", "」", "』", "）", "：", "；", "…", "—", "～", ",", ".", "!", "?", ")"};
+  static const char* marks[] = {"，", "。", "、", "！", "？", "」", "』", "）", "：",
+                                "；", "…",  "—",  "～", ",",  ".",  "!",  "?",  ")"};
   for (const char* m : marks)
     if (u == m) return true;
   return false;
@@ -163,8 +164,8 @@ std::string ColorKey(Color c) {
 }
 }  // namespace
 
-SDL_Texture* TextRenderer::StyledTexture(const std::string& line, int size, bool bold, Color c, const Color* outline, int px,
-                                         int& w, int& h) {
+SDL_Texture* TextRenderer::StyledTexture(const std::string& line, int size, bool bold, Color c, const Color* outline,
+                                         int px, int& w, int& h) {
   std::string key = std::to_string(size) + (bold ? "b" : "r") + ColorKey(c) +
                     (outline ? "o" + std::to_string(px) + ColorKey(*outline) : "") + "|" + line;
   if (auto it = cache_.find(key); it != cache_.end()) {
@@ -200,8 +201,8 @@ int TextRenderer::DrawnWidth(const std::string& line, int size, bool bold) {
   return LineTexture(line, size, bold, w, h) ? w : LineWidth(line, size, bold);
 }
 
-void TextRenderer::DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline,
-                            int outlinePx) {
+void TextRenderer::DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c,
+                            const Color* outline, int outlinePx) {
   if (line.empty()) return;
   int w = 0, h = 0;
   SDL_Texture* t = StyledTexture(line, size, bold, c, outline, outlinePx, w, h);

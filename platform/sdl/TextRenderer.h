@@ -27,13 +27,14 @@ class TextRenderer {
   int LineHeight(int size, bool bold);
   // Draws one line with its top-left corner at (x, y), optionally ringed by an outline of
   // outlinePx pixels. Each look of a line is drawn once into a copy and reused.
-  void DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c,
-                const Color* outline = nullptr, int outlinePx = 0);
+  void DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline = nullptr,
+                int outlinePx = 0);
 
  private:
   TTF_Font* Font(int size, bool bold, int outlinePx = 0);
   SDL_Texture* LineTexture(const std::string& line, int size, bool bold, int& w, int& h);
-  SDL_Texture* StyledTexture(const std::string& line, int size, bool bold, Color c, const Color* outline, int px, int& w, int& h);
+  SDL_Texture* StyledTexture(const std::string& line, int size, bool bold, Color c, const Color* outline, int px,
+                             int& w, int& h);
   SDL_Texture* Remember(const std::string& key, SDL_Surface* s, int& w, int& h);
   SDL_Renderer* r_;
   std::string fontFile_, boldFile_;

@@ -3,9 +3,9 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "audio/ButtonAudio.h"
+#include "audio/ToggleAudio.h"
 #include "platform/AudioSource.h"
 #include "platform/Toggle.h"
-#include "audio/ToggleAudio.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIFactory.h"
@@ -18,7 +18,8 @@ struct SoundTest : ::testing::Test {
   AudioSource* music = nullptr;
   AudioControl* se = nullptr;
   void SetUp() override {
-    for (auto f : {"BGM/BGM_02", "BGM/BGM_05", "SE/Click", "SE/Hit"}) dir.Write(std::string("Audio/") + f + ".ogg", "x");
+    for (auto f : {"BGM/BGM_02", "BGM/BGM_05", "SE/Click", "SE/Hit"})
+      dir.Write(std::string("Audio/") + f + ".ogg", "x");
     w = std::make_unique<TestWorld>(dir.str());
     GameObject* m = w->rt->CreateObject("music");
     music = m->AddComponent<AudioSource>();

@@ -15,7 +15,9 @@ void OpenMain(W& w) {
   w.rt->LoadScene("Main");
   w.Frame();
 }
-std::string Message(W& w) { return w.rt->FindObject("SystemDialog")->FindDescendant("Dialog_Txt")->GetComponent<Text>()->text; }
+std::string Message(W& w) {
+  return w.rt->FindObject("SystemDialog")->FindDescendant("Dialog_Txt")->GetComponent<Text>()->text;
+}
 bool SystemShown(W& w) { return w.rt->FindObject("SystemDialog") != nullptr; }
 void Confirm(W& w) {
   w.rt->FindObject("SystemDialog")->FindDescendant("SelectA")->GetComponent<Button>()->onClick.Invoke();
@@ -60,7 +62,8 @@ TEST(MainPageMessages, FirstEndingShowsThreeMessagesOnce) {
     seen.push_back(Message(w));
     Confirm(w);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"恭喜你完成本輪遊戲", "時光回朔功能開啟\n 金錢獲得量兩倍", "旅行功能開啟"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"恭喜你完成本輪遊戲", "時光回朔功能開啟\n 金錢獲得量兩倍", "旅行功能開啟"}));
   EXPECT_EQ(w.prefs.GetInt("OneStoryOver"), 2);
 }
 

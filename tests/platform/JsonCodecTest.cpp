@@ -32,7 +32,10 @@ TEST(JsonCodec, UnknownKeysIgnoredMissingKeysKeepDefaults) {
 }
 
 TEST(JsonCodec, ErrorsNameSourceKeyAndPosition) {
-  struct Case { const char* text; const char* expect; };
+  struct Case {
+    const char* text;
+    const char* expect;
+  };
   for (auto c : {Case{R"({"ID":"three"})", "save: ID: expected an integer"},
                  Case{R"({"Items":[{"Value":1},{"Value":"x"}]})", "save: Items[1].Value: expected an integer"},
                  Case{"{\n  \"ID\": 1,\n  oops\n}", "save: line 3, column 3: not valid JSON"},

@@ -5,7 +5,8 @@
 
 TEST(ResourceStore, FoldersListInByteOrderAndPathsNeedNoExtension) {
   TempDir dir;
-  for (auto name : {"b.json", "A_End.json", "a.json", "a_2.json", "notes.md"}) dir.Write(std::string("TextAsset/S/") + name, name);
+  for (auto name : {"b.json", "A_End.json", "a.json", "a_2.json", "notes.md"})
+    dir.Write(std::string("TextAsset/S/") + name, name);
   ResourceStore res(dir.str());
   std::vector<std::string> names;
   for (auto& t : res.LoadAllTexts("TextAsset/S")) names.push_back(t.name);

@@ -108,7 +108,10 @@ TEST_F(RuntimeTest, UIButtonTakesThePressBeforeTheWorld) {
 
 TEST_F(RuntimeTest, CameraMapsDesignPixelsToWorldUnits) {
   Camera* cam = UIFactory::WorldCamera({})->GetComponent<Camera>();
-  struct Case { Vector2 screen; Vector3 world; };
+  struct Case {
+    Vector2 screen;
+    Vector3 world;
+  };
   for (auto c : {Case{{360, 640}, {0, 0, 0}}, Case{{0, 0}, {-2.8125f, 5, 0}}, Case{{720, 1280}, {2.8125f, -5, 0}}}) {
     Vector3 p = cam->ScreenToWorldPoint(c.screen);
     EXPECT_NEAR(p.x, c.world.x, 1e-4);

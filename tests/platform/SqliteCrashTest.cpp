@@ -15,7 +15,8 @@ namespace {
   SqlitePrefStore store(file);
   if (!store.ok()) _exit(3);
   for (int32_t i = 1;; ++i) {
-    std::string record = R"({"Name":"阿明","Money":)" + std::to_string(i) + R"(,"Padding":")" + std::string(i % 700, 'x') + "\"}";
+    std::string record =
+        R"({"Name":"阿明","Money":)" + std::to_string(i) + R"(,"Padding":")" + std::string(i % 700, 'x') + "\"}";
     if (!store.SetString("PlayerData", record) || !store.SetInt("Counter", i)) _exit(4);
     if (write(out, &i, sizeof i) != sizeof i) _exit(5);
   }
@@ -26,7 +27,8 @@ std::string IntegrityCheck(const std::string& file) {
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-  std::string result = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "no answer";
+  std::string result =
+      sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "no answer";
   sqlite3_finalize(st);
   sqlite3_close(db);
   return result;

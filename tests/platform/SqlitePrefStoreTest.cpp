@@ -32,7 +32,7 @@ TEST(SqlitePrefStore, FileIsPrivateAndJournaledAhead) {
   SqlitePrefStore s(file);
   ASSERT_TRUE(s.ok());
   s.SetInt("k", 1);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_TRUE(std::filesystem::exists(file + "-wal"));

@@ -169,7 +169,8 @@ TEST(StoryPlayerStage, NameRulesAndDimming) {
     bool dimmed;
   };
   // Each row is played after "【@】" has dimmed the pictures.
-  const std::vector<Case> cases{{"-1", "", true}, {"【真．@】", "【真.阿明星】", true}, {"蘅音", "蘅音", false}, {"n", "【阿明星】", true}};
+  const std::vector<Case> cases{
+      {"-1", "", true}, {"【真．@】", "【真.阿明星】", true}, {"蘅音", "蘅音", false}, {"n", "【阿明星】", true}};
   for (const Case& c : cases) {
     W w;
     std::vector<StoryDataClass> lines{W::Say("我", "【@】"), W::Say("…", c.name), W::End()};

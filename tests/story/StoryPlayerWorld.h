@@ -38,7 +38,8 @@ struct StoryPlayerWorld : TestWorld {
   }
 
   // Opens a story scene on the given lines as the prepared chapter of route / story index.
-  void Play(const std::vector<StoryDataClass>& lines, int route = 0, int storyIndex = 0, const std::string& scene = "Story") {
+  void Play(const std::vector<StoryDataClass>& lines, int route = 0, int storyIndex = 0,
+            const std::string& scene = "Story") {
     select->StoryPlayer_Data.Story_Data = &lines;
     select->StoryPlayer_Data.Character_Index = route;
     select->StoryPlayer_Data.Story_Index = storyIndex;

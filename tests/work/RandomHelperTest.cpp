@@ -15,7 +15,8 @@ using List = RandomHelper::List<RandomObject>;
 
 List Make(std::vector<int> weights) {
   auto l = std::make_shared<std::vector<std::shared_ptr<RandomObject>>>();
-  for (size_t i = 0; i < weights.size(); ++i) l->push_back(std::make_shared<RandomObject>(weights[i], static_cast<int>(i)));
+  for (size_t i = 0; i < weights.size(); ++i)
+    l->push_back(std::make_shared<RandomObject>(weights[i], static_cast<int>(i)));
   return l;
 }
 

@@ -147,7 +147,8 @@ TEST_F(WorkGuestTest, WorkQueuedGuestsAreServedInTouchOrderFromTheNearSide) {
   EXPECT_EQ(w.player->gameObject()->localScale.x, -1);
   w.player->gameObject()->SetPosition({0, -3, -0.3f});
   w.player->Atk(same);
-  EXPECT_FLOAT_EQ(w.player->targetPos().x, 0.5f) << "a guest at exactly the shopkeeper's x is approached from the right";
+  EXPECT_FLOAT_EQ(w.player->targetPos().x, 0.5f)
+      << "a guest at exactly the shopkeeper's x is approached from the right";
   EXPECT_EQ(w.player->gameObject()->localScale.x, -1);
 }
 

@@ -104,8 +104,10 @@ TEST_F(WorkSpawnTest, WorkClockOnReturnTurnsTimeAwayIntoGuests) {
     world.OpenShop();
     EXPECT_EQ(world.guests->CurrentNum, c.guests) << c.away;
     const int64_t stored = std::stoll(world.playerData().WorkTime);
-    if (c.keepsStored) EXPECT_EQ(stored, now - c.away) << "a stamp ahead of the clock stays";
-    else EXPECT_GE(stored, now);
+    if (c.keepsStored)
+      EXPECT_EQ(stored, now - c.away) << "a stamp ahead of the clock stays";
+    else
+      EXPECT_GE(stored, now);
   }
 }
 

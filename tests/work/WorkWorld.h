@@ -50,8 +50,10 @@ inline std::string WorkContent() {
       char name[16];
       std::snprintf(name, sizeof name, "BGM_%02d.ogg", i);
       fs::path real = src / "Audio" / "BGM" / name;
-      if (fs::exists(real)) fs::create_symlink(real, dst / "Audio" / "BGM" / name);
-      else std::ofstream(dst / "Audio" / "BGM" / name);
+      if (fs::exists(real))
+        fs::create_symlink(real, dst / "Audio" / "BGM" / name);
+      else
+        std::ofstream(dst / "Audio" / "BGM" / name);
     }
     return dst.string();
   }();

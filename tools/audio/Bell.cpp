@@ -16,9 +16,7 @@ Bell::Voice Bell::glockenspiel() {
 Bell::Voice Bell::celesta() {
   return {{{1.0, 1.0, 1.0}, {2.0, 0.22, 0.5}, {3.0, 0.07, 0.35}, {4.0, 0.08, 0.2}}, 1.0, 0.02};
 }
-Bell::Voice Bell::marimba() {
-  return {{{1.0, 1.0, 1.0}, {3.93, 0.22, 0.25}, {9.9, 0.05, 0.1}}, 0.45, 0.12};
-}
+Bell::Voice Bell::marimba() { return {{{1.0, 1.0, 1.0}, {3.93, 0.22, 0.25}, {9.9, 0.05, 0.1}}, 0.45, 0.12}; }
 
 void Bell::play(const NoteEvent& note, Mono& out, Random& rng) const {
   const double f = midiToHz(note.key);

@@ -15,7 +15,7 @@ class Bell : public Instrument {
   };
   struct Voice {
     std::vector<Partial> partials;
-    double decay;      // seconds (time constant) at C5
+    double decay;        // seconds (time constant) at C5
     double malletNoise;  // strength of the click of the strike
   };
   static Voice church();

@@ -8,8 +8,7 @@ namespace synth {
 
 namespace {
 int pitchClass(const std::string& s, std::size_t& pos) {
-  static const std::map<char, int> letters = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
-                                              {'G', 7}, {'A', 9}, {'B', 11}};
+  static const std::map<char, int> letters = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
   if (pos >= s.size() || !letters.count(s[pos])) throw std::runtime_error("bad note name '" + s + "'");
   int pc = letters.at(s[pos++]);
   while (pos < s.size() && (s[pos] == '#' || s[pos] == 'b')) pc += s[pos++] == '#' ? 1 : -1;
@@ -18,13 +17,17 @@ int pitchClass(const std::string& s, std::size_t& pos) {
 
 const std::map<std::string, std::vector<int>>& qualities() {
   static const std::map<std::string, std::vector<int>> table = {
-      {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
-      {"maj7", {0, 4, 7, 11}},   {"m7", {0, 3, 7, 10}},     {"dim", {0, 3, 6}},
-      {"dim7", {0, 3, 6, 9}},    {"m7b5", {0, 3, 6, 10}},   {"aug", {0, 4, 8}},
-      {"sus2", {0, 2, 7}},       {"sus4", {0, 5, 7}},       {"7sus4", {0, 5, 7, 10}},
-      {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},      {"add9", {0, 4, 7, 14}},
-      {"madd9", {0, 3, 7, 14}},  {"9", {0, 4, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}},
-      {"m9", {0, 3, 7, 10, 14}}, {"5", {0, 7}},             {"mmaj7", {0, 3, 7, 11}},
+      {"", {0, 4, 7}},           {"m", {0, 3, 7}},
+      {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},
+      {"m7", {0, 3, 7, 10}},     {"dim", {0, 3, 6}},
+      {"dim7", {0, 3, 6, 9}},    {"m7b5", {0, 3, 6, 10}},
+      {"aug", {0, 4, 8}},        {"sus2", {0, 2, 7}},
+      {"sus4", {0, 5, 7}},       {"7sus4", {0, 5, 7, 10}},
+      {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},
+      {"add9", {0, 4, 7, 14}},   {"madd9", {0, 3, 7, 14}},
+      {"9", {0, 4, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}},
+      {"m9", {0, 3, 7, 10, 14}}, {"5", {0, 7}},
+      {"mmaj7", {0, 3, 7, 11}},
   };
   return table;
 }
@@ -92,15 +95,24 @@ int Chord::degree(int number) const {
     return fallback;
   };
   switch (number) {
-    case 1: return 0;
-    case 2: return 2;
-    case 3: return find({3, 4}, 4);
-    case 4: return 5;
-    case 5: return find({7, 6, 8}, 7);
-    case 6: return 9;
-    case 7: return find({10, 11}, 12);
-    case 8: return 12;
-    default: throw std::runtime_error("bass degree must be 1..8");
+    case 1:
+      return 0;
+    case 2:
+      return 2;
+    case 3:
+      return find({3, 4}, 4);
+    case 4:
+      return 5;
+    case 5:
+      return find({7, 6, 8}, 7);
+    case 6:
+      return 9;
+    case 7:
+      return find({10, 11}, 12);
+    case 8:
+      return 12;
+    default:
+      throw std::runtime_error("bass degree must be 1..8");
   }
 }
 

@@ -9,8 +9,8 @@ int parseNoteName(const std::string& name);
 
 // A chord symbol such as "Fmaj7", "Dm7", "G7sus4", "C/E" or "Am(add9)".
 struct Chord {
-  int root = 0;   // pitch class 0..11
-  int bass = 0;   // pitch class sounded by the bass (differs for slash chords)
+  int root = 0;                         // pitch class 0..11
+  int bass = 0;                         // pitch class sounded by the bass (differs for slash chords)
   std::vector<int> intervals{0, 4, 7};  // semitones above the root
 
   static Chord parse(const std::string& symbol);

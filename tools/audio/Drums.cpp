@@ -59,9 +59,9 @@ double burstEnvelope(const Hit& h, double t) {
 
 int Drums::lane(const std::string& name) {
   static const std::map<std::string, int> lanes = {
-      {"drum", 35},  {"kick", 36},  {"rim", 37},     {"snare", 38}, {"clap", 39},  {"brush", 40},
-      {"hat", 42},   {"tomlo", 45}, {"ohat", 46},    {"tomhi", 48}, {"crash", 49}, {"gong", 52},
-      {"tamb", 54},  {"cymbal", 57}, {"shaker", 70}, {"block", 76}, {"blocklo", 77}};
+      {"drum", 35}, {"kick", 36},   {"rim", 37},    {"snare", 38}, {"clap", 39},   {"brush", 40},
+      {"hat", 42},  {"tomlo", 45},  {"ohat", 46},   {"tomhi", 48}, {"crash", 49},  {"gong", 52},
+      {"tamb", 54}, {"cymbal", 57}, {"shaker", 70}, {"block", 76}, {"blocklo", 77}};
   auto it = lanes.find(name);
   return it == lanes.end() ? -1 : it->second;
 }

@@ -64,8 +64,8 @@ Stereo EffectRenderer::render(const EffectScore& score, std::uint64_t seed) {
   Random rng(seed);
   for (const EffectLayer& l : score.layers) {
     for (int r = 0; r < l.repeat; ++r) {
-      renderLayer(l, kLead + l.start + r * l.every, 1.0 + l.freqJitter * rng.bipolar(), 1.0 - l.ampJitter * rng.uniform(),
-                  dry, rng.next());
+      renderLayer(l, kLead + l.start + r * l.every, 1.0 + l.freqJitter * rng.bipolar(),
+                  1.0 - l.ampJitter * rng.uniform(), dry, rng.next());
     }
     for (int s = 0; s < l.scatter; ++s) {
       renderLayer(l, kLead + l.start + l.span * rng.uniform(), 1.0 + l.freqJitter * rng.bipolar(),

@@ -101,15 +101,21 @@ EffectScore EffectScore::parse(const std::vector<ScoreLine>& lines) {
       return std::stod(line.args[0]);
     };
     if (w == "effect") continue;
-    if (w == "length") s.length = arg();
-    else if (w == "channels") s.channels = static_cast<int>(arg());
-    else if (w == "peak") s.peakDb = arg();
+    if (w == "length")
+      s.length = arg();
+    else if (w == "channels")
+      s.channels = static_cast<int>(arg());
+    else if (w == "peak")
+      s.peakDb = arg();
     else if (w == "reverb") {
       s.room = {line.real("size", 0.5), line.real("damp", 0.5), 1.0};
       s.wet = line.real("level", 0.3);
-    } else if (w == "layer") s.layers.push_back(readLayer(line));
-    else if (w == "note") s.notes.push_back(readNote(line));
-    else line.fail("unknown word in an effect");
+    } else if (w == "layer")
+      s.layers.push_back(readLayer(line));
+    else if (w == "note")
+      s.notes.push_back(readNote(line));
+    else
+      line.fail("unknown word in an effect");
   }
   if (s.channels != 1 && s.channels != 2) throw std::runtime_error("channels must be 1 or 2");
   if (s.length <= 0.0) throw std::runtime_error("length must be positive");

@@ -30,7 +30,7 @@ struct EffectLayer {
   double attack = 0.002, decay = 0.0, release = 0.01;  // seconds; decay is a time constant, 0 = none
   double shape = 1.0;                                  // curve time exponent
   double fmRatio = 0.0;
-  double vibRate = 0.0, vibDepth = 0.0;                // Hz, semitones
+  double vibRate = 0.0, vibDepth = 0.0;  // Hz, semitones
   double pan = 0.0;
   double drive = 0.0;
   int repeat = 1;

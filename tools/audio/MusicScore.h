@@ -16,10 +16,10 @@ struct MusicTrack {
 
 // A looping piece, with every pattern already spelled out as notes.
 struct MusicScore {
-  double tempo = 90.0;   // beats per minute
-  int meter = 4;         // beats per bar
-  int bars = 16;         // loop length
-  double tail = 8.0;     // seconds rendered past the loop end and folded back
+  double tempo = 90.0;      // beats per minute
+  int meter = 4;            // beats per bar
+  int bars = 16;            // loop length
+  double tail = 8.0;        // seconds rendered past the loop end and folded back
   double loudness = -18.0;  // target RMS, dBFS
   RoomSettings room;
   EchoSettings echo;

@@ -95,13 +95,20 @@ void MusicScoreParser::readHeader(const ScoreLine& line) {
   };
   const std::string& w = line.word;
   if (w == "music") return;
-  if (w == "tempo") score_.tempo = arg(0);
-  else if (w == "meter") score_.meter = static_cast<int>(arg(0));
-  else if (w == "bars") score_.bars = static_cast<int>(arg(0));
-  else if (w == "swing") swing_ = arg(0);
-  else if (w == "transpose") transpose_ = static_cast<int>(arg(0));
-  else if (w == "tail") score_.tail = arg(0);
-  else if (w == "loudness") score_.loudness = arg(0);
+  if (w == "tempo")
+    score_.tempo = arg(0);
+  else if (w == "meter")
+    score_.meter = static_cast<int>(arg(0));
+  else if (w == "bars")
+    score_.bars = static_cast<int>(arg(0));
+  else if (w == "swing")
+    swing_ = arg(0);
+  else if (w == "transpose")
+    transpose_ = static_cast<int>(arg(0));
+  else if (w == "tail")
+    score_.tail = arg(0);
+  else if (w == "loudness")
+    score_.loudness = arg(0);
   else if (w == "reverb") {
     score_.room = {line.real("size", 0.7), line.real("damp", 0.5), line.real("level", 1.0)};
   } else if (w == "delay") {
@@ -159,8 +166,8 @@ void MusicScoreParser::startTrack(const ScoreLine& line) {
   cursor_ = 0.0;
 }
 
-std::vector<std::string> MusicScoreParser::expandPhrases(const std::vector<std::string>& tokens,
-                                                         const ScoreLine& line, int depth) const {
+std::vector<std::string> MusicScoreParser::expandPhrases(const std::vector<std::string>& tokens, const ScoreLine& line,
+                                                         int depth) const {
   if (depth > 8) line.fail("phrases nest too deeply");
   std::vector<std::string> out;
   for (const std::string& tok : tokens) {

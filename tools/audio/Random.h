@@ -11,9 +11,9 @@ class Random {
   static std::uint64_t seedFrom(std::string_view text);
 
   std::uint32_t next();
-  float uniform();                   // [0, 1)
-  float bipolar();                   // [-1, 1)
-  float range(float lo, float hi);   // [lo, hi)
+  float uniform();                  // [0, 1)
+  float bipolar();                  // [-1, 1)
+  float range(float lo, float hi);  // [lo, hi)
 
  private:
   std::uint64_t state_;
