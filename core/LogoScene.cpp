@@ -30,7 +30,7 @@ T* Stage(GameObject* root, const char* name) {
 }
 }  // namespace
 
-void BuildPersistentObject(Runtime& rt) {
+GameObject* BuildPersistentObject(Runtime& rt) {
   GameObject* root = rt.CreateObject("SingletonObject");
   root->SetActive(false);
   // Loading order: the content libraries and the sound first, the save data after them (it reads
@@ -57,10 +57,11 @@ void BuildPersistentObject(Runtime& rt) {
   Stage<SpecialGuestTimer>(root, "SpecialGuestTimer");
   root->AddComponent<SingletonObject>();
   root->SetActive(true);
+  return root;
 }
 
 void BuildLogoScene(Runtime& rt) {
-  BuildPersistentObject(rt);
+  GameObject* persistent = BuildPersistentObject(rt);
   UIFactory::WorldCamera({1, 0.97f, 0.9f, 1});
   GameObject* canvas = UIFactory::Canvas("Canvas");
   UIFactory::Picture(canvas, "Background", "", {0, 0}, {720, 1280}, {1, 0.96f, 0.88f, 1});
@@ -73,6 +74,8 @@ void BuildLogoScene(Runtime& rt) {
   GameObject* page = rt.CreateObject("LogoPage");
   auto* logoControl = page->AddComponent<LogoControl>();
   logoControl->MaskImage = mask;
-  logoControl->BGM = rt.Find<BGMControl>();
-  logoControl->Audio = rt.Find<AudioControl>();
+  // Held directly: the sound children are still switched off while this scene is built, so a
+  // lookup of live components would not see them yet.
+  logoControl->BGM = persistent->GetComponentInChildren<BGMControl>(true);
+  logoControl->Audio = persistent->GetComponentInChildren<AudioControl>(true);
 }

@@ -107,3 +107,11 @@ TEST_F(StartupTest, SceneFadeTakesTenFramesAndRestarts) {
   w.Frames(1);
   EXPECT_EQ(w.rt->sceneName(), "Next");
 }
+
+TEST_F(StartupTest, TheLogoHandsOverToTheHomeMusic) {
+  Boot();
+  w.Seconds(6);
+  ASSERT_EQ(w.rt->sceneName(), "Name");
+  w.Seconds(1.5f);
+  EXPECT_EQ(w.audio.music, "BGM_02");
+}
