@@ -34,10 +34,10 @@ void PlayerControl::Fire(const char* trigger) {
 }
 
 void PlayerControl::Update() {
-  if (MoveStatus == 0) {
-    Move();
-    return;
-  }
+  if (MoveStatus == 0) Move();
+  // A move that ended in the step above is followed up in the same frame: the next guest of the
+  // queue is taken up at once, or the idle count starts.
+  if (MoveStatus != -1) return;
   if (!Target_List.empty()) {
     Target_List.front()->DoAction();
     return;

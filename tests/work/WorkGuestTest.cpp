@@ -175,3 +175,18 @@ TEST_F(WorkGuestTest, WorkWalkToTheSameXFacesLeft) {
   g->RandomPos();
   EXPECT_EQ(g->gameObject()->localScale.x, -1);
 }
+
+TEST_F(WorkGuestTest, WorkNextQueuedGuestIsTakenUpInTheFrameTheServiceEnds) {
+  w.player->gameObject()->SetPosition({0, -2, -0.2f});
+  GuestClass* first = Standing({1.0f, -2.0f, -0.2f}, 0);
+  GuestClass* second = Standing({-1.0f, -2.0f, -0.2f}, 1);
+  first->OnPointerDown({});
+  second->OnPointerDown({});
+  w.Frame();
+  ASSERT_EQ(w.player->Target, first);
+  // The frame whose step lands the blow on the first guest already sends the shopkeeper on.
+  ASSERT_TRUE(Until([&] { return w.player->Target != first; }, 3));
+  EXPECT_EQ(w.player->Target, second);
+  EXPECT_EQ(w.player->BehaviourStatus, 1);
+  EXPECT_EQ(w.player->moveStatus(), 0);
+}
