@@ -21,7 +21,7 @@ void DialogClass::Close() { gameObject()->SetActive(false); }
 void DialogClass::Popup() {
   popTimer_ = 0;
   if (Panel) Panel->localScale = {kPopFrom, kPopFrom, 1};
-  if (auto* audio = Runtime::Current()->Find<AudioControl>()) audio->PlayAudio("Popup");
+  if (auto* audio = Runtime::Current()->Find<AudioControl>()) audio->PlayAudio("Popup", kPopVolume);
 }
 
 void DialogClass::Update() {

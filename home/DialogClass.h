@@ -25,6 +25,7 @@ class DialogClass : public Component {
 
   static constexpr float kPopSeconds = 0.18f;
   static constexpr float kPopFrom = 0.8f;  // starting scale of the panel
+  static constexpr float kPopVolume = 2;   // the pop sound stands out over the page
 
  private:
   void Popup();

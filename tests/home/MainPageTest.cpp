@@ -42,6 +42,14 @@ TEST(MainPagePrice, MoneyExactlyThePriceBuysAndLeavesZero) {
   EXPECT_EQ(w.rt->sceneName(), "Story");
 }
 
+TEST(MainPagePrice, TheDialogPopsInWithItsSound) {
+  W w;
+  OpenMain(w);
+  w.audio.effects.clear();
+  w.rt->Find<MainPageControl>()->ShowStory();
+  EXPECT_EQ(w.audio.effects, (std::vector<std::pair<std::string, float>>{{"Popup", 2.f}}));
+}
+
 TEST(MainPagePrice, OneShortLeavesConfirmUnusable) {
   W w;
   w.select->SetStoryData();
