@@ -81,7 +81,9 @@ void SpecialGuestClass::OnPointerDown(Vector2) {
 
 void SpecialGuestClass::AddCoupon() {
   if (Col2D) Col2D->SetEnabled(false);
-  if (SpecialGuest_Timer) {
+  // Ends the visit at the timer's next frame. Once the visit is over the timer already counts
+  // toward the next try; zeroing it then would call the next visit at once.
+  if (VisitRunning()) {
     SpecialGuest_Timer->Timer = 0;
     SpecialGuest_Timer->IsStop = false;
   }

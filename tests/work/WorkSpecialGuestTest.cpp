@@ -80,3 +80,21 @@ TEST_F(WorkSpecialGuestTest, WorkUntouchedGuestLeavesAfterTheVisit) {
   EXPECT_FALSE(g->gameObject()->activeSelf());
   EXPECT_EQ(w.playerData().Product, 0);
 }
+
+TEST_F(WorkSpecialGuestTest, WorkTouchAfterTheVisitEndedDoesNotCallTheNextVisitEarly) {
+  w.OpenShop();
+  w.visit->Timer = 0.01f;
+  w.Frames(2);
+  SpecialGuestClass* g = Guest();
+  ASSERT_NE(g, nullptr);
+  w.visit->Timer = 0.01f;  // the visit ends while the guest still wanders
+  w.Frame();
+  ASSERT_FALSE(w.visit->IsSpwan);
+  ASSERT_TRUE(g->gameObject()->activeSelf());
+  g->OnPointerDown({});
+  EXPECT_EQ(w.playerData().Product, 1) << "the guest is still there to give its coupon";
+  w.Frames(2);
+  EXPECT_FALSE(w.visit->IsSpwan) << "the next visit still waits its 180 seconds";
+  EXPECT_GT(w.visit->Timer, 170);
+  EXPECT_EQ(Music(), "BGM_05");
+}
