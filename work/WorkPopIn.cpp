@@ -17,7 +17,7 @@ void WorkPopIn::SetPopup(bool withSound) {
   gameObject()->localScale = {0.3f, 0.3f, 1};
   SetEnabled(true);
   if (!Audio_Control) Audio_Control = Runtime::Current()->Find<AudioControl>();
-  if (withSound && Audio_Control) Audio_Control->PlayAudio("Popup");
+  if (withSound && Audio_Control) Audio_Control->PlayAudio("Popup", 2);  // pop-ups sound at scale 2 everywhere
 }
 
 void WorkPopIn::Update() {
