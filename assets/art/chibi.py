@@ -66,8 +66,8 @@ class Figure:
         return g(body, t)
 
     # --- legs --------------------------------------------------------------------------------
-    def leg(self, hip, spec, back):
-        a, bend = spec
+    def leg(self, hip, pose, back):
+        a, bend = pose
         kind = self.k.get("legs", "human")
         if kind == "tentacle":
             return self.tentacle(hip, a, back)
@@ -219,8 +219,8 @@ class Figure:
         return ""
 
     # --- arms and held things ----------------------------------------------------------------
-    def arm(self, sh, spec, back, p):
-        a, bend = spec
+    def arm(self, sh, pose, back, p):
+        a, bend = pose
         lw = self.lw
         elbow = from_angle(sh[0], sh[1], UPPER_ARM, a)
         hand = from_angle(elbow[0], elbow[1], FOREARM, a + bend)

@@ -222,12 +222,12 @@ void MusicScoreParser::readNotes(const ScoreLine& line) {
 }
 
 MusicScoreParser::BarRange MusicScoreParser::bars(const ScoreLine& line) const {
-  std::string spec = line.text("bars", "1-" + std::to_string(score_.bars));
-  auto dash = spec.find('-');
+  std::string range = line.text("bars", "1-" + std::to_string(score_.bars));
+  auto dash = range.find('-');
   BarRange r{};
   try {
-    r.first = std::stoi(spec.substr(0, dash));
-    r.last = dash == std::string::npos ? r.first : std::stoi(spec.substr(dash + 1));
+    r.first = std::stoi(range.substr(0, dash));
+    r.last = dash == std::string::npos ? r.first : std::stoi(range.substr(dash + 1));
   } catch (const std::exception&) {
     line.fail("bars= wants FIRST-LAST");
   }
