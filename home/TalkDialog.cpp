@@ -31,6 +31,10 @@ void TalkDialog::Follow() {
   Vector2 p = cam->WorldToScreenPoint(target->position() + Offset);
   if (auto* r = gameObject()->GetComponent<RectTransform>()) {
     float hw = r->size.x / 2, hh = r->size.y / 2;
+    // The point is where the bubble's tail tip goes (its lower left, a fifth of the way in), so the
+    // bubble opens up and to the right of her instead of sitting on her face.
+    p.x += hw - r->size.x * kTailFromLeft;
+    p.y -= hh;
     p.x = std::clamp(p.x, hw, rt->screen.width - hw);
     p.y = std::clamp(p.y, hh, rt->screen.height - hh);
   }

@@ -15,6 +15,7 @@ class TalkDialog : public Component {
   GameObject* target = nullptr;
   Vector3 Offset{1, 2.5f, 0};  // world units above the target's feet
   float ShowSeconds = 3;
+  static constexpr float kTailFromLeft = 0.22f;  // the bubble picture's tail tip, as a share of its width
 
   void Update() override;
   void SetTalkData(const std::string& _str, GameObject* _Tra);
