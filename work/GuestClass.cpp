@@ -84,13 +84,7 @@ void GuestClass::Walk() {
 Vector3 GuestClass::RandomPos() { return PickWalkTarget(gameObject(), RangeX, RangeY); }
 
 void GuestClass::Move() {
-  const Vector3 at = gameObject()->position();
-  const float d = Vector3::Distance(at, TargetPos);
-  // A zero distance ends the walk at once.
-  MoveValue = d > 0 ? MoveValue + Speed / d : 1;
-  gameObject()->SetPosition(Vector3::Lerp(at, TargetPos, MoveValue));
-  if (MoveValue >= 1) {
-    MoveValue = 0;
+  if (StepTowards(gameObject(), TargetPos, Speed, MoveValue)) {
     IsWalk_ = false;
     Fire("Idle");
   }

@@ -93,13 +93,7 @@ void PlayerControl::ToDrag(GuestClass* _Target) {
 }
 
 void PlayerControl::Move() {
-  const Vector3 at = gameObject()->position();
-  const float d = Vector3::Distance(at, TargetPos);
-  MoveValue = d > 0 ? MoveValue + Speed / d : 1;
-  gameObject()->SetPosition(Vector3::Lerp(at, TargetPos, MoveValue));
-  if (MoveValue < 1) return;
-  MoveValue = 0;
-  Arrive();
+  if (StepTowards(gameObject(), TargetPos, Speed, MoveValue)) Arrive();
 }
 
 void PlayerControl::Arrive() {

@@ -63,12 +63,7 @@ void SpecialGuestClass::Update() {
 }
 
 void SpecialGuestClass::Move() {
-  const Vector3 at = gameObject()->position();
-  const float d = Vector3::Distance(at, TargetPos);
-  MoveValue = d > 0 ? MoveValue + Speed / d : 1;
-  gameObject()->SetPosition(Vector3::Lerp(at, TargetPos, MoveValue));
-  if (MoveValue < 1) return;
-  MoveValue = 0;
+  if (!StepTowards(gameObject(), TargetPos, Speed, MoveValue)) return;
   IsWalk = false;
   Fire("Idle");
   if (!VisitRunning()) gameObject()->SetActive(false);  // it has left the shop
