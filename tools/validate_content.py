@@ -113,6 +113,15 @@ def load_json(report, path):
         return None
 
 
+def load_array(report, path):
+    """The file's JSON array, or None (reported) when it is unreadable or not an array."""
+    entries = load_json(report, path)
+    if entries is not None and not isinstance(entries, list):
+        report.bad(path, "not a JSON array")
+        return None
+    return entries
+
+
 def list_files(folder):
     """Text files of a folder in byte order of file names, as the game lists them."""
     names = [n for n in os.listdir(folder) if n.endswith(".json")]
@@ -312,10 +321,8 @@ def check_events(report, root, index, chapters):
     path = event_file(report, root, index, "Event")
     if path is None:
         return
-    entries = load_json(report, path)
-    if not isinstance(entries, list):
-        if entries is not None:
-            report.bad(path, "not a JSON array")
+    entries = load_array(report, path)
+    if entries is None:
         return
     choices = [c for _, _, cs in chapters for c in cs]
     if len(entries) != len(choices):
@@ -398,10 +405,8 @@ def check_results(report, root, index):
     path = event_file(report, root, index, "Result")
     if path is None:
         return
-    entries = load_json(report, path)
-    if not isinstance(entries, list):
-        if entries is not None:
-            report.bad(path, "not a JSON array")
+    entries = load_array(report, path)
+    if entries is None:
         return
     if index > 0 and len(entries) != 2:
         report.bad(path, f"{len(entries)} entries, a route needs exactly 2 endings")
