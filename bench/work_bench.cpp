@@ -2,12 +2,12 @@
 // work running), without drawing and with software drawing at 720 x 1280; and the catch-up for an
 // hour and for ten years away. Prints figures only.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/work/WorkWorld.h"
 
@@ -40,7 +40,8 @@ BENCHMARK(WorkFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void WorkFrameSoftwareDrawn(benchmark::State& state) {
   SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
+  SdlImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
   BusyShop shop(true);
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
@@ -56,6 +57,7 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(canvas);
   ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
 

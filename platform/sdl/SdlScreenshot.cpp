@@ -1,0 +1,45 @@
+#include "platform/sdl/SdlScreenshot.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+constexpr int kDesignW = 720, kDesignH = 1280;
+}
+
+namespace SdlScreenshot {
+bool Write(Runtime& rt, int w, int h, const std::string& file, std::string& error) {
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kDesignW, kDesignH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+  if (!r) {
+    error = SDL_GetError();
+    if (canvas) SDL_FreeSurface(canvas);
+    return false;
+  }
+  {
+    SdlRenderer renderer(r, canvas);
+    renderer.Draw(rt);
+    SDL_RenderPresent(r);
+  }
+  rt.resources().ReleaseUploads();  // they belong to this renderer, which goes now
+  SDL_Surface* out = canvas;
+  if (w != kDesignW || h != kDesignH) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_BlitScaled(canvas, nullptr, out, nullptr);
+  }
+  std::filesystem::path dir = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  std::filesystem::create_directories(dir.empty() ? "." : dir, ec);
+  bool ok = IMG_SavePNG(out, file.c_str()) == 0;
+  if (!ok) error = IMG_GetError();
+  if (out != canvas) SDL_FreeSurface(out);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(canvas);
+  return ok;
+}
+}  // namespace SdlScreenshot
