@@ -244,8 +244,9 @@ def cg_a_farewell():
     she = character("HengYin", 0)
     ax = character("AXing", 3)
     body = [room, soft_glow("cgA2lamp", 190, 760, 380, "#ffd27a", 0.45),
-            gramophone(170, 1010, 1.0, spin=False),
-            soft_glow("cgA2halo", 430, 560, 360, "#fff0c0", 0.5),
+            graded("cgA2gram", "0.62 0.08 0 0 0.02  0.04 0.5 0.04 0 0.01  0.02 0.06 0.5 0 0.03  0 0 0 1 0",
+                   gramophone(170, 1010, 1.0, spin=False)),
+            soft_glow("cgA2halo", 430, 520, 380, "#fff0c0", 0.8),
             g(lit("cgA2lit", put(she, 430, 1080, 0.86), mul=(1.05, 1.0, 0.92), add=(0.06, 0.05, 0.03), rim="#fff3c4",
                   dx=0, dy=0, rim_alpha=0.0), opacity="0.55"),
             # her light rising away
@@ -327,7 +328,7 @@ def cg_b_scales():
     she = character("XiYao", 4, extra=xiyao_glow_legs())
     body = [night_beach("cgB0"),
             soft_glow("cgB0moon", 520, 300, 600, "#cfe0ff", 0.25),
-            lit("cgB0lit", put(she, 330, 1112, 0.86), mul=(0.62, 0.7, 0.92), add=(0.02, 0.03, 0.06), rim="#e6f0ff", dx=-5, dy=5),
+            lit("cgB0lit", put(she, 330, 1112, 0.86), mul=(0.82, 0.84, 0.96), add=(0.03, 0.03, 0.06), rim="#e6f0ff", dx=-5, dy=5),
             # the surf washing round her ankles
             g([path("M0 1060 Q180 1030 360 1070 T720 1060 L720 1150 L0 1150 Z", "#4a6fa0", None, opacity="0.55"),
                path("M0 1070 Q180 1040 360 1080 T720 1066", "none", "#e6f0ff", 5, opacity="0.7"),
@@ -380,7 +381,7 @@ def cg_b_farewell():
     clip = (f'<defs><clipPath id="cgB2above"><rect x="0" y="0" width="{W}" height="{n(waterline)}"/></clipPath></defs>')
     body = [night_beach("cgB2", moon_x=540, moon_y=250),
             soft_glow("cgB2halo", x, waterline, 200, "#9fe6f0", 0.55),
-            clip, g(lit("cgB2lit", put(she, x, foot, s), mul=(0.62, 0.72, 0.95), add=(0.03, 0.04, 0.08), rim="#e6f0ff",
+            clip, g(lit("cgB2lit", put(she, x, foot, s), mul=(0.82, 0.85, 0.98), add=(0.03, 0.04, 0.07), rim="#e6f0ff",
                         dx=0, dy=5), clip_path="url(#cgB2above)"),
             # the water round her waist, bright with her own light
             path(f"M{x - 120} {n(waterline)} q30 -10 60 0 t60 0 t60 0 t60 0", "none", "#e6f8ff", 5, opacity="0.9"),
@@ -466,7 +467,7 @@ def cg_c_proposal():
             firework(180, 300, 110, "#f59fae"), firework(560, 200, 70, P.GOLD),
             soft_glow("cgC1fw", 180, 300, 360, "#f59fae", 0.25),
             shadow("cgC1sh", 400, 1102, 160, 24),
-            lit("cgC1lit", put(she, 400, 1104, 0.84), mul=(0.7, 0.68, 0.84), add=(0.06, 0.04, 0.06), rim="#ffc8d8", dx=5, dy=5),
+            lit("cgC1lit", put(she, 400, 1104, 0.84), mul=(0.84, 0.8, 0.92), add=(0.05, 0.03, 0.05), rim="#ffc8d8", dx=5, dy=5),
             vignette("cgC1v", 0.45, "#0a0f24")]
     return g(body), face_point("QingLan", 400, 1104, 0.84)
 
@@ -521,8 +522,9 @@ def cg_d_frozen():
             shadow("cgD0sh", 430, 1102, 160, 24),
             lit("cgD0lit", put(she, 430, 1104, 0.84), mul=(1.0, 1.0, 1.0), rim="#e6f4ff", dx=-5, dy=4),
             # the bell over the door, the only thing that rang
-            g([path("M640 70 L640 110", "none", INK, 3), path("M620 140 Q620 108 640 108 Q660 108 660 140 Z", P.GOLD, INK, 3),
-               path("M606 118 Q598 130 604 144 M674 118 Q682 130 676 144", "none", P.GOLD, 3)]),
+            g([path("M0 70 L0 110", "none", INK, 3), path("M-20 140 Q-20 108 0 108 Q20 108 20 140 Z", P.GOLD, INK, 3),
+               circle(0, 144, 5, P.GOLD_DARK, INK, 2),
+               path("M-34 118 Q-42 130 -36 144 M34 118 Q42 130 36 144", "none", P.GOLD, 3)], "translate(250 0)"),
             vignette("cgD0v", 0.35)]
     return g(body), face_point("Yi", 430, 1104, 0.84)
 
