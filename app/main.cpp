@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
+#include "platform/BuildSettings.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cl->help) return std::printf("%s", CommandLine::Usage()), 0;
-  if (cl->version) return std::printf("starshop %s\n", STARSHOP_VERSION), 0;
+  if (cl->version) return std::printf("starshop %s\n", BuildSettings::kVersion), 0;
   if (cl->dumpPrefs) return DumpPrefs(*cl);
   auto steps = cl->headless ? ReadScript(cl->script) : Json::array();
   if (!steps) return 2;
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;
   LaunchOptions::Get().isReset = cl->reset;
-  ResourceStore res(cl->contentDir.empty() ? STARSHOP_DEFAULT_CONTENT : cl->contentDir);
+  ResourceStore res(cl->contentDir.empty() ? BuildSettings::kDefaultContent : cl->contentDir);
   GameSetup setup{store.get(), &res, [](Runtime& rt) {
                     RegisterScenes(rt);
                     rt.LoadScene("Logo");

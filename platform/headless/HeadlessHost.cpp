@@ -10,6 +10,7 @@
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlScreenshot.h"
 
 namespace {
@@ -25,11 +26,13 @@ HeadlessHost::HeadlessHost(Options options, Script script)
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   SDL_Init(0);
-  ResourceStore::SetImageDecoder(&decoder_);
+  decoder_ = std::make_unique<SdlImageDecoder>();
+  ResourceStore::SetImageDecoder(decoder_.get());
 }
 
 HeadlessHost::~HeadlessHost() {
   ResourceStore::SetImageDecoder(nullptr);
+  decoder_.reset();
   SDL_Quit();
 }
 

@@ -3,11 +3,13 @@
 // wall clock is injected and moves with them, links are only checked and logged, and screenshots are
 // drawn by the software renderer.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/Host.h"
 #include "platform/headless/ManualClock.h"
-#include "platform/sdl/SdlImageDecoder.h"
+
+class IImageDecoder;
 
 class HeadlessHost : public Host {
  public:
@@ -32,5 +34,5 @@ class HeadlessHost : public Host {
   Options options_;
   Script script_;
   ManualClock clock_;
-  SdlImageDecoder decoder_;
+  std::unique_ptr<IImageDecoder> decoder_;
 };
