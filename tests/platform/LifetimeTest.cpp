@@ -165,7 +165,9 @@ TEST_F(LifetimeTest, DestroyOrdersAreSweptOnceAtTheEndOfTheFrame) {
     for (std::string name : {"A", "A1", "A1a", "B", "P", "C"}) {
       bool survives = std::find(c.survivors.begin(), c.survivors.end(), name) != c.survivors.end();
       EXPECT_EQ(Obj(name) != nullptr, survives) << name;
-      if (name != "C") EXPECT_EQ(Count(name + ":OnDestroy"), survives ? 0 : 1) << name;
+      if (name != "C") {
+        EXPECT_EQ(Count(name + ":OnDestroy"), survives ? 0 : 1) << name;
+      }
     }
     w.Frame();  // nothing is left to sweep twice
   }

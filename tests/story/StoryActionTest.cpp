@@ -31,7 +31,9 @@ TEST(StoryAction, LineActionsShakeTheStageAndFadeTheBackground) {
       for (const char* name : {"Screen", "Stage"}) {
         float x = std::fabs(w.rt->FindObject(name)->localPosition.x);
         if (c.moves && std::string(name) == c.moves) travel = std::max(travel, x);
-        if (!c.moves || std::string(name) != c.moves) EXPECT_EQ(x, 0) << name;
+        if (!c.moves || std::string(name) != c.moves) {
+          EXPECT_EQ(x, 0) << name;
+        }
       }
     }
     if (c.moves) {
