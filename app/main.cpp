@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
 #include "platform/BuildSettings.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/ImageDecoder.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
