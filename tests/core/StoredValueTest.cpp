@@ -4,6 +4,7 @@
 #include "core/StoredValue.h"
 #include "platform/Log.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform/headless/MemoryPrefStore.h"
 #include "tests/support/TempDir.h"
 
 // Every damaged value is kept byte for byte under its own number; only the last five stay.
@@ -35,18 +36,7 @@ TEST(StoredValue, CopiesAsideAreNumberedWholeAndTheLastFiveKept) {
 }
 
 TEST(StoredValue, IntegersBeyondThirtyTwoBitsAreSetAside) {
-  struct FakeStore : IPrefStore {
-    std::map<std::string, PrefValue> values;
-    std::optional<PrefValue> Get(const std::string& k) const override {
-      auto it = values.find(k);
-      return it == values.end() ? std::nullopt : std::optional<PrefValue>(it->second);
-    }
-    bool SetString(const std::string& k, const std::string& v) override { return values[k] = {false, 0, v}, true; }
-    bool SetInt(const std::string& k, int32_t v) override { return values[k] = {true, v, ""}, true; }
-    bool DeleteKey(const std::string& k) override { return values.erase(k) > 0; }
-    bool DeleteAll() override { return values.clear(), true; }
-    std::map<std::string, PrefValue> All() const override { return values; }
-  } prefs;
+  MemoryPrefStore prefs;
   prefs.values["BGM_Stuats"] = {true, 99999999999, ""};
   EXPECT_EQ(StoredValue::ReadInt(prefs, "BGM_Stuats"), 0);
   EXPECT_EQ(prefs.GetString("BGM_Stuats.corrupt.1"), "99999999999");
