@@ -67,7 +67,8 @@ void LocalDataControl::SaveEventData(int beau, int Point, int Index, const Story
     ApplyAnswer(*entry, Index == 0 ? 1 : 2);
   const int scored = beau >= 0 ? beau + 1 : 0;
   if (!ValidCharacter(scored, "SaveEventData")) return;
-  if (beau >= 0) LocalGameCharacterData_Arr[scored].Socre = Saturate::Add(LocalGameCharacterData_Arr[scored].Socre, Point);
+  if (beau >= 0)
+    LocalGameCharacterData_Arr[scored].Socre = Saturate::Add(LocalGameCharacterData_Arr[scored].Socre, Point);
   SaveCharacter(scored);
   if (scored != s.Character_Index && ValidCharacter(s.Character_Index, "SaveEventData"))
     SaveCharacter(s.Character_Index);

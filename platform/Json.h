@@ -135,10 +135,9 @@ bool FromJson(const Json& j, T& out, std::string& error) {
     if (!j.is_number_integer()) return error = "expected an integer", false;
     // Out of the field's range is an error, never a silent wrap into some other value.
     using L = std::numeric_limits<T>;
-    const bool fits = j.is_number_unsigned()
-                          ? std::cmp_less_equal(j.get<uint64_t>(), L::max())
-                          : std::cmp_greater_equal(j.get<int64_t>(), L::min()) &&
-                                std::cmp_less_equal(j.get<int64_t>(), L::max());
+    const bool fits = j.is_number_unsigned() ? std::cmp_less_equal(j.get<uint64_t>(), L::max())
+                                             : std::cmp_greater_equal(j.get<int64_t>(), L::min()) &&
+                                                   std::cmp_less_equal(j.get<int64_t>(), L::max());
     if (!fits) return error = "integer out of range", false;
     out = j.get<T>();
     return true;

@@ -1,7 +1,7 @@
 #include "platform/SqlitePrefStore.h"
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,8 +52,8 @@ SqlitePrefStore::SqlitePrefStore(const std::string& file) {
   // The journal files SQLite creates beside it are owner-only too; NOFOLLOW keeps SQLite from
   // opening a symlink put in the file's place after the check.
   mode_t old = umask(077);
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   umask(old);
   if (rc != SQLITE_OK) {
     error_ = std::string("cannot open the save file ") + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");

@@ -129,8 +129,7 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
       {"BGM_Stuats", "off", [](DataWorld& w) { EXPECT_EQ(w.save->BGM_Stuats, 0); }},
       // Numbers the JSON library itself refuses, or that do not fit the field.
       {"PlayerData", R"({"Name":"小明","Chapter":1e400})", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
-      {"PlayerData", R"({"Name":"小明","GirlLevel":99999999999})",
-       [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
+      {"PlayerData", R"({"Name":"小明","GirlLevel":99999999999})", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
       {"TempGuestList", R"([{"Type":1e400}])", [](DataWorld& w) { EXPECT_TRUE(w.save->TempGuestList.empty()); }},
       {"PlayerData", "{\"Name\":\"\xff\xfe\"}", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
   };
@@ -325,12 +324,15 @@ TEST(LocalDataControl, FocusAndQuitWriteWhatTheSceneNeeds) {
     w.save->Player_Data.Money = 77;  // changed in memory only
     c.notify(*w.rt);
     EXPECT_EQ(w.prefs.HasKey("TempGuestList"), c.crowdWritten);
-    if (c.crowdWritten)
+    if (c.crowdWritten) {
       EXPECT_EQ(w.Stored("TempGuestList"), R"([{"Type":2,"Pos_X":"0.5","Pos_Y":"1.0","Pos_Z":"0.0","Stauts":0}])");
+    }
     const bool playerWritten = c.settled == 0;
     EXPECT_EQ(w.Stored("PlayerData").find(R"("Money":77)") != std::string::npos, playerWritten);
     EXPECT_EQ(w.save->Player_Data.WorkTime, c.workTimeMoved ? "1767225660" : "1767225600");
-    if (w.floor) EXPECT_EQ(w.floor->settled, c.settled);
+    if (w.floor) {
+      EXPECT_EQ(w.floor->settled, c.settled);
+    }
   }
 }
 

@@ -24,10 +24,11 @@ TEST(StoredValue, CopiesAsideAreNumberedWholeAndTheLastFiveKept) {
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE(i);
     const std::string key = "PlayerData.corrupt." + std::to_string(i);
-    if (i <= 2)
+    if (i <= 2) {
       EXPECT_FALSE(prefs.HasKey(key));
-    else
+    } else {
       EXPECT_EQ(prefs.GetString(key), raws[i - 1]);
+    }
   }
   // Numbering goes on from the highest copy left.
   EXPECT_EQ(StoredValue::CopyAside(prefs, "PlayerData", "8"), "PlayerData.corrupt.8");

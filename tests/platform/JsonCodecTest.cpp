@@ -85,6 +85,10 @@ TEST(JsonCodec, NumbersAndNestingBeyondTheLimitsAreErrorsNotExceptions) {
 
 TEST(JsonCodec, TextThatIsNotUtf8IsWrittenWithoutThrowing) {
   Record r;
-  r.Name = "a\xff" "b";
-  EXPECT_EQ(JsonCodec::ToText(r), "{\"ID\":-1,\"Name\":\"a\xEF\xBF\xBD" "b\",\"Flag\":false,\"Items\":[]}");
+  r.Name =
+      "a\xff"
+      "b";
+  EXPECT_EQ(JsonCodec::ToText(r),
+            "{\"ID\":-1,\"Name\":\"a\xEF\xBF\xBD"
+            "b\",\"Flag\":false,\"Items\":[]}");
 }

@@ -42,12 +42,9 @@ TEST(ResourceStore, PathsThatLeaveTheContentFolderAreRefused) {
     const char* path;
     const char* text;  // nullptr: refused
   };
-  const Case cases[] = {{"TextAsset/a", "inside"},
-                        {"TextAsset/Sub/../a", "inside"},
-                        {"../outside", nullptr},
-                        {"TextAsset/../../outside", nullptr},
-                        {"../../..../evil", nullptr},
-                        {"/etc/passwd", nullptr}};
+  const Case cases[] = {{"TextAsset/a", "inside"},    {"TextAsset/Sub/../a", "inside"},
+                        {"../outside", nullptr},      {"TextAsset/../../outside", nullptr},
+                        {"../../..../evil", nullptr}, {"/etc/passwd", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     Log::Clear();
