@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-using Json = nlohmann::ordered_json;
+#include "platform/JsonFwd.h"
 
 #define SS_EXPAND(x) x
 #define SS_F1(a) f(#a, a);
