@@ -3,8 +3,9 @@
 #include <string>
 
 #include "audio/ButtonAudio.h"
-#include "audio/SettingPageControl.h"
 #include "audio/ToggleAudio.h"
+#include "home/SettingPageControl.h"
+#include "platform/BuildSettings.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -13,10 +14,6 @@
 #include "platform/Toggle.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
-
-#ifndef STARSHOP_MAKER_URL
-#error "STARSHOP_MAKER_URL, the maker's page, is a build setting"
-#endif
 
 namespace SettingPageBuilder {
 namespace {
@@ -51,7 +48,7 @@ GameObject* Build(GameObject* canvas) {
   outline->effectDistance = {2, 2};
 
   auto* control = page->AddComponent<SettingPageControl>();
-  control->MakerPage = STARSHOP_MAKER_URL;
+  control->MakerPage = BuildSettings::kMakerUrl;
   control->BGM_Toggle = SwitchRow(p, "BGM_Toggle", "音樂", "Image/UI/Icon_Music", -130);
   control->SE_Toggle = SwitchRow(p, "SE_Toggle", "音效", "Image/UI/Icon_Sound", -10);
   control->BGM_Toggle->onValueChanged.AddPersistentListener([control](bool) { control->SettingBGM(); });

@@ -3,7 +3,7 @@
 // opens the maker's page.
 #include <gtest/gtest.h>
 
-#include "audio/SettingPageControl.h"
+#include "platform/BuildSettings.h"
 #include "platform/Log.h"
 #include "tests/home/HomeWorld.h"
 
@@ -71,5 +71,5 @@ TEST(SettingPage, LinkOpensTheMakersPageFromTheBuildSetting) {
   w.Press("Setting_Button");
   Log::Clear();
   w.Press("Link_Button");
-  EXPECT_TRUE(Log::Contains(std::string("open link ") + STARSHOP_MAKER_URL));
+  EXPECT_TRUE(Log::Contains(std::string("open link ") + BuildSettings::kMakerUrl));
 }

@@ -1,4 +1,4 @@
-#include "audio/SettingPageControl.h"
+#include "home/SettingPageControl.h"
 
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
