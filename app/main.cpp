@@ -1,5 +1,7 @@
 // starshop: reads the command line, opens the save and the content, and runs the game in the host
 // the command line asks for (a window, or a headless script run).
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +25,10 @@
 namespace {
 std::unique_ptr<SqlitePrefStore> OpenStore(const std::string& dataDir, std::string& error) {
   std::error_code ec;
+  // Folders made here are the player's alone (0700); an existing folder keeps its mode.
+  const mode_t old = umask(077);
   std::filesystem::create_directories(dataDir, ec);
+  umask(old);
   if (ec) {
     error = "cannot create the data directory " + dataDir + ": " + ec.message();
     return nullptr;
@@ -40,7 +45,7 @@ int DumpPrefs(const CommandLine& cl) {
   std::string error;
   auto store = OpenStore(cl.ResolvedDataDir(), error);
   if (!store) return std::fprintf(stderr, "starshop: %s\n", error.c_str()), 1;
-  std::cout << StateDump::Prefs(*store).dump(2) << '\n';
+  std::cout << JsonCodec::Dump(StateDump::Prefs(*store), 2) << '\n';
   return 0;
 }
 

@@ -32,11 +32,11 @@ bool Write(Runtime& rt, int w, int h, const std::string& file, std::string& erro
     out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_BlitScaled(canvas, nullptr, out, nullptr);
   }
-  std::filesystem::path dir = std::filesystem::path(file).parent_path();
   std::error_code ec;
-  std::filesystem::create_directories(dir.empty() ? "." : dir, ec);
-  bool ok = IMG_SavePNG(out, file.c_str()) == 0;
-  if (!ok) error = IMG_GetError();
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  bool ok = !ec && IMG_SavePNG(out, file.c_str()) == 0;
+  if (!ok) error = ec ? "cannot create " + folder.string() + ": " + ec.message() : IMG_GetError();
   if (out != canvas) SDL_FreeSurface(out);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(canvas);
