@@ -7,6 +7,7 @@
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "platform/DrawList.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/work/WorkWorld.h"
@@ -47,9 +48,11 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
   {
     SdlRenderer renderer(r, canvas);
+    DrawList list;
     for (auto _ : state) {
       shop.Frame();
-      renderer.Draw(*shop.w.rt);
+      list.Build(*shop.w.rt);
+      renderer.Draw(list);
       SDL_RenderPresent(r);
     }
   }
@@ -60,6 +63,16 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
   ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
+
+// What the busy frame's drawing costs before any pixel is drawn: the walk that makes its draw list.
+void WorkFrameDrawList(benchmark::State& state) {
+  BusyShop shop(false);
+  shop.Frame();
+  DrawList list;
+  for (auto _ : state) list.Build(*shop.w.rt);
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(WorkFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 // From an empty floor each time: the catch-up fills the shop to twenty either way.
 void WorkCatchUp(benchmark::State& state) {

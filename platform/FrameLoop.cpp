@@ -36,7 +36,8 @@ bool FrameLoop::Frame() {
   bool drawNow = host_.Attended() || !started_ || now - lastDraw_ + kSlack >= 1.0 / kIdleDrawRate;
   started_ = true;
   if (drawNow) {
-    host_.Present(rt_);
+    list_.Build(rt_);
+    host_.Present(list_);
     lastDraw_ = now;
     ++draws_;
   }

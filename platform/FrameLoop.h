@@ -6,6 +6,8 @@
 // at most kIdleDrawRate times a second.
 #include <cstdint>
 
+#include "platform/DrawList.h"
+
 class RealTimeHost;
 class Runtime;
 
@@ -30,4 +32,5 @@ class FrameLoop {
   double due_ = 0;       // the earliest start of the next update
   double lastDraw_ = 0;  // when the last drawing was shown
   int64_t updates_ = 0, draws_ = 0;
+  DrawList list_;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class DrawList;
 class IPrefStore;
 class ResourceStore;
 class Runtime;
@@ -36,6 +37,6 @@ class RealTimeHost : public Host {
   virtual void PumpInput(Runtime& rt) = 0;
   // Shown and focused. When not, frames are still updated but drawn rarely.
   virtual bool Attended() = 0;
-  // Draws the runtime's current frame and shows it.
-  virtual void Present(Runtime& rt) = 0;
+  // Draws the frame and shows it.
+  virtual void Present(const DrawList& frame) = 0;
 };

@@ -107,8 +107,8 @@ bool SdlHost::Attended() {
   return (flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
-void SdlHost::Present(Runtime& rt) {
-  draw_->Draw(rt);
+void SdlHost::Present(const DrawList& frame) {
+  draw_->Draw(frame);
   SDL_RenderPresent(renderer_);
 }
 

@@ -26,7 +26,7 @@ class SdlHost : public RealTimeHost {
   void SleepUntil(double t) override;
   void PumpInput(Runtime& rt) override;
   bool Attended() override;
-  void Present(Runtime& rt) override;
+  void Present(const DrawList& frame) override;
 
  private:
   bool Open(std::string& error);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/DrawList.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -22,8 +23,10 @@ bool Write(Runtime& rt, int w, int h, const std::string& file, std::string& erro
     return false;
   }
   {
+    DrawList list;
+    list.Build(rt);
     SdlRenderer renderer(r, canvas);
-    renderer.Draw(rt);
+    renderer.Draw(list);
     SDL_RenderPresent(r);
   }
   rt.resources().ReleaseUploads();  // they belong to this renderer, which goes now

@@ -25,7 +25,7 @@ struct ClockedHost : RealTimeHost {
   }
   void PumpInput(Runtime&) override {}
   bool Attended() override { return attended; }
-  void Present(Runtime&) override {
+  void Present(const DrawList&) override {
     if (vsyncHz > 0) t = (std::floor(t * vsyncHz + 1e-9) + 1) / vsyncHz;
     presents.push_back(t);
   }
