@@ -5,6 +5,7 @@
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Outline.h"
 #include "platform/Runtime.h"
 #include "platform/Shadow.h"
@@ -48,21 +49,28 @@ std::optional<TextDraw> FromText(const Text& t) {
 
 void DrawList::Build(const Runtime& rt) {
   items.clear();
-  Camera* cam = rt.mainCamera();
-  background = cam ? cam->background : Color{0, 0, 0, 1};
-  if (cam) AddWorld(rt, *cam);
-  AddUI(rt);
-}
-
-void DrawList::AddWorld(const Runtime& rt, const Camera& cam) {
   world_.clear();
+  canvases_.clear();
+  // One walk of the tree finds the camera (the first live one), the world's drawables and the
+  // canvases.
+  const Camera* cam = nullptr;
   rt.ForEachLive([&](Component* c) {
     if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
       if (sr->sprite) world_.push_back({sr->sortingOrder, c->gameObject()->position().z, world_.size(), c});
     } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
       world_.push_back({tm->sortingOrder, c->gameObject()->position().z, world_.size(), c});
+    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+      canvases_.push_back({cv->sortingOrder, c->gameObject()});
+    } else if (!cam) {
+      cam = dynamic_cast<const Camera*>(c);
     }
   });
+  background = cam ? cam->background : Color{0, 0, 0, 1};
+  if (cam) AddWorld(*cam);
+  AddUI();
+}
+
+void DrawList::AddWorld(const Camera& cam) {
   std::sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;  // farther first
@@ -84,7 +92,7 @@ void DrawList::AddWorld(const Runtime& rt, const Camera& cam) {
   }
 }
 
-void DrawList::AddUI(const Runtime& rt) {
+void DrawList::AddUI() {
   UIOrder::Visitor v;
   v.object = [&](GameObject* o, const Rect*) {
     Color tint{1, 1, 1, 1};
@@ -95,5 +103,5 @@ void DrawList::AddUI(const Runtime& rt) {
       if (auto d = FromText(*t)) items.push_back(std::move(*d));
   };
   v.clipChanged = [&](const Rect* clip) { items.push_back(ClipDraw{clip != nullptr, clip ? *clip : Rect{}}); };
-  UIOrder::Walk(rt, v);
+  UIOrder::Walk(canvases_, v);
 }

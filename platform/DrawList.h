@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 
 class Camera;
+class GameObject;
 class Runtime;
 
 struct SpriteDraw {  // a world sprite: the whole picture's rectangle, turned about its bottom centre
@@ -71,13 +72,15 @@ class DrawList {
   std::vector<DrawItem> items;
 
  private:
-  void AddWorld(const Runtime& rt, const Camera& cam);
-  void AddUI(const Runtime& rt);
+  void AddWorld(const Camera& cam);
+  void AddUI();
   struct WorldEntry {
     int order;
     float z;
     size_t seq;
     const Component* c;
   };
-  std::vector<WorldEntry> world_;  // kept between frames for its capacity
+  // Kept between frames for their capacity.
+  std::vector<WorldEntry> world_;
+  std::vector<std::pair<int, GameObject*>> canvases_;
 };

@@ -46,10 +46,14 @@ struct Walker {
 
 namespace UIOrder {
 void Walk(const Runtime& rt, const Visitor& visitor) {
-  std::vector<std::pair<int, GameObject*>> canvases;
+  Canvases canvases;
   rt.ForEachLive([&](Component* c) {
     if (auto* cv = dynamic_cast<Canvas*>(c)) canvases.push_back({cv->sortingOrder, c->gameObject()});
   });
+  Walk(canvases, visitor);
+}
+
+void Walk(Canvases& canvases, const Visitor& visitor) {
   std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
   Walker w{visitor, std::nullopt};
   for (auto& [order, root] : canvases) w.Node(root, true);

@@ -5,6 +5,8 @@
 // slot, once, not again as part of its parent. The children of a RectMask2D are clipped to its
 // rectangle.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/RectTransform.h"
 
@@ -19,4 +21,8 @@ struct Visitor {
   std::function<void(const Rect* clip)> clipChanged;
 };
 void Walk(const Runtime& rt, const Visitor& visitor);
+// The same from the live canvases (sorting order, object) a walk of the tree already found, in
+// hierarchy order; sorts them.
+using Canvases = std::vector<std::pair<int, GameObject*>>;
+void Walk(Canvases& canvases, const Visitor& visitor);
 }  // namespace UIOrder
