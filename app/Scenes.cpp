@@ -2,6 +2,7 @@
 
 #include "core/LogoScene.h"
 #include "core/NameScene.h"
+#include "events/EventPageScene.h"
 #include "home/MainScene.h"
 #include "platform/Runtime.h"
 #include "story/StoryScene.h"
@@ -11,7 +12,10 @@ void RegisterScenes(Runtime& rt) {
   rt.RegisterScene("Logo", 0, BuildLogoScene);
   rt.RegisterScene("Name", 1, BuildNameScene);
   rt.RegisterScene("Story", 2, BuildStoryScene);
-  rt.RegisterScene("Main", 3, BuildMainScene);
+  rt.RegisterScene("Main", 3, [](Runtime& r) {
+    BuildMainScene(r);
+    BuildEventPage(r);
+  });
   rt.RegisterScene("Work", 4, BuildWorkScene);
   rt.RegisterScene("AllStory", 5, BuildAllStoryScene);
 }

@@ -96,7 +96,38 @@ void LocalDataControl::LoadCharacter(int index) {
 }
 
 void LocalDataControl::SaveCharacter(int index) {
-  StoredValue::Write(prefs(), CharacterKey(index), LocalGameCharacterData_Arr[index]);
+  Store(CharacterKey(index), JsonCodec::ToText(LocalGameCharacterData_Arr[index]));
+}
+
+void LocalDataControl::Store(const std::string& key, std::string text) {
+  if (!batching_) {
+    prefs().SetString(key, text);
+    return;
+  }
+  for (auto& [k, v] : batch_)
+    if (k == key) {
+      v = std::move(text);
+      return;
+    }
+  batch_.emplace_back(key, std::move(text));
+}
+
+void LocalDataControl::BeginBatch() {
+  batching_ = true;
+  batch_.clear();
+}
+
+void LocalDataControl::DiscardBatch() {
+  batching_ = false;
+  batch_.clear();
+}
+
+bool LocalDataControl::CommitBatch() {
+  batching_ = false;
+  bool ok = true;
+  for (auto& [key, text] : batch_) ok = prefs().SetString(key, text) && ok;
+  batch_.clear();
+  return ok;
 }
 
 void LocalDataControl::GetBGMstuats() {
@@ -154,7 +185,7 @@ void LocalDataControl::ChangeName(const std::string& _name) {
   SavePlayerData();
 }
 
-void LocalDataControl::SavePlayerData() { StoredValue::Write(prefs(), kPlayerKey, Player_Data); }
+void LocalDataControl::SavePlayerData() { Store(kPlayerKey, JsonCodec::ToText(Player_Data)); }
 
 int32_t LocalDataControl::DateTimeToStamp(int64_t time) const {
   // The epoch written in local wall time lies one UTC offset after 0.
