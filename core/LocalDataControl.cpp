@@ -124,10 +124,11 @@ void LocalDataControl::DiscardBatch() {
 
 bool LocalDataControl::CommitBatch() {
   batching_ = false;
-  bool ok = true;
-  for (auto& [key, text] : batch_) ok = prefs().SetString(key, text) && ok;
+  IPrefStore::Writes writes;
+  writes.reserve(batch_.size());
+  for (auto& [key, text] : batch_) writes.push_back({key, PrefValue{false, 0, std::move(text)}});
   batch_.clear();
-  return ok;
+  return writes.empty() || prefs().WriteBatch(writes);
 }
 
 void LocalDataControl::GetBGMstuats() {

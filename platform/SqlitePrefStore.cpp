@@ -93,6 +93,19 @@ bool SqlitePrefStore::SetString(const std::string& key, const std::string& value
 
 bool SqlitePrefStore::SetInt(const std::string& key, int32_t value) { return Put(key, PrefValue{true, value, ""}); }
 
+bool SqlitePrefStore::WriteBatch(const Writes& writes) {
+  if (!db_ || !Exec("BEGIN IMMEDIATE")) return false;
+  for (const auto& [key, value] : writes) {
+    if (!Put(key, value)) {
+      Exec("ROLLBACK");
+      return false;
+    }
+  }
+  if (Exec("COMMIT")) return true;
+  Exec("ROLLBACK");
+  return false;
+}
+
 bool SqlitePrefStore::DeleteKey(const std::string& key) {
   if (!db_) return false;
   Stmt st(db_, "DELETE FROM prefs WHERE key = ?1");

@@ -28,6 +28,16 @@ bool MemoryPrefStore::SetInt(const std::string& key, int32_t value) {
   return true;
 }
 
+bool MemoryPrefStore::WriteBatch(const Writes& batch) {
+  if (failWrites) {
+    Log::Error("無法寫入存檔：" + std::to_string(batch.size()) + " keys");
+    return false;
+  }
+  ++writes;
+  for (const auto& [key, value] : batch) values[key] = value;
+  return true;
+}
+
 bool MemoryPrefStore::DeleteKey(const std::string& key) {
   values.erase(key);
   return true;

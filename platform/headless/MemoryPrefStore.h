@@ -7,6 +7,7 @@ class MemoryPrefStore : public IPrefStore {
   std::optional<PrefValue> Get(const std::string& key) const override;
   bool SetString(const std::string& key, const std::string& value) override;
   bool SetInt(const std::string& key, int32_t value) override;
+  bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
   std::map<std::string, PrefValue> All() const override { return values; }
