@@ -22,6 +22,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "tutorial/EventTutorialControl.h"
+#include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 
 namespace {
@@ -58,7 +59,7 @@ DialogClass* JumpDialog(GameObject* parent) {
   Image* cover = UIFactory::Cover(parent, "EventDialog", {0.1f, 0.06f, 0.03f, 0.6f});
   auto* dialog = cover->gameObject()->AddComponent<DialogClass>();
   Image* panel = UIFactory::Picture(cover->gameObject(), "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 520});
-  dialog->Panel = panel->gameObject();
+  dialog->Popup_Effect = panel->gameObject()->AddComponent<PopupEffect>();
   UIFactory::Picture(panel->gameObject(), "Icon", "Image/Event/Icon_Jump", {0, -180}, {104, 104});
   dialog->Dialog_Txt = Ink(panel->gameObject(), "Dialog_Txt", "", {0, -30}, {500, 200}, 32);
   dialog->SelectA = UIFactory::MakeButton(panel->gameObject(), "SelectA", "Image/UI/Button_Small", "確定", {-130, 170},

@@ -62,7 +62,9 @@ TEST(EventContent, MismatchedFilesAreDrawnAsFarAsTheyGo) {
     EXPECT_EQ(page->Chapter_List.size(), c.nodes);
     ASSERT_NE(page->Result_Class, nullptr);
     EXPECT_TRUE(page->Result_Class->gameObject()->activeInHierarchy());
-    if (*c.logged) EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+    if (*c.logged) {
+      EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+    }
     // Edit the page anyway: picks on whatever nodes exist never crash and score only real routes.
     w.modes->Mode = true;
     page->PreViewChapter(0);
