@@ -16,6 +16,7 @@
 #include "platform/Prefab.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
+#include "platform/ScrollRect.h"
 #include "story/StoryDataControl.h"
 
 void CharacterEventClass::Awake() {
@@ -165,9 +166,16 @@ void CharacterEventClass::PreViewChapter(int _Index) {
   if (_Index >= 0 && _Index < n) {
     Chapter_List[_Index]->gameObject()->SetActive(true);
     Chapter_List[_Index]->SetPreview();
-  } else if (Index != 0 && Result_Class) {
+    LayoutGrop();
+    Reveal(Chapter_List[_Index]->gameObject());
+    return;
+  }
+  if (Index != 0 && Result_Class) {
     Result_Class->gameObject()->SetActive(true);
     Result_Class->SetData();
+    LayoutGrop();
+    Reveal(Result_Class->gameObject());
+    return;
   }
   LayoutGrop();
 }
@@ -194,9 +202,29 @@ void CharacterEventClass::LayoutGrop() {
     height += h + NodeSpacing;
   }
   height += BottomMargin;
-  // Keep the top edge where it is, so the tree does not jump while it is scrolled.
-  const float top = Grop->localPosition.y - box->size.y / 2;
+  // Keep the top edge where it is, so the tree does not jump while it is scrolled, but never leave
+  // a gap under a tree that got shorter.
+  float top = Grop->localPosition.y - box->size.y / 2;
   box->size.y = height;
+  if (auto* view = gameObject()->GetComponent<RectTransform>()) {
+    const float viewTop = -view->size.y / 2;
+    top = std::clamp(top, std::min(viewTop, viewTop + view->size.y - height), viewTop);
+  }
   Grop->localPosition.y = top + height / 2;
   for (auto& [child, y] : placed) child->localPosition.y = y - height / 2;
+}
+
+// Scrolls just far enough that the node offered for a pick stands whole on the page.
+void CharacterEventClass::Reveal(GameObject* node) {
+  auto* view = gameObject()->GetComponent<RectTransform>();
+  auto* r = node->GetComponent<RectTransform>();
+  if (!view || !r || !Grop) return;
+  const float bottom = Grop->localPosition.y + node->localPosition.y + r->size.y / 2;
+  const float top = bottom - r->size.y;
+  const float viewTop = -view->size.y / 2, viewBottom = view->size.y / 2;
+  if (bottom > viewBottom)
+    Grop->localPosition.y -= std::min(bottom - viewBottom, top - viewTop);
+  else if (top < viewTop)
+    Grop->localPosition.y += viewTop - top;
+  if (auto* scroll = gameObject()->GetComponent<ScrollRect>()) scroll->velocity = 0;
 }

@@ -45,6 +45,7 @@ class CharacterEventClass : public Component {
 
   // Stacks the shown nodes from the top of Grop and sizes Grop to hold them.
   void LayoutGrop();
+  void Reveal(GameObject* node);
 
  private:
   void CopySaved(int k);

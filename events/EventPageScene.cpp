@@ -18,7 +18,9 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Outline.h"
+#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "tutorial/EventTutorialControl.h"
@@ -99,11 +101,14 @@ EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, 
   return control;
 }
 
-// One tree page: a background in the heroine's colours and the container the tree grows in.
+// One tree page: a background in the heroine's colours and the container the tree grows in, which
+// scrolls when it is taller than the page.
 void TreePage(GameObject* viewport, int index) {
   Image* back = UIFactory::Picture(viewport, "CharacterEvent_" + std::to_string(index),
                                    "Image/Event/Page_" + std::to_string(index), {0, 0}, kViewportSize);
+  back->raycastTarget = true;  // a drag anywhere on the page scrolls its tree
   GameObject* grop = UIFactory::Rect(back->gameObject(), "Grop", {0, -kViewportSize.y / 2}, {660, 0});
+  back->gameObject()->AddComponent<ScrollRect>()->content = grop->GetComponent<RectTransform>();
   auto* tree = back->gameObject()->AddComponent<CharacterEventClass>();
   tree->Index = index;
   tree->Grop = grop;
@@ -163,15 +168,20 @@ void BuildEventPage(Runtime& rt) {
   auto* pages = page->AddComponent<CharacterEventControl>();
   auto* modes = page->AddComponent<EventPageControl>();
 
+  GameObject* viewport = UIFactory::Rect(page, "EventViewport", kViewportCenter, kViewportSize);
+  for (int i = 0; i < 5; ++i) TreePage(viewport, i);
+  // The page's own bands over and under the trees: a tree scrolled past the page's edges goes under
+  // them, for drawing and for touches.
+  UIFactory::Picture(page, "EventHeader", "Image/Event/Event_Header", {0, -640 + 166}, {kScreen.x, 332})
+      ->raycastTarget = true;
+  UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18})->raycastTarget =
+      true;
   Text* title = Ink(page, "Title", "事件簿", {-240, kTitleY}, {220, 70}, 42, kCream);
   title->bold = true;
   auto* titleLine = title->gameObject()->AddComponent<Outline>();
   titleLine->effectColor = {0.3f, 0.16f, 0.08f, 1};
   titleLine->effectDistance = {2, 2};
   Button* close = PageButton(page, "EventClose_Button", "Image/Event/Close", "", {300, kTitleY}, {88, 88});
-
-  GameObject* viewport = UIFactory::Rect(page, "EventViewport", kViewportCenter, kViewportSize);
-  for (int i = 0; i < 5; ++i) TreePage(viewport, i);
 
   Toggle* toggle = ModeToggle(page);
   GameObject* viewUI = UIFactory::Rect(page, "Mode_A_UI", {120, kControlsY}, {440, 76});

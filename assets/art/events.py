@@ -40,8 +40,8 @@ def motif(i, x, y, s, col):
                    "none", INK, 3)])
 
 
-def background():
-    w, h = 720, 1280
+def background(h=1280):
+    w = 720
     planks = [rect(0, y, w, 160, P.WOOD if k % 2 else shade(P.WOOD, 0.93), stroke=None) for k, y in
               enumerate(range(0, h, 160))]
     grain = [path(f"M0 {y + 60} Q180 {y + 48} 360 {y + 64} T720 {y + 58}", "none", P.WOOD_DARK, 2, opacity="0.35")
@@ -49,6 +49,11 @@ def background():
     head = [rect(0, 0, w, 180, "#6b3f2a", stroke=None), path("M0 180 L720 180", "none", P.GOLD_DARK, 6),
             star(150, 60, 10, P.GOLD, INK, 2.5), star(600, 50, 8, P.GOLD, INK, 2.5)]
     return doc(w, h, g(planks + grain + head))
+
+
+def footer():
+    w, h = 720, 20
+    return doc(w, h, g([rect(0, 0, w, h, P.WOOD, stroke=None), path("M0 2 L720 2", "none", P.WOOD_DARK, 3)]))
 
 
 def page(i):
@@ -115,7 +120,7 @@ def result_plate():
     return doc(w, h, g([rect(LW, LW, w - 2 * LW, h - 2 * LW, "#fff3d6", rx=30, sw=LW),
                         rect(14, 14, w - 28, h - 28, "none", rx=22, stroke=P.GOLD_DARK, sw=3, stroke_dasharray="8 6"),
                         star(40, 40, 12, P.GOLD, INK, 3), star(w - 40, 40, 12, P.GOLD, INK, 3),
-                        heart(w / 2, 30, 12, P.PINK, INK, 2.5)]))
+                        heart(w / 2 - 92, 46, 11, P.PINK, INK, 2.5), heart(w / 2 + 92, 46, 11, P.PINK, INK, 2.5)]))
 
 
 def result_item():
@@ -167,7 +172,7 @@ def icon_jump():
 
 def images():
     s = {
-        "Event_Background": background, "Chapter_Plate": chapter_plate, "Question_Box": question_box,
+        "Event_Background": background, "Event_Header": lambda: background(332), "Event_Footer": footer, "Chapter_Plate": chapter_plate, "Question_Box": question_box,
         "Answer": answer, "Line_Stub": line_stub, "Line_Split_L": lambda: line_split(False),
         "Line_Split_R": lambda: line_split(True), "Line_Join_L": lambda: line_join(False),
         "Line_Join_R": lambda: line_join(True), "Result_Plate": result_plate, "Result_Item": result_item,

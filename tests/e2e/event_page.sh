@@ -50,6 +50,13 @@ for k, ch in enumerate(chapters):
         problems.append(f"chapter {k}: answer {other} shown though never picked")
     if text(obj(view, f"EventChapter_{k}")) != ch["Chapter"]:
         problems.append(f"chapter {k}: title is not {ch['Chapter']}")
+# The drag moved the tree up, and no further than its bottom allows.
+def world_y(dump, name):
+    return obj(dump, name)["position"][1]
+scrolled = load("event_scrolled.json")
+moved = world_y(view, "Chapter_0") - world_y(scrolled, "Chapter_0")
+if not 600 <= moved <= 8 * 400:
+    problems.append(f"a 600-pixel drag moved the tree {moved} pixels")
 # Edit mode: chapters 0..4 picked, 5 offered, 6 and 7 hidden.
 for k in range(8):
     node = obj(edit, f"Chapter_{k}")

@@ -27,7 +27,12 @@ def event_jump():
     # The event tutorial shows only after the first-run tutorial; step through it when it is there.
     steps += [{"tap_object": "EventTutorial_Button", "optional": True} for _ in range(8)]
     steps += [{"frames": 20}, {"screenshot": "event_view.png"}, {"dump": "event_view.json"},
-              {"tap_object": "EventBookMark_1"}, {"frames": 5}, {"screenshot": "event_route_page.png"},
+              # A drag up the page: the tree follows, glides on and stops within its ends.
+              {"drag": [[360, 1150], [360, 550]], "frames": 12}, {"wait": 2.0},
+              {"screenshot": "event_scrolled.png"}, {"dump": "event_scrolled.json"},
+              {"tap_object": "EventBookMark_1"}, {"frames": 5},
+              {"drag": [[360, 1200], [360, 400]], "frames": 10}, {"wait": 3.0},
+              {"screenshot": "event_route_page.png"},
               {"tap_object": "EventBookMark_0"}, {"frames": 5},
               {"tap_object": "EventMode_Toggle"}, {"frames": 5}]
     for k, answer in enumerate(EDIT_PICKS):

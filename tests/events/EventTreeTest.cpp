@@ -6,6 +6,7 @@
 #include "events/EventBookMarkClass.h"
 #include "events/ResulClass.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "tests/events/EventWorld.h"
 
 namespace {
@@ -170,6 +171,63 @@ TEST(EventTreeResult, PicksThroughARoutePageEndAtItsResultNode) {
   page->PreViewChapter(3);
   EXPECT_TRUE(Shown(page->Result_Class));
   for (ChapterClass* node : page->Chapter_List) EXPECT_FALSE(Shown(node));
+}
+
+float TreeTop(W& w) {
+  auto* grop = w.Page(0)->Grop;
+  return grop->GetComponent<RectTransform>()->WorldRect().y;
+}
+float PageTop(W& w) { return w.Page(0)->gameObject()->GetComponent<RectTransform>()->WorldRect().y; }
+
+TEST(EventTreeScroll, ATallTreeFollowsADragGlidesAndStopsAtItsEnds) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Frames(30);  // the home scene's fade-in is over
+  ASSERT_FLOAT_EQ(TreeTop(w), PageTop(w));
+  // Up by 300 pixels over ten frames, then let go: the tree glides on a little further.
+  w.rt->PointerDown({360, 900});
+  for (int i = 1; i <= 10; ++i) {
+    w.rt->PointerMove({360, 900 - 30.f * i});
+    w.Frame();
+  }
+  EXPECT_NEAR(TreeTop(w), PageTop(w) - 300, 1);
+  w.rt->PointerUp({360, 600});
+  w.Frames(10);
+  EXPECT_LT(TreeTop(w), PageTop(w) - 310);
+  w.Frames(600);
+  const float glided = TreeTop(w);
+  w.Frames(60);
+  EXPECT_FLOAT_EQ(TreeTop(w), glided);  // at rest
+  // A long drag down cannot pull the top of the tree below the top of the page.
+  w.rt->PointerDown({360, 500});
+  for (int i = 1; i <= 10; ++i) {
+    w.rt->PointerMove({360, 500 + 200.f * i});
+    w.Frame();
+  }
+  w.rt->PointerUp({360, 2500});
+  w.Frames(30);
+  EXPECT_FLOAT_EQ(TreeTop(w), PageTop(w));
+}
+
+TEST(EventTreeScroll, EditModeBringsTheOfferedChapterIntoView) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Edit(true);
+  EXPECT_FLOAT_EQ(TreeTop(w), PageTop(w));  // a short tree starts at the top
+  Rect page = w.Page(0)->gameObject()->GetComponent<RectTransform>()->WorldRect();
+  for (int k = 0; k < 8; ++k) {
+    w.Pick(k, 'A');
+    if (k + 1 >= 8) break;
+    Rect node = w.Node(k + 1)->gameObject()->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_GE(node.y, page.y - 0.5f) << k;
+    EXPECT_LE(node.y + node.h, page.y + page.h + 0.5f) << k;
+  }
+  // Leaving edit mode redraws the whole tree without a gap under it.
+  w.Edit(false);
+  Rect tree = w.Page(0)->Grop->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_GE(tree.y + tree.h, page.y + page.h - 0.5f);
 }
 
 Color MarkColour(W& w, int i) { return w.marks->EventBookMark_Arr[i]->Img->color; }
