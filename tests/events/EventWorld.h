@@ -1,6 +1,7 @@
 #pragma once
 // The home scene with its event page over the packaged content: a save prepared in memory before
 // the page opens, helpers to open it, switch modes, pick answers and confirm the jump back.
+#include <stdexcept>
 #include <string>
 
 #include "core/LocalDataControl.h"
@@ -46,10 +47,11 @@ struct EventWorld : StoryPlayerWorld {
     marks = rt->Find<EventBookMarkControl>();
   }
   GameObject* Object(const std::string& name) const { return rt->FindObject(name); }
-  // A press as the player makes it: nothing happens on an unusable button.
+  // A press as the player makes it: nothing happens on an unusable button; a missing object fails
+  // the test (gtest reports the exception).
   void Press(const std::string& name) {
     GameObject* o = Object(name);
-    ASSERT_NE(o, nullptr) << name;
+    if (!o) throw std::runtime_error("no active object named " + name);
     if (auto* b = o->GetComponent<Button>()) b->OnClick();
     if (auto* t = o->GetComponent<Toggle>()) t->OnClick();
   }
