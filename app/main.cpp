@@ -15,6 +15,7 @@
 #include "core/LaunchOptions.h"
 #include "platform/BuildSettings.h"
 #include "platform/InputField.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceStore.h"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/GameObject.h"
+#include "platform/Json.h"
 #include "platform/JsonRead.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"

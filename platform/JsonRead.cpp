@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 const Json* JsonRead::Find(const Json& j, const char* key) const {

@@ -4,7 +4,7 @@
 // caller leaves that part out; an absent key (or null) keeps the caller's value.
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 #include "platform/Vec.h"
 
 class JsonRead {

@@ -9,6 +9,7 @@
 #include "platform/Check.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/JsonRead.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"

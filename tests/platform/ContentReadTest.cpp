@@ -6,6 +6,7 @@
 
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Json.h"
 #include "platform/Prefab.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
