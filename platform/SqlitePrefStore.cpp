@@ -1,7 +1,12 @@
 #include "platform/SqlitePrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Log.h"
 
@@ -19,17 +24,36 @@ PrefValue Read(sqlite3_stmt* s, int col) {
     v.isInt = true;
     v.i = sqlite3_column_int64(s, col);
   } else {
+    // By length, not up to the first zero byte: a damaged value is kept whole.
     const unsigned char* t = sqlite3_column_text(s, col);
-    v.s = t ? reinterpret_cast<const char*>(t) : "";
+    if (t) v.s.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, col)));
   }
   return v;
 }
 }  // namespace
 
+// Makes the save file owner-only through its own descriptor. O_NOFOLLOW refuses a symlink at the
+// path, so the mode of whatever it points at is never changed.
+bool SqlitePrefStore::RestrictFile(const std::string& file) {
+  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error_ = "cannot open the save file " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, 0600) == 0;
+  if (!ok) error_ = "the save file " + file + " is not a plain file that can be made private";
+  close(fd);
+  return ok;
+}
+
 SqlitePrefStore::SqlitePrefStore(const std::string& file) {
-  // Create the file with owner-only permissions before SQLite opens it.
+  if (!RestrictFile(file)) return;
+  // The journal files SQLite creates beside it are owner-only too; NOFOLLOW keeps SQLite from
+  // opening a symlink put in the file's place after the check.
   mode_t old = umask(077);
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   umask(old);
   if (rc != SQLITE_OK) {
     error_ = std::string("cannot open the save file ") + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -37,7 +61,6 @@ SqlitePrefStore::SqlitePrefStore(const std::string& file) {
     db_ = nullptr;
     return;
   }
-  chmod(file.c_str(), 0600);
   sqlite3_busy_timeout(db_, 2000);
   if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
       !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) {

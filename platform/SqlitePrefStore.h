@@ -24,6 +24,7 @@ class SqlitePrefStore : public IPrefStore {
   std::map<std::string, PrefValue> All() const override;
 
  private:
+  bool RestrictFile(const std::string& file);
   bool Exec(const char* sql);
   bool Put(const std::string& key, const PrefValue& v);
   sqlite3* db_ = nullptr;
