@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -60,8 +61,8 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
   if (s.contains("frames") && !s.contains("key") && !s.contains("drag")) {
     for (int i = 0, n = s["frames"].get<int>(); i < n; ++i) Frame();
   } else if (s.contains("wait")) {
-    int n = static_cast<int>(s["wait"].get<double>() / dt_ + 0.5);
-    for (int i = 0; i < n; ++i) Frame();
+    const long n = std::lround(s["wait"].get<double>() / dt_);
+    for (long i = 0; i < n; ++i) Frame();
   } else if (s.contains("tap")) {
     Vector2 p = TapPoint(s["tap"]);
     rt_.PointerDown(p);
