@@ -74,6 +74,26 @@ void WorkCatchUp(benchmark::State& state) {
   }
 }
 BENCHMARK(WorkCatchUp)->Arg(3600)->Arg(int64_t{10} * 365 * 24 * 3600)->Unit(benchmark::kMicrosecond);
+
+// A saved crowd of this many guests put back on an empty floor (only the largest real crowd, 51,
+// comes back).
+void WorkRestoreSavedCrowd(benchmark::State& state) {
+  WorkWorld w;
+  w.NewPlayer(false);
+  w.OpenShop();
+  const std::vector<WorkGuestData> crowd(static_cast<size_t>(state.range(0)),
+                                         WorkGuestData{2, "0.5", "-2.0", "-0.2", 0});
+  Log::SetQuiet(true);
+  for (auto _ : state) {
+    w.guests->SetTempGuest(crowd);
+    state.PauseTiming();
+    for (GameObject* g : w.pool->Guest_List) g->SetActive(false);
+    w.guests->CurrentNum = 0;
+    state.ResumeTiming();
+  }
+  state.counters["restored"] = GuestControl::kLargestCrowd;
+}
+BENCHMARK(WorkRestoreSavedCrowd)->Arg(51)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -79,10 +79,15 @@ std::shared_ptr<AnimationSet> GuestPool::GetEffectiveController(int _Index) cons
 void GuestPool::OverrideAnimationClip(GameObject* guest, const std::shared_ptr<AnimationSet>& base) const {
   auto* anim = guest->GetComponent<Animator>();
   if (!anim || !base) return;
-  // A fresh, empty override: the guest's own set, so the template's set is never touched.
-  auto over = std::make_shared<AnimationSet>(*base);
-  over->base = base->path;
-  over->basePath = base->basePath;
+  // An empty override standing on the base, so the template's set is never touched. Made once per
+  // look and shared by every guest wearing it: an animator only reads its set, and copying a whole
+  // set at every spawn cost more than the rest of the spawn.
+  auto& over = Override_Arr[base->path];
+  if (!over) {
+    over = std::make_shared<AnimationSet>(*base);
+    over->base = base->path;
+    over->basePath = base->basePath;
+  }
   anim->SetController(over);
 }
 
