@@ -220,6 +220,14 @@ void Runtime::RunWaits() {
 }
 
 void Runtime::Step(float dt) {
+  CHECK_OR_RETURN(!stepping_, "Runtime::Step called from inside a frame",
+                  "let the frame finish; use Wait or Defer for work that comes later");
+  stepping_ = true;
+  StepFrame(dt);
+  stepping_ = false;
+}
+
+void Runtime::StepFrame(float dt) {
   time.deltaTime = dt;
   time.time += dt;
   time.frameCount++;

@@ -148,6 +148,7 @@ class Runtime {
       if (T* t = FindIn<T>(ch.get())) return t;
     return nullptr;
   }
+  void StepFrame(float dt);
   void ApplySceneLoad();
   void RunStarts();
   void RunUpdates(int list, void (Component::*hook)());
@@ -183,6 +184,7 @@ class Runtime {
   std::vector<std::function<void()>> deferred_;
   double fixedAccumulator_ = 0;
   int building_ = 0;
+  bool stepping_ = false;
   mutable int walking_ = 0;
   struct Reorder {
     GameObject* object;
