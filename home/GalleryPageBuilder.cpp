@@ -72,7 +72,6 @@ ExplanationPageControl* BuildDetail(GameObject* canvas) {
 
   // The story picture at full screen; a touch anywhere closes it.
   Image* cg = UIFactory::Cover(canvas, "Cg_Picture", {1, 1, 1, 1});
-  cg->preserveAspect = true;
   Button* closeCg = Clicky(cg->gameObject()->AddComponent<Button>());
   closeCg->pressedColor = {1, 1, 1, 1};
   closeCg->onClick.AddPersistentListener([detail] { detail->CloseCgPicture(); });
