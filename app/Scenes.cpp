@@ -3,6 +3,7 @@
 #include "app/PersistentObject.h"
 #include "core/LogoScene.h"
 #include "core/NameScene.h"
+#include "events/EventPageScene.h"
 #include "home/MainScene.h"
 #include "platform/Runtime.h"
 #include "story/StoryScene.h"
@@ -12,7 +13,10 @@ void RegisterScenes(Runtime& rt) {
   rt.RegisterScene("Logo", 0, [](Runtime& r) { BuildLogoScene(r, BuildPersistentObject(r)); });
   rt.RegisterScene("Name", 1, BuildNameScene);
   rt.RegisterScene("Story", 2, BuildStoryScene);
-  rt.RegisterScene("Main", 3, BuildMainScene);
+  rt.RegisterScene("Main", 3, [](Runtime& r) {
+    BuildMainScene(r);
+    BuildEventPage(r);
+  });
   rt.RegisterScene("Work", 4, BuildWorkScene);
   rt.RegisterScene("AllStory", 5, BuildAllStoryScene);
 }

@@ -23,12 +23,15 @@ struct BusyShop {
       w.guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
     w.buff->Workbuff = 2;
     w.buff->timer = 1e9f;
-    w.rt->Find<AutoWorkControl>()->EnabledAuto();
+    autoWork = w.rt->Find<AutoWorkControl>();
+    autoWork->EnabledAuto();
   }
+  // Only the game's frame is timed: the auto work is looked up once, before.
   void Frame() {
-    w.rt->Find<AutoWorkControl>()->AutoTimer = 600;
+    autoWork->AutoTimer = 600;
     w.Frame();
   }
+  AutoWorkControl* autoWork = nullptr;
 };
 
 void WorkFrameHeadless(benchmark::State& state) {
