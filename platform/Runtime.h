@@ -78,8 +78,6 @@ class Runtime {
   }
   // Enabled components on active objects, in hierarchy order (persistent root first).
   void ForEachLive(const std::function<void(Component*)>& fn) const;
-  // Every component on an active object, enabled or not.
-  void ForEachOnActive(const std::function<void(Component*)>& fn) const;
 
   // Time and the loop.
   TimeState time;
