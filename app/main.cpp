@@ -284,7 +284,14 @@ int main(int argc, char** argv) {
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;
   LaunchOptions::Get().isReset = cl->reset;
-  ResourceStore res(cl->contentDir.empty() ? BuildSettings::kDefaultContent : cl->contentDir);
+  std::string exeDir;
+  if (char* base = SDL_GetBasePath()) {
+    exeDir = base;
+    SDL_free(base);
+  }
+  const std::string contentDir = cl->ResolvedContentDir(exeDir, BuildSettings::kDefaultContent);
+  Log::Info("content: " + contentDir);
+  ResourceStore res(contentDir);
   int rc = cl->headless ? RunHeadless(*cl, *store, res) : RunWindow(*cl, *store, res);
   IMG_Quit();
   SDL_Quit();
