@@ -21,7 +21,10 @@ void AfterFirstEnding(EventWorld& w) {
 }
 
 void EventPageOpen(benchmark::State& state) {
+  SDL_Init(0);
+  IMG_Init(IMG_INIT_PNG);
   EventWorld w;
+  ResourceStore::SetDecodePixels(true);  // as the game loads them: the templates' pictures too
   AfterFirstEnding(w);
   size_t nodes = 0;
   for (auto _ : state) {
@@ -37,15 +40,16 @@ void EventPageOpen(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["chapter_nodes"] = static_cast<double>(nodes);
+  ResourceStore::SetDecodePixels(false);
 }
 BENCHMARK(EventPageOpen)->Unit(benchmark::kMillisecond);
 
 void EventPageSoftwareDrawn(benchmark::State& state) {
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG);
-  ResourceStore::SetDecodePixels(true);
   {
     EventWorld w;
+    ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
     AfterFirstEnding(w);
     w.Open();
     w.Frames(30);  // the home scene's fade-in is over
