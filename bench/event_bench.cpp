@@ -2,12 +2,13 @@
 // templates) and one frame of the page drawn by the software renderer at 720 x 1280 with the
 // common route's whole tree on show. Prints figures only.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "platform/DrawList.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/events/EventWorld.h"
 
@@ -22,7 +23,8 @@ void AfterFirstEnding(EventWorld& w) {
 
 void EventPageOpen(benchmark::State& state) {
   SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
+  SdlImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
   EventWorld w;
   ResourceStore::SetDecodePixels(true);  // as the game loads them: the templates' pictures too
   AfterFirstEnding(w);
@@ -41,12 +43,14 @@ void EventPageOpen(benchmark::State& state) {
   }
   state.counters["chapter_nodes"] = static_cast<double>(nodes);
   ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(EventPageOpen)->Unit(benchmark::kMillisecond);
 
 void EventPageSoftwareDrawn(benchmark::State& state) {
   SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
+  SdlImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
   {
     EventWorld w;
     ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
@@ -57,9 +61,11 @@ void EventPageSoftwareDrawn(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
     {
       SdlRenderer renderer(r, canvas);
+      DrawList list;
       for (auto _ : state) {
         w.Frame();
-        renderer.Draw(*w.rt);
+        list.Build(*w.rt);
+        renderer.Draw(list);
         SDL_RenderPresent(r);
       }
     }
@@ -67,6 +73,7 @@ void EventPageSoftwareDrawn(benchmark::State& state) {
     SDL_FreeSurface(canvas);
   }
   ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(EventPageSoftwareDrawn)->Unit(benchmark::kMillisecond);
 }  // namespace

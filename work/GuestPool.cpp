@@ -16,9 +16,8 @@ const char* kPrototype = "Prefabs/Work/Prototype/Prefab";
 // The animation set a template's Animator names, or null.
 std::shared_ptr<AnimationSet> TemplateController(const std::shared_ptr<const Json>& tmpl) {
   if (!tmpl) return nullptr;
-  for (auto& c : tmpl->value("components", Json::array()))
-    if (c.value("type", "") == "Animator") return AnimationSet::Load(c.value("controller", ""));
-  return nullptr;
+  std::string path = Prefab::ControllerPath(*tmpl);
+  return path.empty() ? nullptr : AnimationSet::Load(path);
 }
 }  // namespace
 
@@ -37,7 +36,7 @@ void GuestPool::Awake() {
 
 GameObject* GuestPool::MakeGuest() {
   if (!Guest_Prefabs) return nullptr;
-  GameObject* g = Prefab::Instantiate(*Guest_Prefabs, gameObject());
+  GameObject* g = Prefab::Instantiate(*Guest_Prefabs, gameObject(), kPrototype);
   if (!g) return nullptr;
   g->localPosition = {};
   g->rotationZ = 0;

@@ -52,7 +52,8 @@ CASES = {
     "gallery_id_too_big": ("TextAsset/Illustrated/Girl_IllustratedData.json", '[{"ID":99999999999,"Name":"x"}]',
                            "integer out of range", "does not fit 32 bits"),
     "talk_nested_deep": ("TextAsset/MainTalk/Common/MainTalkData.json", "[" * 100000 + "]" * 100000,
-                         "nested deeper than", "nested deeper than"),
+                         "TextAsset/MainTalk/Common/MainTalkData: line 1, column 257: nested deeper than",
+                         "nested deeper than"),
 }
 for name, (rel, text, game_log, report) in CASES.items():
     root = os.path.join(work, name, "content")

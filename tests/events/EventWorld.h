@@ -23,6 +23,8 @@ struct EventWorld : StoryPlayerWorld {
   explicit EventWorld(std::string content = DefaultContent()) : StoryPlayerWorld(std::move(content)) {
     save->Player_Data.Money = 4321;
     save->Player_Data.Achievement = 87;
+    // Past both tutorials, as a player who reaches the event page is; the tutorial tests set their own.
+    save->Player_Data.Tutorial_Index = 2;
     save->SavePlayerData();
     prefs.SetInt("IsEvent", 1);
   }

@@ -21,7 +21,7 @@ List Make(std::vector<int> weights) {
 }
 
 // Share of draws that pick the first item, over many single draws.
-double FirstShare(std::vector<int> weights, int draws) {
+double FirstShare(const std::vector<int>& weights, int draws) {
   List list = Make(weights);
   int first = 0;
   for (int i = 0; i < draws; ++i) first += RandomHelper::GetRandomList(list, 1)->front()->Value == 0;
