@@ -28,6 +28,7 @@ const char* CommandLine::Usage() {
   return "usage:\n"
          "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--test-funds] [--reset]\n"
          "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
+         "                      [--seed N]\n"
          "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
          "  starshop --dump-prefs [--data-dir DIR]\n"
          "  starshop --version | --help\n";
@@ -80,6 +81,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       double t;
       if (!ParseNumber(v, t)) return error = "bad --clock-start: " + v, std::nullopt;
       c.clockStart = t;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      double s;
+      if (!ParseNumber(v, s) || s < 0 || s > 4294967295.0 || s != static_cast<uint32_t>(s))
+        return error = "bad --seed: " + v, std::nullopt;
+      c.seed = static_cast<uint32_t>(s);
     } else {
       error = "unknown option: " + a;
       return std::nullopt;

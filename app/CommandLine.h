@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the game (see the README): windowed, headless script runs and the store dump.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@ struct CommandLine {
   int shotW = 720, shotH = 1280;
   double dt = 1.0 / 60.0;
   std::optional<double> clockStart;
+  std::optional<uint32_t> seed;  // headless: repeatable random numbers
   // Parses argv; on a bad command line returns nullopt and sets error.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
   static const char* Usage();

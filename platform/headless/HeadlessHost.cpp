@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
 #include "platform/SystemClock.h"
@@ -40,7 +41,13 @@ void HeadlessHost::Fatal(const std::string& message) { std::fprintf(stderr, "sta
 
 int HeadlessHost::Run(const GameSetup& setup) {
   HeadlessAudio audio;
-  SystemRandom random;
+  // A seeded run draws every number, the guests' strong seeds included, from the seed, so a script
+  // plays the same way each time.
+  SystemRandom random = options_.seed ? SystemRandom(*options_.seed) : SystemRandom();
+  if (options_.seed) {
+    random.SetRepeatableStrongBytes(true);
+    Log::Info("random seed: " + std::to_string(*options_.seed));
+  }
   UrlOpener url;
   url.dryRun = true;
   Runtime rt({&audio, setup.prefs, &clock_, &random, &url, setup.resources});

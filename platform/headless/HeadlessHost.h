@@ -17,6 +17,7 @@ class HeadlessHost : public Host {
     double dt = 1.0 / 60.0;                  // seconds of game and wall time per frame
     std::optional<double> clockStart;        // UTC seconds; none: now
     int shotWidth = 720, shotHeight = 1280;  // screenshot size in pixels
+    std::optional<uint32_t> seed;            // repeatable random numbers; none: from the OS
   };
   // Runs the game's frames and steps; returns the exit status.
   using Script = std::function<int(Runtime& rt, HeadlessHost& host)>;
