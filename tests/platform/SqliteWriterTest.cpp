@@ -64,14 +64,15 @@ std::vector<std::string> WithoutGate(std::vector<std::string> rows) {
 }  // namespace
 
 // Each case twice: with the file free, and with another connection holding its lock while the
-// writes are made, so they all wait for one commit.
+// writes are made: a commit has failed on the lock, the writes pile up behind it, and the retry
+// once the lock is free writes them all in one transaction.
 TEST(SqliteWriter, WritesLandInCallOrderAndPileUpWhileHeld) {
   for (bool held : {false, true}) {
     for (const auto& c : kCases) {
       SCOPED_TRACE(std::string(c.name) + (held ? ", file held" : ", file free"));
       TempDir dir;
       const std::string file = dir.str() + "/prefs.sqlite3";
-      SqlitePrefStore store(file, {.busyTimeoutMs = 10000, .retryDelayMs = 10});
+      SqlitePrefStore store(file, {.busyTimeoutMs = 20, .retryDelayMs = 60000});
       ASSERT_TRUE(store.ok()) << store.error();
       store.WriteBatch({{"S", Text("seed")}, {"W", Text("old")}});
       ASSERT_TRUE(store.Flush());
@@ -79,7 +80,9 @@ TEST(SqliteWriter, WritesLandInCallOrderAndPileUpWhileHeld) {
       peer.RecordWrites();
       if (held) {
         ASSERT_EQ(peer.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
-        store.SetString("Gate", "1");  // the writer takes this and waits for the lock
+        store.SetString("Gate", "1");
+        EXPECT_FALSE(store.Flush());  // one attempt failed on the lock; the next waits for a flush
+        EXPECT_NE(store.SaveProblem(), "");
       }
       c.writes(store);
       // Every read sees the writes at once, whatever the file holds yet.
@@ -94,7 +97,7 @@ TEST(SqliteWriter, WritesLandInCallOrderAndPileUpWhileHeld) {
       ASSERT_TRUE(store.Flush());
       EXPECT_EQ(WithoutGate(peer.Prefs()), c.rows);
       if (held) {
-        // Held up behind one commit, each key is written once.
+        // Held up behind one failed commit, each key is written once.
         for (const auto& row : peer.Rows("SELECT key, count(*) FROM written GROUP BY key"))
           EXPECT_TRUE(row.ends_with("=1")) << row;
       }
