@@ -22,6 +22,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "story/StoryButtonControl.h"
+#include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 
 namespace {
@@ -77,7 +78,7 @@ DialogClass* Dialog(GameObject* canvas, const std::string& name, const std::stri
   auto* dialog = cover->gameObject()->AddComponent<DialogClass>();
   Image* panel =
       UIFactory::Picture(cover->gameObject(), "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 520}, kParchment);
-  dialog->Panel = panel->gameObject();
+  dialog->Popup_Effect = panel->gameObject()->AddComponent<PopupEffect>();
   UIFactory::Picture(panel->gameObject(), "Icon", "Image/UI/Icon_Story", {0, -180}, {96, 96});
   dialog->Dialog_Txt = Write(panel->gameObject(), "Dialog_Txt", message, {0, -30}, {500, 200}, 34, kInk);
   dialog->SelectA =

@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
-#include "work/WorkPopIn.h"
+#include "ui/PopupEffect.h"
 
 void TimerDisplayControl::setTimerDisplay(int _Index, float _timer) {
   if (_Index < 0 || _Index >= 3) return;

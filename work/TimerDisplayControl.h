@@ -5,13 +5,13 @@
 
 #include "platform/Component.h"
 
-class WorkPopIn;
+class PopupEffect;
 class Text;
 
 class TimerDisplayControl : public Component {
  public:
   COMPONENT(TimerDisplayControl)
-  std::array<WorkPopIn*, 3> TimerDisplay_Arr{};
+  std::array<PopupEffect*, 3> TimerDisplay_Arr{};
   std::array<Text*, 3> Text_Arr{};
 
   void setTimerDisplay(int _Index, float _timer);

@@ -4,7 +4,7 @@
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
-#include "work/WorkPopIn.h"
+#include "ui/PopupEffect.h"
 
 namespace {
 Color Mix(Color a, Color b, float t) {

@@ -5,7 +5,7 @@
 
 class TextMesh;
 class SpriteRenderer;
-class WorkPopIn;
+class PopupEffect;
 
 class WorkGetDisplayControl : public Component {
  public:
@@ -14,7 +14,7 @@ class WorkGetDisplayControl : public Component {
   SpriteRenderer* Display_Icon = nullptr;
   Vector3 StartPos{};
   Vector3 TargetPos{};
-  WorkPopIn* Popup = nullptr;
+  PopupEffect* Popup = nullptr;
 
   void Awake() override;
   void Update() override;

@@ -8,12 +8,12 @@
 #include "platform/Outline.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 #include "work/TimerDisplayControl.h"
 #include "work/WorkBookMarkControl.h"
 #include "work/WorkItemControl.h"
 #include "work/WorkPageControl.h"
-#include "work/WorkPopIn.h"
 #include "work/WorkSceneParts.h"
 
 namespace WorkSceneParts {
@@ -78,7 +78,7 @@ void Badge(GameObject* canvas, TimerDisplayControl* badges, int slot, const char
   UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 40});
   badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 38}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
   badges->Text_Arr[slot]->bold = true;
-  badges->TimerDisplay_Arr[slot] = o->AddComponent<WorkPopIn>();
+  badges->TimerDisplay_Arr[slot] = o->AddComponent<PopupEffect>();
   o->SetActive(false);
 }
 
@@ -101,7 +101,8 @@ DialogClass* TwoButtonDialog(GameObject* canvas, const char* name, Vector2 size)
   GameObject* o = UIFactory::Rect(canvas, name, {0, 0}, {720, 1280});
   UIFactory::Cover(o, "Dim", {0.1f, 0.06f, 0.03f, 0.55f});
   auto* d = o->AddComponent<DialogClass>();
-  d->Panel = UIFactory::Picture(o, "Panel", "Image/UI/Dialog_Panel", {0, 0}, size)->gameObject();
+  d->Popup_Effect =
+      UIFactory::Picture(o, "Panel", "Image/UI/Dialog_Panel", {0, 0}, size)->gameObject()->AddComponent<PopupEffect>();
   return d;
 }
 
@@ -139,7 +140,7 @@ void BuildItemPage(GameObject* canvas, Page& p) {
 
 void BuildHomeDialog(GameObject* canvas, Page& p) {
   DialogClass* d = TwoButtonDialog(canvas, "HomeDialog", {580, 420});
-  GameObject* panel = d->Panel;
+  GameObject* panel = d->Popup_Effect->gameObject();
   d->Dialog_Txt = Label(panel, "Dialog_Txt", "自動打工還在進行中，\n現在回家就會中斷喔！\n確定要回家嗎？", {0, -60},
                         {500, 180}, 32, kInk);
   d->SelectA =
@@ -158,7 +159,7 @@ void BuildHomeDialog(GameObject* canvas, Page& p) {
 
 void BuildCouponMessage(GameObject* canvas, Page& p) {
   DialogClass* d = TwoButtonDialog(canvas, "CouponDialog", {560, 560});
-  GameObject* panel = d->Panel;
+  GameObject* panel = d->Popup_Effect->gameObject();
   UIFactory::Picture(panel, "Icon", "Image/Work/Item_Product", {0, -110}, {200, 200});
   d->Dialog_Txt = Label(panel, "Dialog_Txt", "神秘客留下了一張商品券！\n商品券 +1", {0, 60}, {500, 110}, 32, kInk);
   d->SelectA = ClickButton(

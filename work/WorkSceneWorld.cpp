@@ -9,7 +9,7 @@
 #include "work/PlayerControl.h"
 #include "work/SpecialGuestClass.h"
 #include "work/WorkGetDisplayControl.h"
-#include "work/WorkPopIn.h"
+#include "ui/PopupEffect.h"
 #include "work/WorkSceneParts.h"
 
 namespace WorkSceneParts {
@@ -69,13 +69,13 @@ WorkGetDisplayControl* BuildGain(Runtime& rt, World& w, const char* name, const 
   label->fontSize = 40;
   label->color = ink;
   label->outline = true;
-  o->AddComponent<WorkPopIn>();
+  o->AddComponent<PopupEffect>();
   auto* gain = o->AddComponent<WorkGetDisplayControl>();
   gain->Display_txt = label;
   gain->Display_Icon = sr;
   gain->StartPos = from;
   gain->TargetPos = from + Vector3{0, 1.4f, 0};
-  gain->Popup = o->GetComponent<WorkPopIn>();
+  gain->Popup = o->GetComponent<PopupEffect>();
   return gain;
 }
 

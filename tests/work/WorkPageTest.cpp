@@ -9,7 +9,7 @@
 #include "work/TimerDisplayControl.h"
 #include "work/WorkItemControl.h"
 #include "work/WorkPageControl.h"
-#include "work/WorkPopIn.h"
+#include "ui/PopupEffect.h"
 
 namespace {
 struct WorkPageTest : ::testing::Test {
