@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/BuildSettings.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 
@@ -17,7 +18,7 @@ class AdsManager : public Component {
   // The live facade, found again once the kept one is gone; null (logged) when there is none.
   static AdsManager* instance();
 
-  std::string gameId = STARSHOP_ADS_APP_KEY;  // a build setting
+  std::string gameId = BuildSettings::kAdsAppKey;  // a build setting
   std::string bannertId = "8962";
   std::string InterstitialId = "8964";
   std::string VideoId = "8963";

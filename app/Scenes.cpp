@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/PersistentObject.h"
 #include "core/LogoScene.h"
 #include "core/NameScene.h"
 #include "home/MainScene.h"
@@ -8,7 +9,7 @@
 #include "work/WorkScene.h"
 
 void RegisterScenes(Runtime& rt) {
-  rt.RegisterScene("Logo", 0, BuildLogoScene);
+  rt.RegisterScene("Logo", 0, [](Runtime& r) { BuildLogoScene(r, BuildPersistentObject(r)); });
   rt.RegisterScene("Name", 1, BuildNameScene);
   rt.RegisterScene("Story", 2, BuildStoryScene);
   rt.RegisterScene("Main", 3, BuildMainScene);

@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
+#include "platform/BuildSettings.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -256,7 +257,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cl->help) return std::printf("%s", CommandLine::Usage()), 0;
-  if (cl->version) return std::printf("starshop %s\n", STARSHOP_VERSION), 0;
+  if (cl->version) return std::printf("starshop %s\n", BuildSettings::kVersion), 0;
   if (cl->dumpPrefs) return DumpPrefs(*cl);
   if (cl->headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -270,7 +271,7 @@ int main(int argc, char** argv) {
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;
   LaunchOptions::Get().isReset = cl->reset;
-  ResourceStore res(cl->contentDir.empty() ? STARSHOP_DEFAULT_CONTENT : cl->contentDir);
+  ResourceStore res(cl->contentDir.empty() ? BuildSettings::kDefaultContent : cl->contentDir);
   int rc = cl->headless ? RunHeadless(*cl, *store, res) : RunWindow(*cl, *store, res);
   IMG_Quit();
   SDL_Quit();

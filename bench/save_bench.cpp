@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/PersistentObject.h"
 #include "core/LocalDataControl.h"
-#include "core/LogoScene.h"
+#include "platform/BuildSettings.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -28,7 +29,7 @@ struct World {
   SystemClock clock;
   SystemRandom random{1};
   UrlOpener url;
-  ResourceStore res{STARSHOP_DEFAULT_CONTENT};
+  ResourceStore res{BuildSettings::kDefaultContent};
   std::unique_ptr<Runtime> rt;
   LocalDataControl* save = nullptr;
   World() {

@@ -1,15 +1,15 @@
 #include "core/FirstControl.h"
 
 #include "core/LocalDataControl.h"
+#include "core/SaveHooks.h"
 #include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
-#include "story/StoryControl.h"
 
 void FirstControl::Awake() {
-  Story_Control = Runtime::Current()->Find<StoryControl>();
+  Story_Control = Runtime::Current()->Find<IStorySelection>();
   LoaclData_Control = Runtime::Current()->Find<LocalDataControl>();
   if (Txt) Txt->text.clear();
 }
@@ -35,7 +35,7 @@ void FirstControl::JumpToStroy() {
   }
   LoaclData_Control->CreatePlayer(Typed());
   Story_Control->SetStoryData();
-  if (!Story_Control->StoryPlayer_Data.Story_Data || Story_Control->StoryPlayer_Data.Story_Data->empty()) {
+  if (!Story_Control->HasStoryLines()) {
     Log::Error("<<防呆>>劇情內無內容");
     return;
   }

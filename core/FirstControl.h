@@ -3,7 +3,7 @@
 // player and opens the first chapter.
 #include "platform/Component.h"
 
-class StoryControl;
+class IStorySelection;
 class LocalDataControl;
 class Button;
 class Text;
@@ -12,7 +12,7 @@ class InputField;
 class FirstControl : public Component {
  public:
   COMPONENT(FirstControl)
-  StoryControl* Story_Control = nullptr;
+  IStorySelection* Story_Control = nullptr;
   LocalDataControl* LoaclData_Control = nullptr;
   Button* Btn = nullptr;
   Text* Txt = nullptr;

@@ -2,11 +2,11 @@
 
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
+#include "core/SaveHooks.h"
 #include "core/SingletonObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "story/StoryControl.h"
 
 void LogoControl::Awake() {
   Singleton_Object = Runtime::Current()->Find<SingletonObject>();
@@ -45,9 +45,9 @@ void LogoControl::ChangeToMain() {
   } else {
     LocalData_Control->Player_Data.IsBackTime = 0;
     LocalData_Control->SavePlayerData();
-    auto* story = rt->Find<StoryControl>();
+    auto* story = rt->Find<IStorySelection>();
     if (story) story->SetStoryData();
-    if (!story || !story->StoryPlayer_Data.Story_Data || story->StoryPlayer_Data.Story_Data->empty()) {
+    if (!story || !story->HasStoryLines()) {
       Log::Error("<<防呆>>劇情內無內容");
       return;
     }

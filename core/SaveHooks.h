@@ -1,7 +1,7 @@
 #pragma once
-// What the save data needs from components of other subsystems. Each interface is implemented by
-// the one component named beside it; the save data finds that component as the single live
-// instance of the interface, so it never includes the work scene's headers.
+// What the save data and the start-up scenes need from components of the subsystems above them.
+// Each interface is implemented by the one component named beside it; core finds that component
+// as the single live instance of the interface, so it never includes those subsystems' headers.
 #include <vector>
 
 #include "core/WorkGuestData.h"
@@ -18,4 +18,13 @@ class IWorkClock {
  public:
   virtual ~IWorkClock() = default;
   virtual void GetCurrentTime() = 0;
+};
+
+// StoryControl: prepares the chapter the player is on for the story scene.
+class IStorySelection {
+ public:
+  virtual ~IStorySelection() = default;
+  virtual void SetStoryData() = 0;
+  // Whether the chapter prepared last has lines to play.
+  virtual bool HasStoryLines() const = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/SaveHooks.h"
 #include "platform/Component.h"
 #include "story/StoryPlayerData.h"
 
@@ -11,7 +12,7 @@ class LocalDataControl;
 class StoryDataControl;
 struct CharacterStoryData;
 
-class StoryControl : public Component {
+class StoryControl : public Component, public IStorySelection {
  public:
   COMPONENT(StoryControl)
 
@@ -25,7 +26,8 @@ class StoryControl : public Component {
   void Awake() override;
 
   // The next chapter of the current route, or its ending once one is due.
-  void SetStoryData();
+  void SetStoryData() override;
+  bool HasStoryLines() const override { return StoryPlayer_Data.Story_Data && !StoryPlayer_Data.Story_Data->empty(); }
   // The all-routes story; the other fields keep the last chapter prepared.
   void SetAllOverStoryData();
   // The chapter numbered _Index of route _Characher_Index (the event page's jump back).

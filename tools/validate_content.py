@@ -514,12 +514,40 @@ def check_talk(report, root):
                 report.bad(path, f"record {i}: needs three talk lines")
 
 
-CG_PICTURES = ["Shop_Day", "Shop_Night", "Street", "Market", "Park", "Riverside", "Library",
-               "Rooftop", "Festival", "Station", "Room", "Beach"]
-GALLERIES = [("Girl", 15), ("Guest", 9), ("CG", len(CG_PICTURES))]
+CG_COUNT = 12
+GALLERIES = [("Girl", 15), ("Guest", 9), ("CG", CG_COUNT)]
+
+
+def story_backgrounds(root):
+    """Every background some story line switches to, over all chapters, endings and the finale."""
+    used = set()
+    story = os.path.join(root, "TextAsset", "Story")
+    for folder, _, files in os.walk(story):
+        for name in files:
+            if not name.endswith(".json"):
+                continue
+            try:
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    lines = json.load(f)
+            except (OSError, ValueError):
+                continue  # reported by the chapter checks
+            if isinstance(lines, list):
+                used.update(l["background"] for l in lines if isinstance(l, dict) and isinstance(l.get("background"), str))
+    return used
+
+
+def story_written(report, root):
+    """Whether every story folder is there; until then a picture's line may simply not be written."""
+    story = os.path.join(root, "TextAsset", "Story")
+    folders = [f for f, _, _, _ in ROUTES] + [f + "_End" for f, _, _, ends in ROUTES if ends] + ["All_End"]
+    gone = [f for f in folders if not os.path.isdir(os.path.join(story, f))]
+    for f in gone:
+        report.missing(os.path.join(story, f), "story folder: story pictures not matched to lines")
+    return not gone
 
 
 def check_gallery(report, root):
+    used = None
     for kind, count in GALLERIES:
         path = os.path.join(root, "TextAsset", "Illustrated", f"{kind}_IllustratedData.json")
         if not os.path.isfile(path):
@@ -531,18 +559,21 @@ def check_gallery(report, root):
             continue
         if len(entries) != count:
             report.bad(path, f"{len(entries)} entries, expected {count}")
+        if kind == "CG":
+            used = story_backgrounds(root) if story_written(report, root) else None
         for i, entry in enumerate(entries):
-            check_gallery_entry(report, path, kind, i, entry)
+            check_gallery_entry(report, path, kind, i, entry, used)
 
 
-def check_gallery_entry(report, path, kind, i, entry):
+def check_gallery_entry(report, path, kind, i, entry, used):
     if not isinstance(entry, dict) or entry.get("ID") != i:
         report.bad(path, f"entry {i}: ID must equal its position")
         return
     if not isinstance(entry.get("Name"), str) or not entry["Name"].strip():
         report.bad(path, f"entry {i}: needs a Name")
-    if kind == "CG" and i < len(CG_PICTURES) and entry.get("Picture") != CG_PICTURES[i]:
-        report.bad(path, f"entry {i}: Picture must be {CG_PICTURES[i]}")
+    # A story picture is earned by seeing it in the story: one no line shows could never have been seen.
+    if kind == "CG" and used is not None and entry.get("Picture") not in used:
+        report.bad(path, f"entry {i}: Picture {entry.get('Picture')!r} is not the background of any story line")
 
 
 # ---------- main ----------

@@ -13,6 +13,7 @@ VALIDATOR = os.path.join(HERE, "validate_content.py")
 NAMES = os.path.join(HERE, "..", "assets", "NAMES.md")
 COMMON = "TextAsset/Story/Common/Common_03.json"
 EVENT0 = "TextAsset/Event/Event/Event_0_Common.json"
+CG = "TextAsset/Illustrated/CG_IllustratedData.json"
 
 
 def choice_index(lines):
@@ -82,6 +83,7 @@ CASES = [
     ("event text differs", EVENT0, set_field(lambda es: 3, "selectA", "改過的字"), "differs"),
     ("two choices in a common chapter", COMMON, second_choice, "choice"),
     ("empty dialogue", COMMON, set_field(lambda ls: 3, "text", "n"), "no text"),
+    ("story picture no line shows", CG, set_field(lambda es: 4, "Picture", "Park_Unseen"), "not the background"),
 ]
 
 
@@ -129,6 +131,18 @@ def main():
         code, out = run(root)
         if code != 1 or "route C cannot be reached" not in out:
             failures.append(f"unreachable route: exit {code}, report:\n{out}")
+        # A story picture whose only line is cut from the finale is reported against the catalogue.
+        shutil.rmtree(root)
+        shutil.copytree(clean, root)
+        finale = os.path.join(root, "TextAsset/Story/All_End/END8.json")
+        lines = load(finale)
+        for line in lines:
+            if line["background"] == "CG_Finale":
+                line["background"] = "Sky"
+        save(finale, lines)
+        code, out = run(root)
+        if code != 1 or not any(CG in l and "'CG_Finale'" in l for l in out.splitlines()):
+            failures.append(f"unused finale picture: exit {code}, report:\n{out}")
         # A route that is not written yet is skipped, not reported.
         shutil.rmtree(root)
         shutil.copytree(clean, root)

@@ -5,11 +5,11 @@
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "ui/PopupEffect.h"
 #include "work/GuestPool.h"
 #include "work/PlayerControl.h"
 #include "work/SpecialGuestClass.h"
 #include "work/WorkGetDisplayControl.h"
-#include "ui/PopupEffect.h"
 #include "work/WorkSceneParts.h"
 
 namespace WorkSceneParts {

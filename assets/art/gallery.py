@@ -98,14 +98,6 @@ def icon_svg(made):
     return doc(160, 160, g([back, body]), view=(hx - s / 2, hy - s / 2, s, s))
 
 
-def cg_icon(name):
-    return doc(160, 160, scenes.BACKGROUNDS[name](), view=(0, 280, 720, 720))
-
-
-CG_ORDER = ["Shop_Day", "Shop_Night", "Street", "Market", "Park", "Riverside", "Library", "Rooftop", "Festival",
-            "Station", "Room", "Beach"]
-
-
 def images():
     out = {}
     for i in range(15):
@@ -114,6 +106,4 @@ def images():
     for t in range(9):
         out[f"Image/Guest/Picture_{t}"] = lambda t=t: picture_svg(guest_picture(t))
         out[f"Image/Guest_Icon/Icon_{t}"] = lambda t=t: icon_svg(guest_picture(t))
-    for i, name in enumerate(CG_ORDER):
-        out[f"Image/CG_Icon/Icon_{i}"] = lambda name=name: cg_icon(name)
     return out

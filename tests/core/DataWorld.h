@@ -1,6 +1,6 @@
 #pragma once
-// A headless world holding the persistent data components the way the start scene stages them:
-// the libraries first, then the save data, then story selection. "Logo" rebuilds them from the
+// A headless world holding the game's persistent object (the libraries first, then the save data,
+// then story selection and the shop's timers). "Logo" rebuilds them from the
 // store, as play again expects; "Work" holds a crowd and a work clock that record their calls.
 #include <string>
 #include <vector>
@@ -33,19 +33,13 @@ struct DataWorld : TestWorld {
 
   // Builds the data components over whatever the store holds now.
   void Boot() {
-    holder = rt->CreateObject("Persistent");
-    rt->MakePersistent(holder);
-    story = holder->AddChild("StoryData")->AddComponent<StoryDataControl>();
-    events = holder->AddChild("EventData")->AddComponent<EventDataControl>();
-    gallery = holder->AddChild("IllustratedData")->AddComponent<IllustratedDataControl>();
-    // The switches are design-time values: set before the save data wakes.
-    GameObject* saveObject = holder->AddChild("LocalData");
-    saveObject->SetActive(false);
-    save = saveObject->AddComponent<LocalDataControl>();
-    save->IsTest = isTest;
-    save->IsReset = isReset;
-    saveObject->SetActive(true);
-    select = holder->AddChild("StoryControl")->AddComponent<StoryControl>();
+    // The switches are design-time values: the builder sets them before the save data wakes.
+    holder = BuildPersistent({isTest, isReset});
+    story = holder->GetComponentInChildren<StoryDataControl>();
+    events = holder->GetComponentInChildren<EventDataControl>();
+    gallery = holder->GetComponentInChildren<IllustratedDataControl>();
+    save = holder->GetComponentInChildren<LocalDataControl>();
+    select = holder->GetComponentInChildren<StoryControl>();
   }
 
   // A new run of the game over the same store.

@@ -247,12 +247,15 @@ TEST(LocalDataControl, FocusAndQuitWriteWhatTheSceneNeeds) {
     w.save->Player_Data.Money = 77;  // changed in memory only
     c.notify(*w.rt);
     EXPECT_EQ(w.prefs.HasKey("TempGuestList"), c.crowdWritten);
-    if (c.crowdWritten)
+    if (c.crowdWritten) {
       EXPECT_EQ(w.Stored("TempGuestList"), R"([{"Type":2,"Pos_X":"0.5","Pos_Y":"1.0","Pos_Z":"0.0","Stauts":0}])");
+    }
     const bool playerWritten = c.settled == 0;
     EXPECT_EQ(w.Stored("PlayerData").find(R"("Money":77)") != std::string::npos, playerWritten);
     EXPECT_EQ(w.save->Player_Data.WorkTime, c.workTimeMoved ? "1767225660" : "1767225600");
-    if (w.floor) EXPECT_EQ(w.floor->settled, c.settled);
+    if (w.floor) {
+      EXPECT_EQ(w.floor->settled, c.settled);
+    }
   }
 }
 

@@ -85,7 +85,9 @@ TEST_F(StartupTest, ReturningPlayerGoesHomeAndPlayAgainGoesStraightToTheStory) {
     }
     again.Seconds(6);
     EXPECT_EQ(again.rt->sceneName(), backTime ? "Story" : "Main");
-    if (backTime) EXPECT_NE(again.prefs.GetString("PlayerData").find("\"IsBackTime\":0"), std::string::npos);
+    if (backTime) {
+      EXPECT_NE(again.prefs.GetString("PlayerData").find("\"IsBackTime\":0"), std::string::npos);
+    }
   }
 }
 

@@ -25,10 +25,13 @@ TEST(InputField, KeepsWholeCharactersUpToItsLimit) {
 }
 
 TEST(UrlOpener, OnlyPlainHttpAndHttpsLinks) {
-  struct Case { const char* url; bool ok; };
-  for (auto c : {Case{"https://example.org/starshop", true}, Case{"http://example.org", true},
-                 Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                 Case{"https://example.org/a b", false}, Case{"https://x.org/\n--flag", false},
-                 Case{"HTTPS//missing-colon", false}, Case{"", false}})
+  struct Case {
+    const char* url;
+    bool ok;
+  };
+  for (auto c :
+       {Case{"https://example.org/starshop", true}, Case{"http://example.org", true}, Case{"file:///etc/passwd", false},
+        Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false},
+        Case{"https://x.org/\n--flag", false}, Case{"HTTPS//missing-colon", false}, Case{"", false}})
     EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.ok) << c.url;
 }

@@ -74,7 +74,9 @@ TEST(SqlitePrefStore, BatchIsAllOrNothing) {
     EXPECT_TRUE(s.WriteBatch(good));
   }
   // A key the file refuses halfway through the batch: the keys before it must not stay written.
-  ExecOn(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Refused' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  ExecOn(file,
+         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Refused' BEGIN SELECT RAISE(ABORT, 'refused'); "
+         "END");
   {
     Log::SetQuiet(true);
     SqlitePrefStore s(file);

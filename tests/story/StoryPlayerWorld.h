@@ -1,6 +1,5 @@
 #pragma once
-// A headless world with the persistent data of the game (story library, save data, story
-// selection, music and sound) over the packaged content, plus the real "Story", "AllStory" and
+// A headless world with the game's persistent object over the packaged content, plus the real "Story", "AllStory" and
 // "Main" scenes. Tests hand the story scene their own lines through the prepared record.
 #include <string>
 #include <vector>
@@ -22,18 +21,10 @@ struct StoryPlayerWorld : TestWorld {
     rt->RegisterScene("Story", 2, BuildStoryScene);
     rt->RegisterScene("Main", 3, BuildMainScene);
     rt->RegisterScene("AllStory", 5, BuildAllStoryScene);
-    GameObject* holder = rt->CreateObject("Persistent");
-    rt->MakePersistent(holder);
-    library = holder->AddChild("StoryData")->AddComponent<StoryDataControl>();
-    holder->AddChild("EventData")->AddComponent<EventDataControl>();
-    GameObject* music = holder->AddChild("BGM");
-    music->AddComponent<AudioSource>();
-    music->AddComponent<BGMControl>();
-    GameObject* effects = holder->AddChild("SE");
-    effects->AddComponent<AudioSource>()->isMusic = false;
-    effects->AddComponent<AudioControl>();
-    save = holder->AddChild("LocalData")->AddComponent<LocalDataControl>();
-    select = holder->AddChild("StoryControl")->AddComponent<StoryControl>();
+    GameObject* holder = BuildPersistent();
+    library = holder->GetComponentInChildren<StoryDataControl>();
+    save = holder->GetComponentInChildren<LocalDataControl>();
+    select = holder->GetComponentInChildren<StoryControl>();
     save->CreatePlayer("阿明星");
   }
 

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/PersistentObject.h"
+#include "platform/BuildSettings.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
@@ -26,7 +29,7 @@ struct TestWorld {
   }
   ~TestWorld() { rt.reset(); }
 
-  static std::string DefaultContent() { return STARSHOP_DEFAULT_CONTENT; }
+  static std::string DefaultContent() { return BuildSettings::kDefaultContent; }
   static std::string Fixtures() { return STARSHOP_TEST_FIXTURES; }
 
   void Frame(float dt = 1.f / 60.f) {
@@ -37,6 +40,13 @@ struct TestWorld {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
   void Seconds(float s, float dt = 1.f / 60.f) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+  // The game's persistent object from its own builder, with every child switched on in loading
+  // order at once (the game spreads that over its first seconds), so tests start on a loaded game.
+  GameObject* BuildPersistent(const LaunchOptions& options = {}) {
+    GameObject* root = BuildPersistentObject(*rt, options);
+    for (const auto& child : root->children()) child->SetActive(true);
+    return root;
+  }
   void Tap(Vector2 p) {
     rt->PointerDown(p);
     rt->PointerUp(p);

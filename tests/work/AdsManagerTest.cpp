@@ -22,7 +22,7 @@ TEST_F(AdsManagerTest, WorkStatusIsLoggedEvenWithoutDebugMode) {
   EXPECT_FALSE(w.ads->GetVideoStatus());
   EXPECT_TRUE(Log::Contains("廣告狀態:False"));
   EXPECT_EQ(AdsManager::instance(), w.ads);
-  EXPECT_EQ(w.ads->gameId, STARSHOP_ADS_APP_KEY);
+  EXPECT_EQ(w.ads->gameId, std::string(BuildSettings::kAdsAppKey));
 }
 
 TEST_F(AdsManagerTest, WorkOnlyTheLastVideoCallbackRunsAndOnlyAtTheEnd) {

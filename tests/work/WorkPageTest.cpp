@@ -6,10 +6,10 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "tests/work/WorkWorld.h"
+#include "ui/PopupEffect.h"
 #include "work/TimerDisplayControl.h"
 #include "work/WorkItemControl.h"
 #include "work/WorkPageControl.h"
-#include "ui/PopupEffect.h"
 
 namespace {
 struct WorkPageTest : ::testing::Test {

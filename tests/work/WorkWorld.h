@@ -1,8 +1,7 @@
 #pragma once
-// A headless game holding the persistent components the shop needs, staged as the start scene
-// stages them, with a named player, and the real "Work" scene over the packaged content. The music
-// folder is completed with silent stand-ins for pieces not yet composed, so the music asked for can
-// be checked by name.
+// A headless game holding the game's persistent object, with a named player, and the real "Work"
+// scene over the packaged content. The music folder is completed with silent stand-ins for pieces
+// not yet composed, so the music asked for can be checked by name.
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,31 +67,14 @@ struct WorkWorld : TestWorld {
     Boot();
   }
 
-  template <class T>
-  T* Stage(const char* name) {
-    GameObject* o = holder->AddChild(name);
-    o->SetActive(false);
-    T* c = o->AddComponent<T>();
-    return c;
-  }
-
   void Boot() {
-    holder = rt->CreateObject("Persistent");
-    rt->MakePersistent(holder);
-    holder->AddChild("StoryData")->AddComponent<StoryDataControl>();
-    holder->AddChild("EventData")->AddComponent<EventDataControl>();
-    holder->AddChild("IllustratedData")->AddComponent<IllustratedDataControl>();
-    GameObject* music = holder->AddChild("BGMControl");
-    music->AddComponent<AudioSource>()->loop = true;
-    bgm = music->AddComponent<BGMControl>();
-    GameObject* fx = holder->AddChild("AudioControl");
-    fx->AddComponent<AudioSource>()->isMusic = false;
-    fx->AddComponent<AudioControl>();
-    save = holder->AddChild("LocalData")->AddComponent<LocalDataControl>();
-    guestData = holder->AddChild("GuestData")->AddComponent<GuestDataControl>();
-    ads = holder->AddChild("Ads")->AddComponent<AdsManager>();
-    buff = holder->AddChild("WorkBuffTimer")->AddComponent<WorkBuffTimer>();
-    visit = holder->AddChild("SpecialGuestTimer")->AddComponent<SpecialGuestTimer>();
+    holder = BuildPersistent();
+    bgm = holder->GetComponentInChildren<BGMControl>();
+    save = holder->GetComponentInChildren<LocalDataControl>();
+    guestData = holder->GetComponentInChildren<GuestDataControl>();
+    ads = holder->GetComponentInChildren<AdsManager>();
+    buff = holder->GetComponentInChildren<WorkBuffTimer>();
+    visit = holder->GetComponentInChildren<SpecialGuestTimer>();
     Frame();  // timers start, the ad service answers
   }
 
