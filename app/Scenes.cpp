@@ -3,6 +3,7 @@
 #include "app/PersistentObject.h"
 #include "core/LogoScene.h"
 #include "core/NameScene.h"
+#include "core/SaveDamagedScene.h"
 #include "home/MainScene.h"
 #include "platform/Runtime.h"
 #include "story/StoryScene.h"
@@ -15,4 +16,5 @@ void RegisterScenes(Runtime& rt) {
   rt.RegisterScene("Main", 3, BuildMainScene);
   rt.RegisterScene("Work", 4, BuildWorkScene);
   rt.RegisterScene("AllStory", 5, BuildAllStoryScene);
+  rt.RegisterScene("SaveDamaged", 6, BuildSaveDamagedScene);
 }

@@ -11,9 +11,11 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupChecks.h"
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
 #include "platform/BuildSettings.h"
+#include "platform/DataFolderLock.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -109,7 +111,7 @@ int RunHeadless(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
   }
   Runtime rt({&audio, &store, &clock, &random, &url, &res});
   RegisterScenes(rt);
-  rt.LoadScene("Logo");
+  rt.LoadScene(StartupChecks::FirstScene(store));
   ScriptRunner runner(rt, clock, cl.dt,
                       [&](const std::string& f, std::string& e) { return Screenshot(rt, cl.shotW, cl.shotH, f, e); });
   runner.Frame();
@@ -152,7 +154,7 @@ int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
   UrlOpener url;
   Runtime rt({&audio, &store, &clock, &random, &url, &res});
   RegisterScenes(rt);
-  rt.LoadScene("Logo");
+  rt.LoadScene(StartupChecks::FirstScene(store));
   SdlRenderer renderer(r);
   SDL_StopTextInput();
   bool textOn = false;
@@ -266,7 +268,8 @@ int main(int argc, char** argv) {
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG);
   std::string dataDir = cl->ResolvedDataDir();
-  auto store = OpenStore(dataDir, error);
+  DataFolderLock lock;  // held until the game ends
+  auto store = StartupChecks::OpenForPlay(dataDir, lock, error);
   if (!store) return Fatal(error);
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;

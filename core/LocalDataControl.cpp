@@ -5,6 +5,7 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/SaveHooks.h"
+#include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
 #include "events/EventDataControl.h"
 #include "gallery/IllustratedDataControl.h"
@@ -42,6 +43,7 @@ IPrefStore& LocalDataControl::prefs() const { return Runtime::Current()->prefs()
 std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharacterData_" + std::to_string(index); }
 
 void LocalDataControl::Awake() {
+  SaveStatusDisplay::Build(gameObject());
   if (IsReset) prefs().DeleteAll();
   Runtime* rt = Runtime::Current();
   IllustratedData_Control = rt->Find<IllustratedDataControl>();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -40,6 +41,21 @@ std::string Reason(int rc) {
     default:
       return "磁碟讀寫錯誤";
   }
+}
+
+// A path as the path part of a file: URI.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 // Runs a statement that returns no rows; the SQLite result code.
@@ -96,12 +112,18 @@ void SqlitePrefStore::Open() {
     }
   }
   // A damaged page may sit anywhere, also in rows a start-up never reads: check them all.
-  sqlite3_stmt* st = nullptr;
-  rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &st, nullptr);
   std::string verdict;
-  if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-    verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-  sqlite3_finalize(st);
+  rc = IntegrityCheck(verdict);
+  if (readOnly_ && (rc & 0xff) == SQLITE_CANTOPEN) {
+    // A journaled file on a read-only disk has no shared-memory file and cannot get one: nothing
+    // else can be writing it, so it is read as it lies.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    const std::string uri = "file:" + UriPath(file_) + "?immutable=1";
+    rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) return fail(State::Unusable, "cannot open the save file");
+    rc = IntegrityCheck(verdict);
+  }
   if (verdict != "ok") {
     if (verdict.empty() && !IsDamage(rc)) return fail(State::Unusable, "cannot read the save file");
     state_ = State::Damaged;
@@ -110,7 +132,7 @@ void SqlitePrefStore::Open() {
     db_ = nullptr;
     return;
   }
-  st = nullptr;
+  sqlite3_stmt* st = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &st, nullptr);
   if (rc == SQLITE_OK) rc = SQLITE_ROW;
   while (rc == SQLITE_ROW && (rc = sqlite3_step(st)) == SQLITE_ROW)
@@ -124,6 +146,16 @@ void SqlitePrefStore::Open() {
   // From here on the connection belongs to the writer thread.
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   state_ = State::Ok;
+}
+
+int SqlitePrefStore::IntegrityCheck(std::string& verdict) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &st, nullptr);
+  verdict.clear();
+  if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  return rc;
 }
 
 bool SqlitePrefStore::Prepare() {

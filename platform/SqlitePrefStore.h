@@ -72,6 +72,7 @@ class SqlitePrefStore : public IPrefStore {
     void Then(Owed&& later);
   };
   void Open();
+  int IntegrityCheck(std::string& verdict);
   bool Prepare();
   void Finalize();
   void Close();
@@ -101,11 +102,11 @@ class SqlitePrefStore : public IPrefStore {
   Owed owed_;
   bool committing_ = false;
   bool stop_ = false;
-  bool hurry_ = false;       // a flush waits: retry without the delay
-  uint64_t queued_ = 0;      // writes handed over so far
-  uint64_t committed_ = 0;   // of them, on disk
-  uint64_t failures_ = 0;    // failed commits so far
-  std::string problem_;      // why the last commit failed; "" once one succeeds
+  bool hurry_ = false;                 // a flush waits: retry without the delay
+  uint64_t queued_ = 0;                // writes handed over so far
+  uint64_t committed_ = 0;             // of them, on disk
+  uint64_t failures_ = 0;              // failed commits so far
+  std::string problem_;                // why the last commit failed; "" once one succeeds
   std::vector<std::string> logLines_;  // written by the game's thread (the log is not shared)
   std::thread writer_;
 };
