@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -42,7 +43,7 @@ bool ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
 
 bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped, std::string& error) {
   skipped = false;
-  if (s.contains("frames") && !s.contains("key")) {
+  if (s.contains("frames") && !s.contains("key") && !s.contains("drag")) {
     for (int i = 0, n = s["frames"].get<int>(); i < n; ++i) Frame();
   } else if (s.contains("wait")) {
     int n = static_cast<int>(s["wait"].get<double>() / dt_ + 0.5);
@@ -51,6 +52,19 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     Vector2 p{s["tap"][0].get<float>(), s["tap"][1].get<float>()};
     rt_.PointerDown(p);
     rt_.PointerUp(p);
+    Frame();
+  } else if (s.contains("drag")) {
+    // Down at the first point, moved in equal steps over the frames, up at the second.
+    auto& d = s["drag"];
+    Vector2 from{d.at(0).at(0).get<float>(), d.at(0).at(1).get<float>()};
+    Vector2 to{d.at(1).at(0).get<float>(), d.at(1).at(1).get<float>()};
+    int n = std::max(1, s.value("frames", 1));
+    rt_.PointerDown(from);
+    for (int i = 1; i <= n; ++i) {
+      rt_.PointerMove(from + (to - from) * (static_cast<float>(i) / n));
+      Frame();
+    }
+    rt_.PointerUp(to);
     Frame();
   } else if (s.contains("tap_object")) {
     std::string name = s["tap_object"];

@@ -175,13 +175,20 @@ int RunWindow(const CommandLine& cl, IPrefStore& store, ResourceStore& res) {
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             rt.PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
           break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID)
+            rt.PointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+          break;
         case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
           int ww, wh;
           SDL_GetWindowSize(win, &ww, &wh);
           Vector2 p = ToDesign(r, e.tfinger.x * ww, e.tfinger.y * wh);
           if (e.type == SDL_FINGERDOWN)
             rt.PointerDown(p);
+          else if (e.type == SDL_FINGERMOTION)
+            rt.PointerMove(p);
           else
             rt.PointerUp(p);
           break;

@@ -3,17 +3,32 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 
+Component::~Component() {
+  // Normally unlisted on disable; this covers a component deleted while live (the runtime's end).
+  if (Runtime* rt = Runtime::Current()) rt->Unlist(this);
+}
+
+void Component::GoLive() {
+  live_ = true;
+  if (Runtime* rt = Runtime::Current()) rt->List(this);
+  OnEnable();
+}
+
+void Component::GoDormant() {
+  live_ = false;
+  if (Runtime* rt = Runtime::Current()) rt->Unlist(this);
+  OnDisable();
+}
+
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (!object_ || !object_->activeInHierarchy() || destroyed_) return;
-  if (on && !live_) {
-    live_ = true;
-    OnEnable();
-  } else if (!on && live_) {
-    live_ = false;
-    OnDisable();
-  }
+  // A component that has not woken yet goes live when its build wakes it.
+  if (!object_ || !awoken_ || destroyed_ || !object_->activeInHierarchy()) return;
+  if (on && !live_)
+    GoLive();
+  else if (!on && live_)
+    GoDormant();
 }
 
 bool Component::isActiveAndEnabled() const { return live_ && !destroyed_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Check.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -30,6 +32,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::DeliverActivation(bool becameActive) {
+  // While a scene or template is being built nothing wakes; closing the build wakes the tree.
+  Runtime* rt = Runtime::Current();
+  if (becameActive && rt && rt->building()) return;
   // Snapshot: hooks may add components or children.
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
@@ -40,13 +45,9 @@ void GameObject::DeliverActivation(bool becameActive) {
         c->awoken_ = true;
         c->Awake();
       }
-      if (c->enabled_ && !c->live_ && activeInHierarchy()) {
-        c->live_ = true;
-        c->OnEnable();
-      }
+      if (c->enabled_ && !c->live_ && !c->destroyed_ && activeInHierarchy()) c->GoLive();
     } else if (c->live_) {
-      c->live_ = false;
-      c->OnDisable();
+      c->GoDormant();
     }
   }
   std::vector<GameObject*> kids;
@@ -59,13 +60,11 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
   components_.push_back(std::move(c));
-  if (activeInHierarchy()) {
+  Runtime* rt = Runtime::Current();
+  if (activeInHierarchy() && !(rt && rt->building())) {
     raw->awoken_ = true;
     raw->Awake();
-    if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy()) {
-      raw->live_ = true;
-      raw->OnEnable();
-    }
+    if (raw->enabled_ && !raw->live_ && !raw->destroyed_ && activeInHierarchy()) raw->GoLive();
   }
 }
 
@@ -117,7 +116,16 @@ std::unique_ptr<GameObject> GameObject::Release(GameObject* child) {
 }
 
 void GameObject::SetParent(GameObject* parent) {
-  if (parent == parent_ || !parent_ || parent == this) return;
+  Runtime* rt = Runtime::Current();
+  if (!parent && rt) parent = rt->sceneRoot();
+  if (!parent || parent == parent_ || !parent_) return;
+  for (const GameObject* p = parent; p; p = p->parent_)
+    CHECK_OR_RETURN(p != this, "SetParent would put " + name_ + " under itself", "pick a parent outside its subtree");
+  if (destroyed_ || parent->destroyed_) {
+    Log::Warning("SetParent ignored: " + name_ + " or its new parent is marked for destruction");
+    return;
+  }
+  if (rt && rt->walking()) return rt->QueueReorder(this, parent, false);
   bool was = activeInHierarchy();
   auto owned = parent_->Release(this);
   parent->children_.push_back(std::move(owned));
@@ -159,6 +167,8 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetAsLastSibling() {
   if (!parent_) return;
+  Runtime* rt = Runtime::Current();
+  if (rt && rt->walking()) return rt->QueueReorder(this, nullptr, true);
   GameObject* p = parent_;
   auto owned = p->Release(this);
   p->children_.push_back(std::move(owned));
@@ -167,28 +177,10 @@ void GameObject::SetAsLastSibling() {
 
 void GameObject::Destroy() {
   if (destroyed_) return;
+  Runtime* rt = Runtime::Current();
+  CHECK_OR_RETURN(!rt || (this != rt->sceneRoot() && this != rt->persistentRoot()), "Destroy on a tree's root",
+                  "destroy the root's children, or load another scene");
   if (activeInHierarchy()) DeliverActivation(false);
   destroyed_ = true;
-  if (auto* rt = Runtime::Current()) rt->Defer([this] { DestroyNow(); });
-}
-
-void GameObject::DestroyNow() {
-  Runtime* rt = Runtime::Current();
-  std::vector<GameObject*> all;
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    all.push_back(o);
-    for (auto& c : o->children_) stack.push_back(c.get());
-  }
-  for (GameObject* o : all)
-    for (auto& c : o->components_) {
-      if (!c->destroyed_) {
-        c->destroyed_ = true;
-        if (c->awoken_) c->OnDestroy();
-      }
-    }
-  if (rt) rt->ForgetObjects(all);
-  if (parent_) parent_->Release(this);  // the returned owner deletes us here
+  if (rt) rt->NoteDestroyed();
 }

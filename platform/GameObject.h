@@ -1,6 +1,7 @@
 #pragma once
 // A node of the object tree: name, active flag, transform, components and owned children.
-// The parent owns its children; destruction is deferred to the end of the frame by the runtime.
+// The parent owns its children. Destroy marks the object; the runtime removes marked subtrees at
+// the end of the frame, so pointers to a destroyed object stay valid until then.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ class GameObject {
   Vector3 lossyScale() const;
 
   GameObject* parent() const { return parent_; }
-  // Moves this object under another parent (nullptr = no parent), keeping its local values.
+  // Moves this object under another parent (nullptr = the scene root), keeping its local values.
+  // Asked for while the runtime walks the tree, the move waits until the walk ends.
   void SetParent(GameObject* parent);
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* AddChild(std::string name);
@@ -43,7 +45,7 @@ class GameObject {
   GameObject* FindChild(const std::string& name) const;       // direct child
   GameObject* FindDescendant(const std::string& name) const;  // depth first
   int SiblingIndex() const;
-  void SetAsLastSibling();
+  void SetAsLastSibling();  // waits for the end of a walk like SetParent
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -86,7 +88,6 @@ class GameObject {
   friend class Runtime;
   void Attach(std::unique_ptr<Component> c);
   void DeliverActivation(bool becameActive);
-  void DestroyNow();
   std::unique_ptr<GameObject> Release(GameObject* child);
 
   std::string name_;

@@ -99,13 +99,12 @@ Vector3 ReadVec3(const Json& j, const char* key, Vector3 v) {
   return {num(0, v.x), num(1, v.y), num(2, v.z)};
 }
 
-GameObject* Instantiate(const Json& t, GameObject* parent) {
+static GameObject* Build(const Json& t, GameObject* parent) {
   if (!t.is_object()) {
     Log::Error("template is not an object");
     return nullptr;
   }
   GameObject* o = Runtime::Current()->CreateObject(t.value("name", "Object"), parent);
-  o->SetActive(false);  // components wake once the whole copy is built
   o->localPosition = ReadVec3(t, "position", {});
   o->localScale = ReadVec3(t, "scale", {1, 1, 1});
   o->rotationZ = t.value("rotation", 0.f);
@@ -119,8 +118,17 @@ GameObject* Instantiate(const Json& t, GameObject* parent) {
       Log::Warning("template component type unknown, ignored: " + type);
     }
   }
-  for (auto& child : t.value("children", Json::array())) Instantiate(child, o);
+  for (auto& child : t.value("children", Json::array())) Build(child, o);
   o->SetActive(t.value("active", true));
+  return o;
+}
+
+GameObject* Instantiate(const Json& t, GameObject* parent) {
+  // The whole copy exists before any of its components wakes.
+  Runtime* rt = Runtime::Current();
+  rt->BeginBuild();
+  GameObject* o = Build(t, parent);
+  rt->EndBuild({o});
   return o;
 }
 }  // namespace Prefab

@@ -6,6 +6,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Check.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -25,6 +26,7 @@ Runtime::Runtime(Backends backends) : b_(backends) {
 
 Runtime::~Runtime() {
   // Scene first, then what outlives scenes; hooks may still look the runtime up.
+  for (auto& l : lists_) l.clear();
   sceneRoot_.reset();
   persistentRoot_.reset();
   if (g_current == this) g_current = nullptr;
@@ -60,10 +62,32 @@ void Runtime::MakePersistent(GameObject* object) {
   if (object && object->parent() != persistentRoot_.get()) object->SetParent(persistentRoot_.get());
 }
 
-void Runtime::Visit(GameObject* o, const std::function<void(GameObject*)>& fn) const {
+void Runtime::VisitTree(GameObject* o, const std::function<void(GameObject*)>& fn) const {
   if (!o->activeSelf() || o->destroyed()) return;
   fn(o);
-  for (size_t i = 0; i < o->children().size(); ++i) Visit(o->children()[i].get(), fn);
+  for (size_t i = 0; i < o->children().size(); ++i) VisitTree(o->children()[i].get(), fn);
+}
+
+void Runtime::Visit(GameObject* o, const std::function<void(GameObject*)>& fn) const {
+  // The walk reads the child vectors as it goes, so reorders asked for meanwhile wait for its end.
+  ++walking_;
+  VisitTree(o, fn);
+  if (--walking_ == 0 && !reorders_.empty()) ApplyReorders();
+}
+
+void Runtime::QueueReorder(GameObject* object, GameObject* newParent, bool toLastSibling) {
+  reorders_.push_back({object, newParent, toLastSibling});
+}
+
+void Runtime::ApplyReorders() const {
+  auto work = std::move(reorders_);
+  reorders_.clear();
+  for (auto& r : work) {
+    if (r.last)
+      r.object->SetAsLastSibling();
+    else
+      r.object->SetParent(r.parent);
+  }
 }
 
 GameObject* Runtime::FindObject(const std::string& name) const {
@@ -88,7 +112,7 @@ void Runtime::ForEachLive(const std::function<void(Component*)>& fn) const {
 void Runtime::ForEachOnActive(const std::function<void(Component*)>& fn) const {
   auto each = [&](GameObject* o) {
     for (auto& c : o->components())
-      if (!c->destroyed_ && c->awoken_) fn(c.get());
+      if (!c->destroyed_) fn(c.get());
   };
   Visit(persistentRoot_.get(), each);
   Visit(sceneRoot_.get(), each);
@@ -107,22 +131,78 @@ void Runtime::ForgetObjects(const std::vector<GameObject*>& objects) {
     for (auto& c : o->components()) dead.insert(c.get());
   std::erase_if(waits_, [&](auto& w) { return w.owner && dead.count(w.owner); });
   if (pressed_ && dead.count(pressed_)) pressed_ = nullptr;
+  if (dragTarget_ && dead.count(dragTarget_)) dragTarget_ = nullptr;
   if (focusedField && dead.count(focusedField)) focusedField = nullptr;
+  for (const Component* c : dead) Unlist(const_cast<Component*>(c));
   (void)deadObjects;
 }
 
-void Runtime::RunUpdates(void (Component::*hook)()) {
-  std::vector<Component*> live;
-  ForEachLive([&](Component* c) { live.push_back(c); });
-  for (Component* c : live) {
-    if (!c->isActiveAndEnabled()) continue;
-    if (!c->started_) {
-      c->started_ = true;
-      c->Start();
-      if (!c->isActiveAndEnabled()) continue;
+void Runtime::List(Component* c) {
+  unsigned hooks = c->Hooks();
+  for (int k = 0; k < 3; ++k)
+    if ((hooks & (1u << k)) && c->slot_[k] < 0) {
+      c->slot_[k] = static_cast<int>(lists_[k].size());
+      lists_[k].push_back(c);
     }
-    (c->*hook)();
+  if (!c->started_ && c->slot_[kStartList] < 0) {
+    c->slot_[kStartList] = static_cast<int>(lists_[kStartList].size());
+    lists_[kStartList].push_back(c);
   }
+}
+
+void Runtime::Unlist(Component* c) {
+  for (int k = 0; k < 4; ++k) {
+    int i = c->slot_[k];
+    if (i < 0) continue;
+    c->slot_[k] = -1;
+    if (static_cast<size_t>(i) < lists_[k].size() && lists_[k][i] == c) {
+      lists_[k][i] = nullptr;
+      holes_[k] = true;
+    }
+  }
+}
+
+void Runtime::Compact(int k) {
+  if (!holes_[k]) return;
+  holes_[k] = false;
+  auto& l = lists_[k];
+  size_t out = 0;
+  for (Component* c : l)
+    if (c) {
+      c->slot_[k] = static_cast<int>(out);
+      l[out++] = c;
+    }
+  l.resize(out);
+}
+
+void Runtime::EndBuild(std::initializer_list<GameObject*> roots) {
+  if (--building_ > 0) return;
+  for (GameObject* root : roots)
+    if (root && root->activeInHierarchy()) root->DeliverActivation(true);
+}
+
+void Runtime::RunStarts() {
+  // Components that go live during these Starts start before the next pass.
+  auto& l = lists_[kStartList];
+  for (size_t i = 0, n = l.size(); i < n; ++i) {
+    Component* c = l[i];
+    if (!c) continue;
+    l[i] = nullptr;
+    c->slot_[kStartList] = -1;
+    holes_[kStartList] = true;
+    c->started_ = true;
+    c->Start();
+  }
+  Compact(kStartList);
+}
+
+void Runtime::RunUpdates(int k, void (Component::*hook)()) {
+  RunStarts();
+  // Components that go live during the pass are appended and wait for the next one.
+  auto& l = lists_[k];
+  for (size_t i = 0, n = l.size(); i < n; ++i)
+    if (Component* c = l[i]; c && c->started_) (c->*hook)();
+  Compact(k);
 }
 
 void Runtime::RunWaits() {
@@ -149,20 +229,65 @@ void Runtime::Step(float dt) {
   while (fixedAccumulator_ + 1e-9 >= time.fixedDeltaTime && steps < 8) {
     fixedAccumulator_ -= time.fixedDeltaTime;
     time.inFixedUpdate = true;
-    RunUpdates(&Component::FixedUpdate);
+    RunUpdates(0, &Component::FixedUpdate);
     time.inFixedUpdate = false;
     ++steps;
   }
   if (steps == 8) fixedAccumulator_ = 0;
-  RunUpdates(&Component::Update);
+  RunUpdates(1, &Component::Update);
   RunWaits();
-  RunUpdates(&Component::LateUpdate);
+  RunUpdates(2, &Component::LateUpdate);
+  RunDeferred();
+  Sweep();
+  if (!pendingScene_.empty()) ApplySceneLoad();
+}
+
+void Runtime::RunDeferred() {
   while (!deferred_.empty()) {
     auto work = std::move(deferred_);
     deferred_.clear();
     for (auto& f : work) f();
   }
-  if (!pendingScene_.empty()) ApplySceneLoad();
+}
+
+void Runtime::CollectMarked(GameObject* o, std::vector<GameObject*>& out) {
+  if (o->destroyed_) {
+    out.push_back(o);  // its subtree goes with it
+    return;
+  }
+  for (auto& c : o->children_) CollectMarked(c.get(), out);
+}
+
+void Runtime::Sweep() {
+  // OnDestroy may destroy more; each round removes what the previous one marked.
+  for (int round = 0; sweepPending_; ++round) {
+    sweepPending_ = false;
+    CHECK_OR_RETURN(round < 64, "objects keep destroying others in OnDestroy",
+                    "destroy a chain of objects from one place, not each from the last one's OnDestroy");
+    std::vector<GameObject*> tops;
+    CollectMarked(persistentRoot_.get(), tops);
+    CollectMarked(sceneRoot_.get(), tops);
+    std::vector<GameObject*> all;
+    for (GameObject* top : tops) {
+      size_t from = all.size();
+      all.push_back(top);
+      for (size_t i = from; i < all.size(); ++i) {
+        all[i]->destroyed_ = true;
+        for (auto& c : all[i]->children_) all.push_back(c.get());
+      }
+    }
+    for (GameObject* o : all) {
+      std::vector<Component*> comps;
+      for (auto& c : o->components_) comps.push_back(c.get());
+      for (Component* c : comps)
+        if (!c->destroyed_) {
+          c->destroyed_ = true;
+          if (c->awoken_) c->OnDestroy();
+        }
+    }
+    ForgetObjects(all);
+    for (GameObject* top : tops) top->parent_->Release(top);  // the returned owner deletes it here
+  }
 }
 
 void Runtime::ApplySceneLoad() {
@@ -181,24 +306,27 @@ void Runtime::ApplySceneLoad() {
     all.push_back(o);
     for (auto& c : o->children()) stack.push_back(c.get());
   }
-  for (GameObject* o : all)
-    for (auto& c : o->components())
+  for (GameObject* o : all) {
+    o->destroyed_ = true;
+    std::vector<Component*> comps;
+    for (auto& c : o->components()) comps.push_back(c.get());
+    for (Component* c : comps)
       if (!c->destroyed_) {
         c->destroyed_ = true;
         if (c->awoken_) c->OnDestroy();
       }
+  }
   ForgetObjects(all);
   old.reset();
   sceneName_ = entry->name;
   sceneIndex_ = entry->index;
   Log::Info("scene " + sceneName_);
+  BeginBuild();
   entry->builder(*this);
-  // Deferred work the builder asked for (destroys) before the notification.
-  while (!deferred_.empty()) {
-    auto work = std::move(deferred_);
-    deferred_.clear();
-    for (auto& f : work) f();
-  }
+  EndBuild({persistentRoot_.get(), sceneRoot_.get()});
+  // Deferred work and destroys asked for while building and waking, before the notification.
+  RunDeferred();
+  Sweep();
   std::vector<Component*> live;
   ForEachLive([&](Component* c) { live.push_back(c); });
   for (Component* c : live)
@@ -243,11 +371,16 @@ UIElement* Runtime::HitUI(Vector2 p) const {
 
 void Runtime::PointerDown(Vector2 p) {
   input.pointer = p;
+  input.pointerDown = true;
+  pressPoint_ = lastPoint_ = p;
   pressed_ = nullptr;
+  dragTarget_ = nullptr;
+  dragging_ = false;
   if (UIElement* e = HitUI(p)) {
     if (focusedField && focusedField != e) focusedField = nullptr;
     pressed_ = e;
     e->OnPress();
+    DeliverPointer(e->gameObject(), &Component::OnPointerDown, p);
     return;
   }
   focusedField = nullptr;
@@ -270,20 +403,65 @@ void Runtime::PointerDown(Vector2 p) {
       bestZ = z;
     }
   });
-  if (!best) return;
+  if (best) DeliverPointer(best->gameObject(), &Component::OnPointerDown, p);
+}
+
+void Runtime::DeliverPointer(GameObject* o, void (Component::*hook)(Vector2), Vector2 p) {
   std::vector<Component*> comps;
-  for (auto& c : best->gameObject()->components()) comps.push_back(c.get());
+  for (auto& c : o->components()) comps.push_back(c.get());
   for (Component* c : comps)
-    if (c->isActiveAndEnabled()) c->OnPointerDown(p);
+    if (c->isActiveAndEnabled()) (c->*hook)(p);
+}
+
+Component* Runtime::DragHandlerFor(GameObject* o) const {
+  for (; o; o = o->parent())
+    for (auto& c : o->components())
+      if (c->isActiveAndEnabled() && c->HandlesDrag()) return c.get();
+  return nullptr;
+}
+
+void Runtime::PointerMove(Vector2 p) {
+  Vector2 delta = p - lastPoint_;
+  lastPoint_ = p;
+  input.pointer = p;
+  if (!input.pointerDown) return;
+  if (!dragging_) {
+    Vector2 d = p - pressPoint_;
+    if (!pressed_ || d.x * d.x + d.y * d.y < kDragThreshold * kDragThreshold) return;
+    dragTarget_ = DragHandlerFor(pressed_->gameObject());
+    if (!dragTarget_) return;  // nothing takes drags: the press may still end in a click
+    // The press has become a drag: the pressed element lets go and will not be clicked.
+    dragging_ = true;
+    UIElement* e = pressed_;
+    pressed_ = nullptr;
+    if (e->isActiveAndEnabled()) DeliverPointer(e->gameObject(), &Component::OnPointerUp, p);
+    if (!dragTarget_ || !dragTarget_->isActiveAndEnabled()) return;
+    dragTarget_->OnBeginDrag(pressPoint_);
+    delta = d;  // the whole way from the press, so what is dragged stays under the finger
+  }
+  if (dragTarget_ && dragTarget_->isActiveAndEnabled()) dragTarget_->OnDrag(delta);
 }
 
 void Runtime::PointerUp(Vector2 p) {
+  if (input.pointerDown && !(p == lastPoint_)) PointerMove(p);
   input.pointer = p;
+  input.pointerDown = false;
   UIElement* e = pressed_;
   pressed_ = nullptr;
+  if (dragging_) {
+    dragging_ = false;
+    Component* target = dragTarget_;
+    dragTarget_ = nullptr;
+    if (target && target->isActiveAndEnabled()) target->OnEndDrag(p);
+    return;
+  }
   if (!e || !e->isActiveAndEnabled()) return;
+  GameObject* o = e->gameObject();
+  DeliverPointer(o, &Component::OnPointerUp, p);
   RectTransform* r = e->rect();
-  if (r && r->WorldRect().Contains(p)) e->OnClick();
+  if (!e->isActiveAndEnabled() || !r || !r->WorldRect().Contains(p)) return;
+  e->OnClick();
+  DeliverPointer(o, &Component::OnPointerClick, p);
 }
 
 void Runtime::TextInput(const std::string& utf8) {

@@ -2,7 +2,13 @@
 // The scene runtime: the object tree of the current scene and of the persistent root, scenes by
 // name and build index, the frame loop (fixed and frame updates), timed waits, pointer dispatch and
 // the platform services. One runtime is current at a time; components reach it through Current().
+//
+// Lifetimes: a scene builder or a template builds its whole tree before anything wakes; then each
+// component gets Awake and OnEnable in hierarchy order, and Start before its first update.
+// Destroy only marks; marked subtrees are removed together at the end of the frame. The per-frame
+// hooks run from lists of live components kept current as components are enabled and disabled.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +32,7 @@ struct TimeState {
 struct InputState {
   bool space = false;
   Vector2 pointer{};  // design pixels
+  bool pointerDown = false;
 };
 
 class Runtime {
@@ -62,14 +69,12 @@ class Runtime {
   GameObject* persistentRoot() const { return persistentRoot_.get(); }
   GameObject* FindObject(const std::string& name) const;  // active objects only
 
-  // The single live instance of a component type (on an active object, enabled or not), or null.
+  // The first instance of a component type in hierarchy order (persistent root first) on an active
+  // object that is not marked for destruction, enabled or not; null when there is none.
   template <class T>
   T* Find() const {
-    T* found = nullptr;
-    ForEachOnActive([&](Component* c) {
-      if (!found) found = dynamic_cast<T*>(c);
-    });
-    return found;
+    if (T* t = FindIn<T>(persistentRoot_.get())) return t;
+    return FindIn<T>(sceneRoot_.get());
   }
   // Enabled components on active objects, in hierarchy order (persistent root first).
   void ForEachLive(const std::function<void(Component*)>& fn) const;
@@ -87,8 +92,25 @@ class Runtime {
   // Calls fn at the end of this frame (deferred work such as scene changes).
   void Defer(std::function<void()> fn);
 
-  // Input from the backend, in design pixels.
+  // While a build is open, new components and activations wait; closing the outermost build
+  // wakes the given subtrees in hierarchy order. Scene loads and templates use it.
+  void BeginBuild() { ++building_; }
+  void EndBuild(std::initializer_list<GameObject*> roots);
+  bool building() const { return building_ > 0; }
+  // True while the tree is being walked; reorders asked for then wait until the walk ends.
+  bool walking() const { return walking_ > 0; }
+  void QueueReorder(GameObject* object, GameObject* newParent, bool toLastSibling);
+  // A GameObject was marked for destruction; the end of the frame sweeps it.
+  void NoteDestroyed() { sweepPending_ = true; }
+  // Keeps the per-hook lists current: called when a component goes live or stops being live.
+  void List(Component* c);
+  void Unlist(Component* c);
+
+  // Input from the backend, in design pixels. A press moving more than kDragThreshold from where
+  // it went down becomes a drag when something under it takes drags, and then gives no click.
+  static constexpr float kDragThreshold = 10;
   void PointerDown(Vector2 p);
+  void PointerMove(Vector2 p);
   void PointerUp(Vector2 p);
   void TextInput(const std::string& utf8);
   void TextEditing(const std::string& utf8);
@@ -116,12 +138,29 @@ class Runtime {
   void ForgetObjects(const std::vector<GameObject*>& objects);
 
  private:
+  template <class T>
+  static T* FindIn(GameObject* o) {
+    if (!o->activeSelf() || o->destroyed()) return nullptr;
+    for (auto& c : o->components())
+      if (!c->destroyed_)
+        if (T* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& ch : o->children())
+      if (T* t = FindIn<T>(ch.get())) return t;
+    return nullptr;
+  }
   void ApplySceneLoad();
-  void RunUpdates(void (Component::*hook)());
+  void RunStarts();
+  void RunUpdates(int list, void (Component::*hook)());
+  void Compact(int list);
   void RunWaits();
-  void FlushDestroyed();
-  void DeliverSceneLoaded();
+  void RunDeferred();
+  void Sweep();
+  void CollectMarked(GameObject* o, std::vector<GameObject*>& out);
+  void ApplyReorders() const;
   void Visit(GameObject* o, const std::function<void(GameObject*)>& fn) const;
+  void VisitTree(GameObject* o, const std::function<void(GameObject*)>& fn) const;
+  Component* DragHandlerFor(GameObject* o) const;
+  static void DeliverPointer(GameObject* o, void (Component::*hook)(Vector2), Vector2 p);
 
   Backends b_;
   std::unique_ptr<GameObject> persistentRoot_;
@@ -143,6 +182,23 @@ class Runtime {
   std::vector<WaitEntry> waits_;
   std::vector<std::function<void()>> deferred_;
   double fixedAccumulator_ = 0;
+  int building_ = 0;
+  mutable int walking_ = 0;
+  struct Reorder {
+    GameObject* object;
+    GameObject* parent;
+    bool last;
+  };
+  mutable std::vector<Reorder> reorders_;
+  bool sweepPending_ = false;
+  // Live components by hook: FixedUpdate, Update, LateUpdate, then those still waiting for Start.
+  // A component that stops being live leaves a hole, closed after the list's next pass.
+  static constexpr int kStartList = 3;
+  std::vector<Component*> lists_[4];
+  bool holes_[4] = {};
+  // The pointer: what the press went down on, where, and the drag it turned into.
   UIElement* pressed_ = nullptr;
-  int walking_ = 0;  // >0 while the tree is being walked; new components then wait for the next walk
+  Component* dragTarget_ = nullptr;
+  Vector2 pressPoint_{}, lastPoint_{};
+  bool dragging_ = false;
 };
