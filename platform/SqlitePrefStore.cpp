@@ -99,10 +99,11 @@ void SqlitePrefStore::Open() {
   sqlite3_busy_timeout(db_, 200);
   readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;
   if (!readOnly_) {
-    // WAL with a full sync per commit; the journal is checkpointed after every commit and cut back
-    // to this size, so a disk that fills up is not made fuller by the journal.
+    // WAL with a full sync per commit; the journal is copied back into the file every 64 pages and
+    // cut back to 256 KB, so a disk that fills up is not made fuller by the journal.
     ExecRc(db_, "PRAGMA journal_mode=WAL");
     ExecRc(db_, "PRAGMA synchronous=FULL");
+    ExecRc(db_, "PRAGMA wal_autocheckpoint=64");
     ExecRc(db_, "PRAGMA journal_size_limit=262144");
     rc = ExecRc(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     if (rc == SQLITE_READONLY) {
@@ -233,12 +234,15 @@ std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
 
 bool SqlitePrefStore::Queue(Owed&& owed) {
   if (!ok() || readOnly_) return false;
+  bool idle;
   {
     std::lock_guard lock(mutex_);
     owed_.Then(std::move(owed));
     ++queued_;
+    idle = idle_;
   }
-  wake_.notify_one();
+  // A busy writer looks for more when its commit ends; waking it costs the frame a system call.
+  if (idle) wake_.notify_one();
   return true;
 }
 
@@ -302,7 +306,9 @@ std::string SqlitePrefStore::SaveProblem() {
 void SqlitePrefStore::WriterLoop() {
   std::unique_lock lock(mutex_);
   for (;;) {
+    idle_ = true;
     wake_.wait(lock, [&] { return stop_ || !owed_.empty(); });
+    idle_ = false;
     if (owed_.empty()) break;  // stopping with nothing owed
     Owed work = std::move(owed_);
     owed_ = {};
@@ -357,9 +363,6 @@ bool SqlitePrefStore::Commit(const Owed& owed, std::string& why) {
   if (!good) {
     why = Reason(sqlite3_extended_errcode(db_)) + "：" + sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Step(rollback_);
-    return false;
   }
-  // Copy the journal back into the file now, so the journal never grows past one commit.
-  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  return true;
+  return good;
 }

@@ -101,6 +101,7 @@ class SqlitePrefStore : public IPrefStore {
   std::condition_variable done_;  // Flush: a commit ended
   Owed owed_;
   bool committing_ = false;
+  bool idle_ = false;  // the writer waits for work
   bool stop_ = false;
   bool hurry_ = false;                 // a flush waits: retry without the delay
   uint64_t queued_ = 0;                // writes handed over so far
