@@ -6,6 +6,7 @@
 
 #include "app/StateDump.h"
 #include "platform/Camera.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "platform/Button.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The state as one JSON object: scene, object tree, preference store and development log.
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 class Runtime;
 class IPrefStore;

@@ -17,6 +17,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/DataFolderLock.h"
 #include "platform/InputField.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceStore.h"

@@ -1,5 +1,6 @@
 #include "events/EventDataControl.h"
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 

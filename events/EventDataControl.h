@@ -8,7 +8,7 @@
 #include "events/EventResultData.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 class EventDataControl : public Component {
  public:

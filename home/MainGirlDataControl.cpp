@@ -1,5 +1,6 @@
 #include "home/MainGirlDataControl.h"
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 

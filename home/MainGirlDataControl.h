@@ -8,7 +8,7 @@
 
 #include "home/GirlTalkData.h"
 #include "platform/Component.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 class MainGirlDataControl : public Component {
  public:

@@ -114,9 +114,9 @@ void BuildCounters(GameObject* canvas) {
 // The floor, the girl and her bubble (world objects; the bubble is UI so its text wraps).
 void BuildGirl(Runtime& rt, GameObject* canvas) {
   GameObject* back = rt.CreateObject("Home_Background");
-  back->localPosition = {0, -5, 10};
   auto* backSprite = back->AddComponent<SpriteRenderer>();
   backSprite->sprite = rt.resources().LoadSprite("Image/Main/Home_Background");
+  back->localPosition = {0, -SpriteRenderer::PivotBelowCentre(backSprite->sprite.get(), 1280), 10};
   backSprite->sortingOrder = 0;
 
   rt.CreateObject("MainGirlData")->AddComponent<MainGirlDataControl>();

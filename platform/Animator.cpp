@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"

@@ -9,7 +9,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 class SpriteRenderer;
 

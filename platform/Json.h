@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-using Json = nlohmann::ordered_json;
+#include "platform/JsonFwd.h"
 
 #define SS_EXPAND(x) x
 #define SS_F1(a) f(#a, a);

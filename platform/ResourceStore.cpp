@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Assets.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 class ResourceStore {
  public:

@@ -14,4 +14,9 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   bool flipX = false;
   static constexpr float kPixelsPerUnit = 128.f;
+  // How far the pivot (the bottom edge) lies below the picture's centre, in world units: an object
+  // that far below a point centres its picture there, whatever margin the picture is drawn with.
+  static float PivotBelowCentre(const Sprite* s, float fallbackPixels) {
+    return (s && s->height > 0 ? static_cast<float>(s->height) : fallbackPixels) / 2 / kPixelsPerUnit;
+  }
 };

@@ -12,6 +12,7 @@ void StoryChangeBackGroundEffect::Awake() {
 void StoryChangeBackGroundEffect::EffectChangeBg(std::shared_ptr<Sprite> _Sprite) {
   if (!FadeOutBackground) return;
   FadeOutBackground->sprite = std::move(_Sprite);
+  FadeOutBackground->SetNativeSize();
   // With no earlier background there is nothing to fade from; a bare overlay would draw a white sheet.
   FadeOutBackground->SetEnabled(FadeOutBackground->sprite != nullptr);
   SetEnabled(true);

@@ -159,8 +159,10 @@ void StoryPlayer::GetNextStory() {
   ApplyExpression(L);
   // Before the background: the cross-fade starts from the picture shown until now.
   if (L.action != -1 && StoryAction_Control) StoryAction_Control->StoryAction(L.action);
-  if (L.background != "n" && Background && StoryData_Control)
+  if (L.background != "n" && Background && StoryData_Control) {
     Background->sprite = StoryData_Control->GetStoryBackground(L.background);
+    Background->SetNativeSize();
+  }
   ApplyView(L);
   ApplyName(L);
   if (L.text == "n") return;

@@ -1,5 +1,6 @@
 #include "work/GuestDataControl.h"
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 #include "work/GuestData.h"
 
 class GuestDataControl : public Component {

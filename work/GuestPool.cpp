@@ -1,6 +1,7 @@
 #include "work/GuestPool.h"
 
 #include "platform/Animator.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"

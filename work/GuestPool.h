@@ -7,7 +7,7 @@
 
 #include "core/WorkGuestData.h"
 #include "platform/Component.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 class GameObject;
 class GuestDataControl;

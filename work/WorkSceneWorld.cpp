@@ -43,7 +43,8 @@ void AddShadow(GameObject* o, float scale) {
 // The floor picture fills the view; the collection counter stands behind the delivery point.
 void BuildShop(Runtime& rt, World& w) {
   GameObject* floor = Root(rt, w, "Shop_Floor", {0, -5, 5});
-  Sprite(floor, "Image/Work/Shop_Floor", -100);
+  SpriteRenderer* picture = Sprite(floor, "Image/Work/Shop_Floor", -100);
+  floor->localPosition.y = -SpriteRenderer::PivotBelowCentre(picture->sprite.get(), 1280);
   GameObject* counter = Root(rt, w, "Counter", {0, 0.45f, 0.6f});
   counter->localScale = {0.9f, 0.9f, 1};
   Sprite(counter, "Image/Work/Counter", 10);

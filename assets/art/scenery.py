@@ -209,7 +209,8 @@ def lamp_post(x, base, h=300, lit=True):
 
 
 def tint(col, opacity):
-    return rect(0, 0, W, H, col, stroke=None, opacity=str(opacity))
+    # wider than the picture, so a picture drawn with margin round it is tinted to its edges
+    return rect(-W, -H, 3 * W, 3 * H, col, stroke=None, opacity=str(opacity))
 
 
 def glow(x, y, r, gid, col=P.LANTERN_GLOW, a=0.6):

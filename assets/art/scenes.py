@@ -79,7 +79,7 @@ def street():
              town(760, random.Random(8), scale=1.1), fog(720, opacity=0.45),
              rect(0, 820, W, 460, P.STONE, stroke=None),
              stairs(140, 580, 780, 1280, 11),
-             rect(0, 780, 150, 500, "#d8cdbd", sw=LW), rect(570, 780, 150, 500, "#d8cdbd", sw=LW),
+             rect(-40, 780, 190, 540, "#d8cdbd", sw=LW), rect(570, 780, 190, 540, "#d8cdbd", sw=LW),
              lantern_string(-10, 600, 730, 620, 6, sag=50, s=0.9),
              lantern_string(-10, 420, 730, 400, 5, sag=40, s=0.7),
              cat(640, 800, 1.1), lamp_post(80, 800, 260, lit=False),
@@ -126,7 +126,7 @@ def park():
     parts = [sky("sk", "#bfe3ef", "#f1f6e8"), clouds(rng, 100, 320, count=4),
              hills(640, "#a8d39a", 50, 2), hills(760, "#8cc47e", 40, 4),
              rect(0, 860, W, 420, "#9fd08a", stroke=None),
-             path("M260 1280 Q320 1000 420 860 L480 860 Q430 1000 520 1280 Z", "#ead9b8", INK, LW),
+             path("M260 1280 Q320 1000 420 860 L480 860 Q430 1000 520 1280 L532 1330 L250 1330 Z", "#ead9b8", INK, LW),
              tree(120, 900, 1.3), tree(610, 880, 1.1, "#8cc47e"),
              bench(430, 1040), lamp_post(660, 1120, 320, lit=False)]
     for _ in range(24):
@@ -148,8 +148,8 @@ def riverside():
              sea(680, "#8fbfd0", "#5f8fa8", "#fde3c2"),
              path("M-20 760 Q360 600 740 760 L740 790 Q360 640 -20 790 Z", "#b7694f", INK, LW),
              path("M100 790 L100 700 M360 790 L360 640 M620 790 L620 700", "none", INK, LW),
-             path("M0 1000 Q200 960 420 1010 T720 1000 L720 1280 L0 1280 Z", "#9fc28a", INK, LW),
-             path("M0 1120 Q300 1080 720 1130 L720 1280 L0 1280 Z", "#c9b894", INK, LW)]
+             path("M-40 1000 L0 1000 Q200 960 420 1010 T720 1000 L760 1000 L760 1320 L-40 1320 Z", "#9fc28a", INK, LW),
+             path("M-40 1122 L0 1120 Q300 1080 720 1130 L760 1134 L760 1320 L-40 1320 Z", "#c9b894", INK, LW)]
     for i in range(14):
         x = 20 + i * 52 + rng.uniform(-10, 10)
         parts.append(path(f"M{n(x)} 1030 Q{n(x - 6)} 960 {n(x + 8)} 920", "none", P.LEAF_DARK, 5))
@@ -284,7 +284,7 @@ def beach():
     rng = random.Random(101)
     parts = [sky("sk", "#9fd6ee", "#e9f6f4"), clouds(rng, 100, 360, count=4), circle(560, 220, 60, "#fff6c8", None),
              sea(560, P.SEA, P.SEA_DARK),
-             path("M0 860 Q200 820 380 860 T720 850 L720 1280 L0 1280 Z", "#f3dcae", INK, LW),
+             path("M-40 866 L0 860 Q200 820 380 860 T720 850 L760 846 L760 1320 L-40 1320 Z", "#f3dcae", INK, LW),
              path("M0 860 Q200 820 380 860 T720 850", "none", "#ffffff", 10, opacity="0.8"),
              path("M520 700 Q580 600 680 620 L720 640 L720 760 L500 760 Z", "#a29380", INK, LW),
              parasol(200, 1100)]
@@ -346,8 +346,9 @@ AIR = {
 }
 
 
-def air(name):
+def air(name, wide=False):
     fogs, light, corners = AIR[name]
+    x0, span = (-wide_mod().MX, wide_mod().WW) if wide else (0, W)
     out = []
     for i, (y, h, a, col) in enumerate(fogs):
         gid = f"airfog{i}"
@@ -355,16 +356,29 @@ def air(name):
             f'<stop offset="0" stop-color="{col}"/><stop offset="1" stop-color="{col}"/>',
             f'<stop offset="0" stop-color="{col}" stop-opacity="0"/><stop offset="0.5" stop-color="{col}" stop-opacity="{a}"/>'
             f'<stop offset="1" stop-color="{col}" stop-opacity="0"/>'))
-        out.append(rect(0, y - h / 2, W, h, f"url(#{gid})", stroke=None))
+        out.append(rect(x0, y - h / 2, span, h, f"url(#{gid})", stroke=None))
         # a couple of slow wisps drifting in the band, wider than they are tall
         out += [ellipse(x, y + dy, 170, h * 0.22, col, None, opacity=n(a * 0.7))
                 for x, dy in ((120 + i * 200, -h * 0.12), (560 - i * 160, h * 0.1))]
     x, y, r, col, a = light
     out.append(glow(x, y, r, "airlight", col, a))
     if corners:
-        out.append(rad_grad("airshade", [(0, "#3a2418", 0), (0.62, "#3a2418", 0), (1, "#3a2418", corners)], 0.5, 0.42, 0.75))
-        out.append(rect(0, 0, W, H, "url(#airshade)", stroke=None))
+        # the shade is an ellipse over the 720 x 1280 picture; outside it keeps its darkest tone
+        # (the ellipse's numbers are the one-decimal ones the pictures have always been drawn with)
+        stops = "".join(f'<stop offset="{o}" stop-color="#3a2418" stop-opacity="{n(a)}"/>' for o, a in ((0, 0), (0.6, 0), (1, corners)))
+        out.append(f'<defs><radialGradient id="airshade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" '
+                   f'gradientTransform="translate({n(W * 0.5)} {n(H * 0.4)}) scale({n(W * 0.8)} {n(H * 0.8)})">{stops}</radialGradient></defs>')
+        if wide:
+            m = wide_mod()
+            out.append(rect(-m.MX, -m.MY, m.WW, m.WH, "url(#airshade)", stroke=None))
+        else:
+            out.append(rect(0, 0, W, H, "url(#airshade)", stroke=None))
     return g(out)
+
+
+def wide_mod():
+    import wide
+    return wide
 
 
 def with_air(name, scene):
@@ -373,15 +387,101 @@ def with_air(name, scene):
     return lambda: g([scene(), air(name)])
 
 
-BACKGROUNDS = {
+SCENES = {
     "Shop_Day": shop_day, "Shop_Night": shop_night, "Street": street, "Market": market, "Park": park,
     "Riverside": riverside, "Library": library, "Rooftop": rooftop, "Festival": festival, "Station": station,
     "Room": room, "Beach": beach, "Sky": sky_scene, "Black": black, "White": white,
 }
-BACKGROUNDS = {k: with_air(k, f) for k, f in BACKGROUNDS.items()}
+BACKGROUNDS = {k: with_air(k, f) for k, f in SCENES.items()}
+
+
+# --- the same pictures with margin for taller and wider screens (wide.py) ---------------------------
+def margins():
+    """Per picture: what goes on above it and below it."""
+    import wide as Wd
+    night_planks = shade(P.WOOD_LIGHT, 0.8)
+    return {
+        "Shop_Day": (g([Wd.ceiling(), glow(360, 380, 520, "wsunglow", "#fff6d8", 0.35)]), Wd.planks_on(P.WOOD_LIGHT, 56)),
+        "Shop_Night": (g([Wd.ceiling(), Wd.band_tint(P.NIGHT, 0.28, True), glow(360, 160, 420, "wlampglow", a=0.45)]),
+                       g([Wd.planks_on(night_planks, 56), Wd.band_tint(P.NIGHT, 0.28, False)])),
+        "Street": (Wd.sky_top("wsk", "#cfe6ee", "#a9d2e4", cloud="#ffffff", cloud_n=2), Wd.steps_on()),
+        "Market": (Wd.sky_top("wsk", "#d8ecef", "#b4dae4"), Wd.ground_on("#d9cbb4", dots=(Wd.pebble,), count=10)),
+        "Park": (Wd.sky_top("wsk", "#bfe3ef", "#98cfe6", cloud="#ffffff", cloud_n=2),
+                 g([Wd.ground_on("#9fd08a", dots=(Wd.flower,), count=18),
+                    path("M260 1278 L226 1450 L571 1450 L520 1278 Z", "#ead9b8", INK, LW)])),
+        "Riverside": (Wd.sky_top("wsk", "#f4b889", "#e89a7a", cloud="#fde8d4", cloud_n=1), Wd.ground_on("#c9b894", dots=(Wd.pebble,), count=8)),
+        "Library": (Wd.flat(-Wd.MY, 2, "#e9d6b8"), Wd.planks_on("#c99a6a", 70)),
+        "Rooftop": (Wd.sky_top("wsk", "#f0a58a", "#e08a7a"), Wd.ground_on("#c9bfb2", dots=(Wd.pebble,), count=6)),
+        "Festival": (g([Wd.sky_top("wsk", "#1e2340", "#151a30", stars=14), Wd.band_tint("#2e3558", 0.25, True)]),
+                     g([Wd.ground_on("#5a4a5e"), Wd.band_tint("#2e3558", 0.25, False)])),
+        "Station": (Wd.sky_top("wsk", "#cfe3ee", "#aed0e4"), Wd.ground_on("#d9d2c4")),
+        "Room": (room_wall_top(), Wd.planks_on("#d9a06a", 60)),
+        "Beach": (Wd.sky_top("wsk", "#9fd6ee", "#7cc4e6", cloud="#ffffff", cloud_n=1), Wd.ground_on("#f3dcae", dots=(Wd.shell,), count=7)),
+        "Sky": (Wd.sky_top("wsk", "#8fcbe8", "#72b8e0", cloud="#ffffff", cloud_n=2), Wd.flat(H - 2, H + Wd.MY, "#f1f6f4")),
+        "Black": (Wd.flat(-Wd.MY, 2, "#000000"), Wd.flat(H - 2, H + Wd.MY, "#000000")),
+        "White": (Wd.flat(-Wd.MY, 2, "#ffffff"), Wd.flat(H - 2, H + Wd.MY, "#ffffff")),
+    }
+
+
+def room_wall_top():
+    import wide as Wd
+    return g([Wd.flat(-Wd.MY, 2, "#f6e3d2")] + [path(f"M{x} {-Wd.MY} L{x} 2", "none", "#f0d6c0", 16) for x in range(-40, W + Wd.MX, 80)])
+
+
+def shop_edge(night, floor_top=900):
+    """Beside the shop's counter: the wainscot and the bare floor, so the counter ends where it ends."""
+    import wide as Wd
+    col = P.WOOD_LIGHT if not night else shade(P.WOOD_LIGHT, 0.8)
+    part = [rect(0, floor_top - 160, W, 160, shade(P.WOOD, 1.1), stroke=None),
+            path(f"M0 {floor_top - 160} L{W} {floor_top - 160}", "none", INK, LW), planks(floor_top, H, col),
+            path(f"M0 {floor_top} L{W} {floor_top}", "none", INK, LW)]
+    if night:
+        part.append(rect(0, floor_top - 162, W, H - floor_top + 162, P.NIGHT, stroke=None, opacity="0.28"))
+    return Wd.beside(part)
+
+
+def festival_edge():
+    """Only one moon: beside the festival's moon the night sky goes on with stars, not its mirror."""
+    sky_part = [f'<defs><linearGradient id="wfsky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{H}">'
+                f'<stop offset="0" stop-color="#1e2340"/><stop offset="1" stop-color="#4a3f6e"/></linearGradient></defs>',
+                rect(W, 0, 130, 430, "url(#wfsky)", stroke=None), g(starfield(random.Random(83), 420, 12), f"translate({W} 0) scale(0.18 1)"),
+                rect(W, 0, 130, 430, "#2e3558", stroke=None, opacity="0.25")]
+    return g(sky_part)
+
+
+EDGES = {
+    "Festival": festival_edge,
+    "Shop_Day": lambda: shop_edge(False),
+    "Shop_Night": lambda: shop_edge(True),
+    "Library": lambda: wide_mod().beside([rect(0, 900, W, 380, "#b98a5a", stroke=None), planks(900, H, "#c99a6a", 8),
+                                          path("M0 900 L720 900", "none", INK, LW)]),
+}
+
+
+def wide_background(name):
+    import wide as Wd
+    top, bottom = margins()[name]
+    over = air(name, wide=True) if name in AIR else ""
+    edge = EDGES[name]() if name in EDGES else ""
+    return Wd.framed(SCENES[name](), top, bottom, over, edge)
+
+
+def wide_home():
+    import wide as Wd
+    edge = Wd.beside([planks(640, H, P.WOOD_LIGHT), path("M0 640 L720 640", "none", INK, LW)])
+    return Wd.framed(home_floor(), g([Wd.ceiling(), glow(360, 380, 520, "wsunglow", "#fff6d8", 0.35)]),
+                     Wd.planks_on(P.WOOD_LIGHT, 92), edge=edge)
+
+
+def wide_floor():
+    import wide as Wd
+    edge = Wd.beside([planks(330, H, P.WOOD_LIGHT, 14), path("M0 330 L720 330", "none", INK, LW)])
+    # the shelves go on mirrored; the rug and the counter end where they end, on bare floor
+    return Wd.framed(shop_floor(), Wd.ceiling(), g([Wd.planks_on(P.WOOD_LIGHT, 60), g(shop_counter(), "translate(0 900)")]),
+                     edge=edge)
 
 
 def images():
-    out = {f"Image/StoryBackground/{k}": (lambda f=f: doc(W, H, f())) for k, f in BACKGROUNDS.items()}
-    out["Image/Main/Home_Background"] = lambda: doc(W, H, home_floor())
+    out = {f"Image/StoryBackground/{k}": (lambda k=k: wide_background(k)) for k in SCENES}
+    out["Image/Main/Home_Background"] = wide_home
     return out

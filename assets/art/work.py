@@ -159,7 +159,7 @@ def shadow():
 
 
 def shop_floor():
-    return doc(720, 1280, scenes.shop_floor())
+    return scenes.wide_floor()
 
 
 def coupon(kind):

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Json.h"
 #include "platform/Prefab.h"
 #include "tests/support/TestWorld.h"
 

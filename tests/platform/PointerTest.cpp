@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/ScrollRect.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIFactory.h"
