@@ -1,8 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/StateDump.h"
 #include "platform/Camera.h"
@@ -21,6 +23,18 @@ void ScriptRunner::Frame() {
 }
 
 namespace {
+// A step the runner cannot even carry out (wrong shape, a file it cannot write): the script is at
+// fault, not the game, so the run ends with status 2.
+struct BadStep : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Vector2 TapPoint(const Json& t) {
+  if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number())
+    throw BadStep("tap needs [X, Y], two numbers");
+  return {t[0].get<float>(), t[1].get<float>()};
+}
+
 std::string Resolve(const std::string& base, const std::string& file) {
   std::filesystem::path p(file);
   return p.is_absolute() ? file : (std::filesystem::path(base) / p).string();
@@ -47,10 +61,10 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
   if (s.contains("frames") && !s.contains("key") && !s.contains("drag")) {
     for (int i = 0, n = s["frames"].get<int>(); i < n; ++i) Frame();
   } else if (s.contains("wait")) {
-    int n = static_cast<int>(s["wait"].get<double>() / dt_ + 0.5);
-    for (int i = 0; i < n; ++i) Frame();
+    const long n = std::lround(s["wait"].get<double>() / dt_);
+    for (long i = 0; i < n; ++i) Frame();
   } else if (s.contains("tap")) {
-    Vector2 p{s["tap"][0].get<float>(), s["tap"][1].get<float>()};
+    Vector2 p = TapPoint(s["tap"]);
     rt_.PointerDown(p);
     rt_.PointerUp(p);
     Frame();
@@ -83,7 +97,7 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     rt_.TextInput(s["text"].get<std::string>());
     Frame();
   } else if (s.contains("key")) {
-    if (s["key"] != "space") return error = "unknown key " + s["key"].dump(), false;
+    if (s["key"] != "space") return error = "unknown key " + JsonCodec::Dump(s["key"]), false;
     int n = s.value("frames", 1);
     rt_.input.space = true;
     for (int i = 0; i < n; ++i) Frame();
@@ -97,12 +111,12 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     clock_.Advance(s["advance_clock"].get<double>());
   } else if (s.contains("screenshot")) {
     std::string file = Resolve(base, s["screenshot"]);
-    if (!shoot_ || !shoot_(file, error)) return error = "screenshot " + file + ": " + error, false;
+    if (!shoot_ || !shoot_(file, error)) throw BadStep("screenshot " + file + ": " + error);
   } else if (s.contains("dump")) {
     std::string file = Resolve(base, s["dump"]);
     std::ofstream out(file);
-    out << StateDump::All(rt_).dump(2) << '\n';
-    if (!out) return error = "cannot write " + file, false;
+    out << JsonCodec::Dump(StateDump::All(rt_), 2) << '\n';
+    if (!out) throw BadStep("cannot write " + file);
   } else if (s.contains("expect")) {
     auto& e = s["expect"];
     if (e.contains("scene") && e["scene"] != rt_.sceneName())
@@ -114,8 +128,7 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     std::string t = s["expect_no_log"];
     if (Log::Contains(t)) return error = "a log line contains " + t, false;
   } else {
-    error = "unknown step";
-    return false;
+    throw BadStep("unknown step");
   }
   return true;
 }
@@ -125,13 +138,18 @@ int ScriptRunner::Run(const Json& steps, const std::string& base, std::string& e
     bool skipped = false;
     std::string why;
     bool ok = false;
+    const std::string step = "step " + std::to_string(i + 1) + " " + JsonCodec::Dump(steps[i]);
     try {
       ok = RunStep(steps[i], base, skipped, why);
     } catch (const Json::exception& e) {
-      why = std::string("malformed step: ") + e.what();
+      error = step + " is malformed: " + e.what();
+      return 2;
+    } catch (const BadStep& e) {
+      error = step + " cannot run: " + e.what();
+      return 2;
     }
     if (!ok) {
-      error = "step " + std::to_string(i + 1) + " " + steps[i].dump() + " failed: " + why;
+      error = step + " failed: " + why;
       return 1;
     }
   }

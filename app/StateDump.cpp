@@ -9,6 +9,30 @@
 
 namespace StateDump {
 namespace {
+bool IsUtf8(const std::string& s) {
+  try {
+    (void)Json(s).dump();
+    return true;
+  } catch (const Json::exception&) {
+    return false;
+  }
+}
+
+std::string Base64(const std::string& bytes) {
+  static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[(n >> 18) & 63];
+    out += kDigits[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
+  }
+  return out;
+}
+
 Json Node(const GameObject* o) {
   Json n = Json::object();
   n["name"] = o->name();
@@ -44,8 +68,10 @@ Json Prefs(const IPrefStore& store) {
   for (auto& [k, v] : store.All()) {
     if (v.isInt)
       o[k] = v.i;
-    else
+    else if (IsUtf8(v.s))
       o[k] = v.s;
+    else
+      o[k] = Json{{kNotUtf8, Base64(v.s)}};
   }
   return o;
 }

@@ -7,6 +7,9 @@ class IPrefStore;
 
 namespace StateDump {
 Json Objects(const Runtime& rt);
+// Key to value. A text that is not valid UTF-8 (a damaged save) cannot stand in JSON as it is: it
+// becomes {"not_utf8_base64": "<its bytes in base64>"}, so the dump still works and keeps every byte.
+inline constexpr const char* kNotUtf8 = "not_utf8_base64";
 Json Prefs(const IPrefStore& store);
 Json All(const Runtime& rt);
 }  // namespace StateDump

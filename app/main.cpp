@@ -1,6 +1,7 @@
 // starshop: picks a backend from the command line, registers the scenes and runs the loop.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +43,10 @@ int Fatal(const std::string& message) {
 
 std::unique_ptr<SqlitePrefStore> OpenStore(const std::string& dataDir, std::string& error) {
   std::error_code ec;
+  // Folders made here are the player's alone (0700); an existing folder keeps its mode.
+  const mode_t old = umask(077);
   std::filesystem::create_directories(dataDir, ec);
+  umask(old);
   if (ec) {
     error = "cannot create the data directory " + dataDir + ": " + ec.message();
     return nullptr;
@@ -74,10 +78,11 @@ bool Screenshot(Runtime& rt, int w, int h, const std::string& file, std::string&
     out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_BlitScaled(canvas, nullptr, out, nullptr);
   }
-  std::filesystem::create_directories(
-      std::filesystem::path(file).parent_path().empty() ? "." : std::filesystem::path(file).parent_path());
-  bool ok = IMG_SavePNG(out, file.c_str()) == 0;
-  if (!ok) error = IMG_GetError();
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  bool ok = !ec && IMG_SavePNG(out, file.c_str()) == 0;
+  if (!ok) error = ec ? "cannot create " + folder.string() + ": " + ec.message() : IMG_GetError();
   if (out != canvas) SDL_FreeSurface(out);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(canvas);
@@ -88,7 +93,7 @@ int DumpPrefs(const CommandLine& cl) {
   std::string error;
   auto store = OpenStore(cl.ResolvedDataDir(), error);
   if (!store) return Fatal(error);
-  std::cout << StateDump::Prefs(*store).dump(2) << '\n';
+  std::cout << JsonCodec::Dump(StateDump::Prefs(*store), 2) << '\n';
   return 0;
 }
 

@@ -1,9 +1,12 @@
 #include "core/LocalDataControl.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
+#include "core/Saturate.h"
 #include "core/SaveHooks.h"
 #include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
@@ -66,9 +69,36 @@ void LocalDataControl::Init() {
     EventData_Control->SetEventResultStatus(i, LocalGameCharacterData_Arr[i].EndIndex);
 }
 
+// Money and achievement outside 0 .. 2^31-1 (a damaged or edited save) would make the whole
+// record unreadable: they are clamped into range instead, after the original is copied aside.
+void LocalDataControl::ClampStoredCounters() {
+  auto stored = prefs().Get(kPlayerKey);
+  Json j;
+  std::string error;
+  if (!stored || stored->isInt || !JsonCodec::Parse(stored->s, j, kPlayerKey, error) || !j.is_object()) return;
+  std::string changes;
+  for (const char* field : {"Money", "Achievement"}) {
+    auto it = j.find(field);
+    if (it == j.end() || !it->is_number_integer()) continue;
+    const int64_t value = it->is_number_unsigned()
+                              ? static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX))
+                              : it->get<int64_t>();
+    const int64_t clamped = std::clamp<int64_t>(value, 0, INT32_MAX);
+    if (clamped == value) continue;
+    changes += std::string(changes.empty() ? "" : "，") + field + " " + std::to_string(value) + " 改為 " +
+               std::to_string(clamped);
+    *it = clamped;
+  }
+  if (changes.empty()) return;
+  const std::string copyKey = StoredValue::CopyAside(prefs(), kPlayerKey, stored->s);
+  Log::Error("存檔的數值超出範圍：" + changes + "（原本的紀錄另存為 " + copyKey + "）");
+  prefs().SetString(kPlayerKey, JsonCodec::Dump(j));
+}
+
 void LocalDataControl::LoadPlayer() {
   auto stored = prefs().Get(kPlayerKey);
   const bool tooShort = !stored || (!stored->isInt && stored->s.size() < 2);
+  if (!tooShort) ClampStoredCounters();
   if (tooShort || !StoredValue::Read(prefs(), kPlayerKey, Player_Data) || Player_Data.Name.empty()) {
     IsFirst = true;
     return;
@@ -158,9 +188,9 @@ void LocalDataControl::ChangeName(const std::string& _name) {
 
 void LocalDataControl::SavePlayerData() { StoredValue::Write(prefs(), kPlayerKey, Player_Data); }
 
-int32_t LocalDataControl::DateTimeToStamp(int64_t time) const {
+int64_t LocalDataControl::DateTimeToStamp(int64_t time) const {
   // The epoch written in local wall time lies one UTC offset after 0.
-  return static_cast<int32_t>(time - Runtime::Current()->clock().UtcOffsetSeconds());
+  return time - Runtime::Current()->clock().UtcOffsetSeconds();
 }
 
 void LocalDataControl::SavePlayerWorkTime() {
@@ -172,12 +202,12 @@ void LocalDataControl::SavePlayerWorkTime() {
 }
 
 void LocalDataControl::AddMoney(int _Value) {
-  Player_Data.Money += _Value;
+  Player_Data.Money = Saturate::Add(Player_Data.Money, _Value);
   SavePlayerData();
 }
 
 void LocalDataControl::AddAchievement(int _Value) {
-  Player_Data.Achievement += _Value;
+  Player_Data.Achievement = Saturate::Add(Player_Data.Achievement, _Value);
   SavePlayerData();
 }
 

@@ -63,9 +63,10 @@ class LocalDataControl : public Component {
   void GetTempGuestList();
   void SaveTempGuestList();
   void CleanTempGuestList();
-  // Whole seconds from 1970-01-01 00:00:00 UTC to a local wall time (IClock::LocalSeconds form),
-  // truncated to 32 bits: the Unix time of that moment.
-  int32_t DateTimeToStamp(int64_t time) const;
+  // Whole seconds from 1970-01-01 00:00:00 UTC to a local wall time (IClock::LocalSeconds form):
+  // the Unix time of that moment, in 64 bits (WorkTime is decimal text, so old saves read the same
+  // and stamps after January 2038 keep counting).
+  int64_t DateTimeToStamp(int64_t time) const;
   void GetGirlIllustrated_Data();
   void GetGuestIllustrated_Data();
   void SaveGirlIllustrated_Data();
@@ -98,6 +99,7 @@ class LocalDataControl : public Component {
  private:
   IPrefStore& prefs() const;
   void LoadPlayer();
+  void ClampStoredCounters();
   void LoadCharacter(int index);
   void SaveCharacter(int index);
   bool ValidCharacter(int index, const char* operation) const;

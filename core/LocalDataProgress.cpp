@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalDataControl.h"
+#include "core/Saturate.h"
 #include "core/SingletonObject.h"
 #include "core/StoredValue.h"
 #include "platform/Log.h"
@@ -51,7 +52,10 @@ void LocalDataControl::ApplyAnswer(LocalEventData& entry, int answer) {
 }
 
 void LocalDataControl::AddCharacherScore(int _Index, int _Value) {
-  if (ValidCharacter(_Index + 1, "AddCharacherScore")) LocalGameCharacterData_Arr[_Index + 1].Socre += _Value;
+  if (ValidCharacter(_Index + 1, "AddCharacherScore")) {
+    auto& score = LocalGameCharacterData_Arr[_Index + 1].Socre;
+    score = Saturate::Add(score, _Value);
+  }
 }
 
 void LocalDataControl::SetEventSelect(const std::string& _SelectName, int _ChapterIndex) {
@@ -63,7 +67,8 @@ void LocalDataControl::SaveEventData(int beau, int Point, int Index, const Story
     ApplyAnswer(*entry, Index == 0 ? 1 : 2);
   const int scored = beau >= 0 ? beau + 1 : 0;
   if (!ValidCharacter(scored, "SaveEventData")) return;
-  if (beau >= 0) LocalGameCharacterData_Arr[scored].Socre += Point;
+  if (beau >= 0)
+    LocalGameCharacterData_Arr[scored].Socre = Saturate::Add(LocalGameCharacterData_Arr[scored].Socre, Point);
   SaveCharacter(scored);
   if (scored != s.Character_Index && ValidCharacter(s.Character_Index, "SaveEventData"))
     SaveCharacter(s.Character_Index);

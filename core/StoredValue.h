@@ -1,19 +1,25 @@
 #pragma once
 // Reading and writing save values with the store's damage rules: text that does not decode is
-// logged with its key, copied aside under key + ".corrupt" and then treated as missing, so the
+// logged with its key, copied aside under key + ".corrupt.N" and then treated as missing, so the
 // caller's rebuild never destroys the only copy.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/Services.h"
 
 namespace StoredValue {
 
+// Copies the raw value, byte for byte, to "<key>.corrupt.N" with N one past the highest copy of
+// that key; only the last five copies are kept. Returns the copy's key.
+std::string CopyAside(IPrefStore& prefs, const std::string& key, const std::string& raw);
+
 // Copies the raw value aside and logs why it could not be read.
 void SetAside(IPrefStore& prefs, const std::string& key, const std::string& raw, const std::string& why);
 
-// The integer under key; a missing key reads as 0. A text where an integer belongs is set aside
-// and reads as 0 too.
+// The integer under key; a missing key reads as 0. A text where an integer belongs, or an integer
+// beyond 32 bits, is set aside and reads as 0 too.
 int32_t ReadInt(IPrefStore& prefs, const std::string& key);
 
 // Decodes the JSON text under key into out. False when the text is empty or does not decode; out is

@@ -2,13 +2,16 @@
 
 #include "audio/ButtonAudio.h"
 #include "core/SenceFadeEffect.h"
+#include "gallery/IllustratedGroupControl.h"
 #include "home/ClickRange.h"
 #include "home/DialogClass.h"
+#include "home/GalleryPageBuilder.h"
 #include "home/MainGirControl.h"
 #include "home/MainGirlClass.h"
 #include "home/MainGirlDataControl.h"
 #include "home/MainPageControl.h"
 #include "home/PlayAgain.h"
+#include "home/SettingPageBuilder.h"
 #include "home/SystemDialogControl.h"
 #include "home/TalkDialog.h"
 #include "home/UIControl.h"
@@ -165,7 +168,7 @@ void BuildMainScene(Runtime& rt) {
   event->gameObject()->SetActive(false);
   Button* gallery = IconButton(canvas, "Cg_Illustrated_Btn", "Image/UI/Icon_Gallery", "劇情圖鑑", {280, -170});
   Button* settings = IconButton(canvas, "Setting_Button", "Image/UI/Icon_Settings", "設定", {-280, -330});
-  settings->gameObject()->SetActive(false);
+  Button* pictures = IconButton(canvas, "Illustrated_Button", "Image/UI/Icon_Gallery", "圖鑑", {-280, -170});
 
   Button* allOver = WideButton(canvas, "AllOver_Btn", "Image/UI/Icon_Story", "完結篇", {0, kButtonRowY - 130});
   Button* story = WideButton(canvas, "Story_Button", "Image/UI/Icon_Story", "看劇情", {-172, kButtonRowY});
@@ -173,6 +176,13 @@ void BuildMainScene(Runtime& rt) {
   Button* work = WideButton(canvas, "Work_Button", "Image/UI/Icon_Work", "去顧店", {172, kButtonRowY});
 
   BuildGirl(rt, canvas);
+
+  IllustratedGroupControl* galleryPage = GalleryPageBuilder::Build(canvas);
+  pictures->onClick.AddPersistentListener([galleryPage] { GalleryPageBuilder::Open(galleryPage, 0); });
+  gallery->onClick.AddPersistentListener(
+      [galleryPage] { GalleryPageBuilder::Open(galleryPage, IllustratedGroupControl::kStoryTab); });
+  GameObject* settingPage = SettingPageBuilder::Build(canvas);
+  settings->onClick.AddPersistentListener([settingPage] { SettingPageBuilder::Open(settingPage); });
 
   DialogClass* storyDialog = Dialog(canvas, "StoryPage", "", "確定", "取消");
   storyDialog->SelectB->onClick.AddPersistentListener([storyDialog] { storyDialog->Close(); });

@@ -5,4 +5,5 @@ namespace BuildSettings {
 extern const char* const kVersion;         // the game's version, "major.minor.patch"
 extern const char* const kAdsAppKey;       // the key the ad service is initialised with
 extern const char* const kDefaultContent;  // the staged content tree, when --content is not given
+extern const char* const kMakerUrl;        // the maker's page, opened from the settings page
 }  // namespace BuildSettings

@@ -2,10 +2,13 @@
 // The JSON codec. A record declares its fields once, in order, with FIELDS(...); the codec maps it
 // to a JSON object with those keys in that order. Unknown keys are ignored and missing keys keep the
 // field's default. A decode error names the source, the key and the position.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/JsonFwd.h"
@@ -130,11 +133,20 @@ bool FromJson(const Json& j, T& out, std::string& error) {
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     if (!j.is_number_integer()) return error = "expected an integer", false;
+    // Out of the field's range is an error, never a silent wrap into some other value.
+    using L = std::numeric_limits<T>;
+    const bool fits = j.is_number_unsigned() ? std::cmp_less_equal(j.get<uint64_t>(), L::max())
+                                             : std::cmp_greater_equal(j.get<int64_t>(), L::min()) &&
+                                                   std::cmp_less_equal(j.get<int64_t>(), L::max());
+    if (!fits) return error = "integer out of range", false;
     out = j.get<T>();
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return error = "expected a number", false;
-    out = j.get<T>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      return error = "number out of range", false;
+    out = static_cast<T>(d);
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) return error = "expected a string", false;
@@ -147,11 +159,21 @@ bool FromJson(const Json& j, T& out, std::string& error) {
 }
 
 // Text forms. Decoding reports "<source>: <position or key>: <what>" through error.
+// Text that is not valid UTF-8 (it can only come from a damaged save) is written with U+FFFD in
+// place of the broken bytes rather than throwing in the middle of a save.
+std::string Dump(const Json& j, int indent = -1);
+
 template <class T>
 std::string ToText(const T& value) {
-  return ToJson(value).dump();
+  return Dump(ToJson(value));
 }
 
+// Deeper nesting than any of our files has is refused before it can exhaust the stack of the
+// recursive walks (decoding, dumping) that follow a parse.
+inline constexpr int kMaxDepth = 256;
+
+// Every failure of the JSON library (syntax, numbers out of range such as 1e400, nesting) is
+// caught here and reported as "<source>: <where>: <what>".
 bool Parse(const std::string& text, Json& out, const std::string& source, std::string& error);
 
 template <class T>
@@ -159,7 +181,13 @@ bool FromText(const std::string& text, T& out, const std::string& source, std::s
   Json j;
   if (!Parse(text, j, source, error)) return false;
   std::string inner;
-  if (!FromJson(j, out, inner)) {
+  bool ok = false;
+  try {
+    ok = FromJson(j, out, inner);
+  } catch (const Json::exception& e) {
+    inner = e.what();
+  }
+  if (!ok) {
     error = source + ": " + inner;
     return false;
   }

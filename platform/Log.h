@@ -16,7 +16,10 @@ class Log {
   static std::vector<std::string> Lines();
   static bool Contains(const std::string& text);
   static void Clear();
-  // Also append every line to this file ("" stops). Quiet: no stderr (tests, benchmarks).
+  // Also append every line to this file ("" stops), created owner-only. Past kRotateBytes the
+  // file becomes path + ".1" (one old copy kept) and a new one starts.
+  static constexpr size_t kRotateBytes = 1 << 20;
   static void SetFile(const std::string& path);
+  // Quiet: no stderr (tests, benchmarks).
   static void SetQuiet(bool quiet);
 };

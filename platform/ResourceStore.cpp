@@ -42,8 +42,20 @@ void ResourceStore::SetDecodePixels(bool on) { g_decode = on; }
 
 ResourceStore::ResourceStore(std::string root) : root_(std::move(root)) {}
 
+// Content names come from content files: one that climbs out of the content folder ("../..") or
+// names an absolute path is refused, so a file can only ever reach the game's own content.
+bool ResourceStore::InsideRoot(const std::string& path) {
+  const fs::path p = fs::path(path).lexically_normal();
+  if (p.is_absolute() || p.has_root_name() || (!p.empty() && *p.begin() == "..")) {
+    Log::Error("資源路徑超出內容資料夾，不讀取：" + path);
+    return false;
+  }
+  return true;
+}
+
 std::optional<std::string> ResourceStore::FindFile(const std::string& path,
                                                    const std::vector<std::string>& exts) const {
+  if (!InsideRoot(path)) return std::nullopt;
   std::error_code ec;
   for (auto& e : exts) {
     fs::path p = fs::path(root_) / (path + e);
@@ -55,6 +67,7 @@ std::optional<std::string> ResourceStore::FindFile(const std::string& path,
 std::vector<std::string> ResourceStore::ListFiles(const std::string& folder,
                                                   const std::vector<std::string>& exts) const {
   std::vector<std::string> names;
+  if (!InsideRoot(folder)) return names;
   std::error_code ec;
   fs::path dir = fs::path(root_) / folder;
   if (!fs::is_directory(dir, ec)) return names;

@@ -31,6 +31,7 @@ class ResourceStore {
   static void SetDecodePixels(bool on);
 
  private:
+  static bool InsideRoot(const std::string& path);
   std::optional<std::string> FindFile(const std::string& path, const std::vector<std::string>& exts) const;
   std::string root_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;

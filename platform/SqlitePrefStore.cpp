@@ -1,10 +1,14 @@
 #include "platform/SqlitePrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -77,13 +81,38 @@ SqlitePrefStore::SqlitePrefStore(const std::string& file, Options options) : fil
 
 SqlitePrefStore::~SqlitePrefStore() { Close(); }
 
+// Makes the save file owner-only through its own descriptor. O_NOFOLLOW refuses a symlink at the
+// path, so the mode of whatever it points at is never changed. errno tells why it failed.
+bool SqlitePrefStore::RestrictFile() {
+  const int fd = open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const int why = errno;
+    error_ = "cannot open the save file " + file_ + ": " + std::strerror(why);
+    errno = why;
+    return false;
+  }
+  struct stat st {};
+  const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, 0600) == 0;
+  if (!ok) error_ = "the save file " + file_ + " is not a plain file that can be made private";
+  close(fd);
+  errno = 0;
+  return ok;
+}
+
 void SqlitePrefStore::Open() {
   const bool readOnly = options_.readOnly;
   readOnly_ = readOnly;
   values_.clear();
-  // Create the file with owner-only permissions before SQLite opens it.
+  state_ = State::Unusable;
+  // A file that cannot be written at all (read-only disk or file) is still read below.
+  if (!readOnly && !RestrictFile()) {
+    if (errno != EROFS && errno != EACCES) return;
+    error_.clear();
+  }
+  // The journal files SQLite creates beside it are owner-only too; NOFOLLOW keeps SQLite from
+  // opening a symlink put in the file's place after the check.
   mode_t old = umask(077);
-  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW;
   int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
   umask(old);
   auto fail = [&](State state, const std::string& what) {
@@ -94,7 +123,6 @@ void SqlitePrefStore::Open() {
     db_ = nullptr;
   };
   if (rc != SQLITE_OK) return fail(IsDamage(rc) ? State::Damaged : State::Unusable, "cannot open the save file");
-  if (!readOnly) chmod(file_.c_str(), 0600);
   // Opening waits only briefly for another connection: it runs before the first frame.
   sqlite3_busy_timeout(db_, 200);
   readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;

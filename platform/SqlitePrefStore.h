@@ -71,6 +71,7 @@ class SqlitePrefStore : public IPrefStore {
     bool empty() const { return !clearAll && keys.empty(); }
     void Then(Owed&& later);
   };
+  bool RestrictFile();
   void Open();
   int IntegrityCheck(std::string& verdict);
   bool Prepare();

@@ -104,13 +104,93 @@ def find_names_file(root):
 
 # ---------- files ----------
 
+INT32 = (-2**31, 2**31 - 1)
+MAX_DEPTH = 256  # the game refuses deeper nesting
+
+
+class OutOfRange(ValueError):
+    pass
+
+
+def _strict_float(text):
+    value = float(text)
+    if value in (float("inf"), float("-inf")):
+        raise OutOfRange(f"number {text} is beyond a double")
+    return value
+
+
+def _refuse_constant(text):
+    raise OutOfRange(f"{text} is not JSON")
+
+
+def _check_numbers(key, value):
+    """Integers the game reads into 32 bits must fit them."""
+    if isinstance(value, list):
+        for v in value:
+            _check_numbers(key, v)
+    elif isinstance(value, int) and not isinstance(value, bool) and not INT32[0] <= value <= INT32[1]:
+        raise OutOfRange(f"{key}: integer {value} does not fit 32 bits")
+
+
+def _checked_object(pairs):
+    for key, value in pairs:
+        try:
+            _check_numbers(key, value)
+        except OutOfRange as err:
+            raise OutOfRange(f"{key}: {err}" if not str(err).startswith(key) else str(err)) from None
+    return dict(pairs)
+
+
+def _depth(text):
+    deepest = depth = 0
+    in_string = escape = False
+    for c in text:
+        if in_string:
+            if escape:
+                escape = False
+            elif c == "\\":
+                escape = True
+            elif c == '"':
+                in_string = False
+        elif c == '"':
+            in_string = True
+        elif c in "[{":
+            depth += 1
+            deepest = max(deepest, depth)
+        elif c in "]}":
+            depth -= 1
+    return deepest
+
+
+def strict_loads(text):
+    """json.loads as the game reads: no numbers beyond a double (1e400), no NaN or Infinity,
+    integers within 32 bits, nesting at most MAX_DEPTH."""
+    if _depth(text) > MAX_DEPTH:
+        raise OutOfRange(f"nested deeper than {MAX_DEPTH} levels")
+    data = json.loads(text, parse_float=_strict_float, parse_constant=_refuse_constant,
+                      object_pairs_hook=_checked_object)
+    _check_numbers("top level", data)
+    return data
+
+
 def load_json(report, path):
     try:
         with open(path, encoding="utf-8") as f:
-            return json.load(f)
+            return strict_loads(f.read())
     except (OSError, ValueError) as err:
         report.bad(path, f"cannot read JSON: {err}")
         return None
+
+
+def check_every_json(report, root):
+    """Every JSON file of the tree, read as the game reads it; files checked elsewhere already
+    have their own report."""
+    reported = {p.split(": ", 1)[0] for p in report.problems}
+    for folder, _, files in os.walk(root):
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            if name.endswith(".json") and report.rel(path) not in reported:
+                load_json(report, path)
 
 
 def load_array(report, path):
@@ -228,6 +308,10 @@ def check_jumps(report, path, i, line, lines):
         target = line[key]
         if not 0 <= target < len(lines):
             report.bad(path, f"line {i}: {key} {target} outside 0..{len(lines) - 1}")
+        elif target == i:
+            # Earlier lines are fine (a question asked again); its own line shows the same
+            # choice for ever.
+            report.bad(path, f"line {i}: {key} jumps to its own line, the choice can never finish")
         elif lines[target]["action"] == END_ACTION:
             report.bad(path, f"line {i}: {key} points straight at an end line")
 
@@ -422,6 +506,8 @@ def check_routes(report, root, names):
     for index, (folder_name, first, count, endings) in enumerate(ROUTES):
         folder = os.path.join(story, folder_name)
         chapters = check_folder(report, folder, names)
+        if index == 0 and not chapters:
+            report.bad(folder, "no readable first chapter: a new player would be stuck on the name page")
         if chapters:
             numbers.update(n for _, n, _ in chapters)
             check_numbers(report, folder, chapters, first, count)
@@ -472,6 +558,22 @@ def check_all_end(report, story, names):
 
 # ---------- guest weights, talk and gallery (checked when present) ----------
 
+def check_guests(report, root):
+    path = os.path.join(root, "TextAsset", "Guest", "Guest_WorkData.json")
+    if not os.path.isfile(path):
+        report.missing(path, "guest catalogue")
+        return
+    rows = load_json(report, path)
+    if rows is None:
+        return
+    if not isinstance(rows, list) or not rows:
+        report.bad(path, "needs a non-empty JSON array of guests: an empty shop never fills")
+        return
+    for i, row in enumerate(rows):
+        if not isinstance(row, dict) or row.get("ID") != i:
+            report.bad(path, f"guest {i}: ID must equal its position")
+
+
 def check_weights(report, root, numbers):
     path = os.path.join(root, "TextAsset", "Guest", "Guest_Weights.json")
     if not os.path.isfile(path):
@@ -482,6 +584,8 @@ def check_weights(report, root, numbers):
         if rows is not None:
             report.bad(path, "not a JSON array")
         return
+    if not rows:
+        report.bad(path, "no rows: no guest can ever be drawn")
     keys = ["No"] + [f"type{t}" for t in range(1, 9)]
     for i, row in enumerate(rows):
         if not isinstance(row, dict) or any(not isinstance(row.get(k), int) for k in keys):
@@ -609,10 +713,12 @@ def main(argv):
         names = parse_names(f.read())
     report = Report(root, args["complete"])
     numbers = check_routes(report, root, names)
+    check_guests(report, root)
     check_weights(report, root, numbers)
     check_talk(report, root)
     check_gallery(report, root)
     content_files.check_files(report, root)
+    check_every_json(report, root)
     for note in report.notes:
         print(note, file=sys.stderr)
     if report.problems:

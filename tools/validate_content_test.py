@@ -31,6 +31,21 @@ def aim_at_end_line(lines):
     lines[c]["JumpB"] = next(i for i in range(c, len(lines)) if lines[i]["action"] == 9)
 
 
+def jump_to_itself(lines):
+    c = choice_index(lines)
+    lines[c]["JumpA"] = c
+
+
+def jump_back(lines):
+    """A choice that asks again from the line before it: valid. Option B goes on into the A
+    branch, whose end line becomes a plain line flowing into the B branch, so every line plays."""
+    c = choice_index(lines)
+    a_end = next(i for i in range(lines[c]["JumpA"], len(lines)) if lines[i]["action"] == 9)
+    lines[c]["JumpB"] = lines[c]["JumpA"]
+    lines[c]["JumpA"] = c - 1
+    lines[a_end] = dict(lines[a_end - 1], No=a_end)
+
+
 def drop_last(lines):
     lines.pop()
 
@@ -73,6 +88,7 @@ CASES = [
     ("jump before the start", COMMON, set_field(choice_index, "JumpB", -1),
      "outside"),
     ("jump at an end line", COMMON, aim_at_end_line, "straight at an end line"),
+    ("jump to its own line", COMMON, jump_to_itself, "jumps to its own line"),
     ("unknown picture", COMMON, set_field(lambda ls: 1, "picture", "Nobody"), "picture"),
     ("unknown music", COMMON, set_field(lambda ls: 2, "BGM", "BGM_99"), "BGM"),
     ("unknown sound", COMMON, set_field(lambda ls: 2, "SE", "Boing"), "SE"),
@@ -131,6 +147,15 @@ def main():
         code, out = run(root)
         if code != 1 or "route C cannot be reached" not in out:
             failures.append(f"unreachable route: exit {code}, report:\n{out}")
+        # A jump back to an earlier line stays allowed.
+        shutil.rmtree(root)
+        shutil.copytree(clean, root)
+        lines = load(os.path.join(root, COMMON))
+        jump_back(lines)
+        save(os.path.join(root, COMMON), lines)
+        code, out = run(root)
+        if code != 0:
+            failures.append(f"a jump back to an earlier line was refused: exit {code}:\n{out}")
         # A story picture whose only line is cut from the finale is reported against the catalogue.
         shutil.rmtree(root)
         shutil.copytree(clean, root)

@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 #include "work/GuestControl.h"
+#include "work/GuestPool.h"
 #include "work/PlayerControl.h"
 #include "work/WalkTarget.h"
 
@@ -33,6 +34,13 @@ void GuestClass::LieOnTop(bool on) {
 }
 
 void GuestClass::FindCollaborators() {
+  // A pooled guest asks its pool, which searches once for all of them.
+  GameObject* holder = gameObject()->parent();
+  if (auto* pool = holder ? holder->GetComponent<GuestPool>() : nullptr) {
+    if (!Player_Control) Player_Control = pool->Player();
+    if (!Guest_Control) Guest_Control = pool->Spawner();
+    return;
+  }
   Runtime* rt = Runtime::Current();
   if (!Player_Control) Player_Control = rt->Find<PlayerControl>();
   if (!Guest_Control) Guest_Control = rt->Find<GuestControl>();

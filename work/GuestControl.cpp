@@ -124,7 +124,15 @@ void GuestControl::SpawnLastTimeGuest(int64_t _Value) {
 void GuestControl::SetTempGuest(const std::vector<WorkGuestData>& _DataList) {
   const int types = GuestData_Control ? static_cast<int>(GuestData_Control->Guest_WorkData_List.size()) : 0;
   const int looks = Guest_Pool ? static_cast<int>(Guest_Pool->Anim_Arr.size()) : 0;
+  size_t considered = 0;
   for (const WorkGuestData& d : _DataList) {
+    if (CurrentNum >= kLargestCrowd) {
+      Log::Error("存下的客人有 " + std::to_string(_DataList.size()) + " 位，店裡最多只會有 " +
+                 std::to_string(kLargestCrowd) + " 位，其餘 " + std::to_string(_DataList.size() - considered) +
+                 " 筆不還原");
+      return;
+    }
+    ++considered;
     Vector3 p;
     if (d.Type < 0 || d.Type >= types || d.Type >= looks) {
       Log::Error("存下的客人種類 " + std::to_string(d.Type) + " 沒有樣板，略過這位客人");

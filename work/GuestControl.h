@@ -21,6 +21,9 @@ class GuestControl : public Component, public IGuestCrowd {
   COMPONENT(GuestControl)
   static constexpr int kFirstVisitGuests = 20;
   static constexpr int kBuffLimit = 50;
+  // The most guests the rules can bring (a buff-2 tick at 49 brings two): a saved crowd beyond it
+  // is damaged or edited, and only this many come back.
+  static constexpr int kLargestCrowd = kBuffLimit + 1;
   static constexpr int kAttemptsPerRound = 4;
 
   RandomHelperControl* RandomHelper_Control = nullptr;

@@ -6,7 +6,9 @@
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"
 #include "work/GuestClass.h"
+#include "work/GuestControl.h"
 #include "work/GuestDataControl.h"
+#include "work/PlayerControl.h"
 
 namespace {
 const char* kPrototype = "Prefabs/Work/Prototype/Prefab";
@@ -92,6 +94,16 @@ GameObject* GuestPool::GetGuestToList() const {
     if (x > -kMiddleHalfWidth && x < kMiddleHalfWidth) last = g;
   }
   return last;
+}
+
+PlayerControl* GuestPool::Player() const {
+  if (!Player_Control) Player_Control = Runtime::Current()->Find<PlayerControl>();
+  return Player_Control;
+}
+
+GuestControl* GuestPool::Spawner() const {
+  if (!Guest_Control) Guest_Control = Runtime::Current()->Find<GuestControl>();
+  return Guest_Control;
 }
 
 std::vector<WorkGuestData> GuestPool::SaveTempGuestData() const {

@@ -10,7 +10,9 @@
 #include "platform/JsonFwd.h"
 
 class GameObject;
+class GuestControl;
 class GuestDataControl;
+class PlayerControl;
 struct AnimationSet;
 
 class GuestPool : public Component {
@@ -31,8 +33,14 @@ class GuestPool : public Component {
   std::shared_ptr<AnimationSet> GetEffectiveController(int _Index) const;
   void OverrideAnimationClip(GameObject* guest, const std::shared_ptr<AnimationSet>& base) const;
   std::vector<WorkGuestData> SaveTempGuestData() const;
+  // The shopkeeper and the spawner, looked up once for the whole pool rather than by every guest
+  // (a search walks the whole scene, so per-guest searches grew with the square of the crowd).
+  PlayerControl* Player() const;
+  GuestControl* Spawner() const;
 
  private:
+  mutable PlayerControl* Player_Control = nullptr;
+  mutable GuestControl* Guest_Control = nullptr;
   GameObject* MakeGuest();
   void Dress(GameObject* guest, int _Index);
   GuestDataControl* GuestData_Control = nullptr;

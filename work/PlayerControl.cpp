@@ -4,6 +4,7 @@
 
 #include "audio/AudioControl.h"
 #include "core/LocalDataControl.h"
+#include "core/Saturate.h"
 #include "home/UIControl.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -151,7 +152,7 @@ void PlayerControl::CleanTarget() {
 }
 
 void PlayerControl::AddMoney(int _Value) {
-  const int amount = _Value * BonusValue;
+  const int amount = Saturate::Mul(_Value, BonusValue);
   if (!LocalData_Control) return;
   LocalData_Control->AddMoney(amount);
   if (UI_Control && UI_Control->Money_txt)

@@ -12,8 +12,8 @@ void WorkTimeDataControl::Awake() {
   LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
 }
 
-int32_t WorkTimeDataControl::DateTimeToStamp(int64_t time) const {
-  return static_cast<int32_t>(time - Runtime::Current()->clock().UtcOffsetSeconds());
+int64_t WorkTimeDataControl::DateTimeToStamp(int64_t time) const {
+  return time - Runtime::Current()->clock().UtcOffsetSeconds();
 }
 
 int64_t WorkTimeDataControl::ReadStamp(const std::string& text) {

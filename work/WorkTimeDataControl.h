@@ -14,14 +14,15 @@ class WorkTimeDataControl : public Component, public IWorkClock {
   COMPONENT(WorkTimeDataControl)
   void Awake() override;
   void GetCurrentTime() override;
-  // Unix time of a local wall time (the clock's LocalSeconds form).
-  int32_t DateTimeToStamp(int64_t time) const;
+  // Unix time of a local wall time (the clock's LocalSeconds form), in 64 bits so that time away
+  // still counts after January 2038.
+  int64_t DateTimeToStamp(int64_t time) const;
   // The stored work time as a number; text that is not one counts as 0 (logged).
   static int64_t ReadStamp(const std::string& text);
 
  private:
   GuestControl* Guest_Control = nullptr;
   LocalDataControl* LocalData_Control = nullptr;
-  int32_t CurrentTime = 0;
+  int64_t CurrentTime = 0;
   int32_t TempInt = 0;
 };

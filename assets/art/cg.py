@@ -16,6 +16,10 @@ import storyface as F
 import people
 from chibi import pose, Figure, place
 from scenery import W, H, LW, lantern, lantern_string, moon, starfield, town, fog, glow, sea, cat
+import wide as Wd
+
+# filters reach over the margin of the wide picture as well
+REGION = f'x="{-Wd.MX}" y="{-Wd.MY}" width="{Wd.WW}" height="{Wd.WH}" filterUnits="userSpaceOnUse"'
 
 # --- the heroines ------------------------------------------------------------------------------
 
@@ -56,8 +60,7 @@ def light_filter(fid, mul, add=(0, 0, 0), rim="#fff1d6", rim_alpha=0.55, dx=-5, 
     r, gg, b = mul
     ar, ag, ab = add
     m = f"{r} 0 0 0 {ar}  0 {gg} 0 0 {ag}  0 0 {b} 0 {ab}  0 0 0 1 0"
-    return (f'<defs><filter id="{fid}" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse" '
-            f'color-interpolation-filters="sRGB">'
+    return (f'<defs><filter id="{fid}" {REGION} color-interpolation-filters="sRGB">'
             f'<feColorMatrix in="SourceGraphic" type="matrix" values="{m}" result="graded"/>'
             f'<feFlood flood-color="{rim}" flood-opacity="{rim_alpha}" result="rimcol"/>'
             f'<feOffset in="SourceAlpha" dx="{dx}" dy="{dy}" result="moved"/>'
@@ -69,8 +72,8 @@ def light_filter(fid, mul, add=(0, 0, 0), rim="#fff1d6", rim_alpha=0.55, dx=-5, 
 
 
 def grade_filter(fid, matrix):
-    return (f'<defs><filter id="{fid}" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse" '
-            f'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="{matrix}"/></filter></defs>')
+    return (f'<defs><filter id="{fid}" {REGION} color-interpolation-filters="sRGB">'
+            f'<feColorMatrix type="matrix" values="{matrix}"/></filter></defs>')
 
 
 def graded(fid, matrix, body):
@@ -140,7 +143,26 @@ def notes(rng, box, count, col):
 
 
 def vignette(gid, a, col="#1a0f0a", cy=0.45):
-    return g([rad_grad(gid, [(0, col, 0), (0.6, col, 0), (1, col, a)], 0.5, cy, 0.78), rect(0, 0, W, H, f"url(#{gid})", stroke=None)])
+    """Darker towards the edges: an ellipse over the 720 x 1280 picture, its darkest tone beyond."""
+    stops = "".join(f'<stop offset="{o}" stop-color="{col}" stop-opacity="{op}"/>' for o, op in ((0, 0), (0.6, 0), (1, a)))
+    return g([f'<defs><radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" '
+              f'gradientTransform="translate({W / 2} {n(H * cy)}) scale({n(W * 0.78)} {n(H * 0.78)})">{stops}</radialGradient></defs>',
+              rect(-Wd.MX, -Wd.MY, Wd.WW, Wd.WH, f"url(#{gid})", stroke=None)])
+
+
+class Scene:
+    """One illustrated scene: the place (back, mirrored into the side margins), what stands in it
+    (front, drawn once), the face for the icon, and the margin bands above and below."""
+    def __init__(self, back, front, face, top="", bottom="", edge=""):
+        self.back, self.front, self.face, self.top, self.bottom, self.edge = back, front, face, top, bottom, edge
+
+
+def place_bands(name, matrix=None, fid="band"):
+    """The margin bands of one of the story backgrounds, graded like the scene."""
+    top, bottom = scenes.margins()[name]
+    if matrix:
+        return graded(fid + "t", matrix, top), graded(fid + "b", matrix, bottom)
+    return top, bottom
 
 
 def chibi(look, x, foot, px, p=None, flip=False):
@@ -171,28 +193,27 @@ def gramophone(x, base, s=1.0, spin=True):
 def cg_a_record():
     """The old record plays her young voice at dusk in the back room."""
     rng = random.Random(1201)
-    room = graded("cgA0grade", DUSK, scenes.BACKGROUNDS["Room"]())
     she = character("HengYin", 0)
-    body = [room,
-            # the low dusk sun through the window floods the left of the room
-            soft_glow("cgA0sun", 210, 420, 520, "#ffc27a", 0.55),
-            gramophone(170, 1010, 1.05),
-            notes(rng, (60, 330, 330, 560), 5, "#fff3c4"),
-            shadow("cgA0sh", 460, 1090, 170, 26),
-            lit("cgA0lit", put(she, 460, 1094, 0.86), mul=(1.0, 0.9, 0.8), add=(0.02, 0.0, -0.02), rim="#ffd28a",
-                dx=5, dy=4),
-            # fog seeping in at the floor; her hands fade into it
-            g([ellipse(460, 1040, 260, 40, "#fde9d6", None, opacity="0.35"), ellipse(300, 1090, 320, 34, "#fde9d6", None, opacity="0.3")]),
-            mote_glow(rng, (300, 560, 620, 900), 6, "#ffe7b0", 2, 4),
-            vignette("cgA0v", 0.45)]
-    return g(body), face_point("HengYin", 460, 1094, 0.86)
+    top, bottom = place_bands("Room", DUSK, "cgA0band")
+    front = [graded("cgA0air", DUSK, scenes.air("Room", wide=True)),
+             # the low dusk sun through the window floods the left of the room
+             soft_glow("cgA0sun", 210, 420, 520, "#ffc27a", 0.55),
+             gramophone(170, 1010, 1.05),
+             notes(rng, (60, 330, 330, 560), 5, "#fff3c4"),
+             shadow("cgA0sh", 460, 1090, 170, 26),
+             lit("cgA0lit", put(she, 460, 1094, 0.86), mul=(1.0, 0.9, 0.8), add=(0.02, 0.0, -0.02), rim="#ffd28a",
+                 dx=5, dy=4),
+             # fog seeping in at the floor; her hands fade into it
+             g([ellipse(460, 1040, 260, 40, "#fde9d6", None, opacity="0.35"), ellipse(300, 1090, 320, 34, "#fde9d6", None, opacity="0.3")]),
+             mote_glow(rng, (300, 560, 620, 900), 6, "#ffe7b0", 2, 4),
+             vignette("cgA0v", 0.45)]
+    return Scene(graded("cgA0grade", DUSK, scenes.SCENES["Room"]()), front, face_point("HengYin", 460, 1094, 0.86), top, bottom)
 
-
-def audience(y, rim):
+def audience(y, rim, folk=None):
     """The slope's people packed into the shop, seen from behind: heads and shoulders in the dark,
     lit along the top by the stage lamps. Each keeps the outline of who they are."""
     out = []
-    folk = [(60, "bun", "#c9c4c0", "#f0a3a8"), (170, "cat", "#f0a04a", "#b98a5a"), (290, "bald", "#4a3a36", "#f4f1ea"),
+    folk = folk or [(60, "bun", "#c9c4c0", "#f0a3a8"), (170, "cat", "#f0a04a", "#b98a5a"), (290, "bald", "#4a3a36", "#f4f1ea"),
             (420, "fisher", "#e0a92e", "#f2c23c"), (540, "tophat", "#2b2b3a", "#3b3f5c"), (660, "ponytail", "#3b2b2b", "#ffffff")]
     for i, (x, kind, hair, coat) in enumerate(folk):
         by = y + (i % 2) * 26
@@ -219,42 +240,48 @@ def audience(y, rim):
 def cg_a_concert():
     """Every lamp in the shop lit, the whole slope packed in, and the song sung to its end."""
     rng = random.Random(1202)
-    shop = graded("cgA1grade", LAMPLIT, scenes.BACKGROUNDS["Shop_Night"]())
     she = character("HengYin", 0)
     ax = character("AXing", 0)
-    body = [shop,
-            lantern_string(-20, 110, 740, 120, 7, sag=40, s=0.9, cols=(P.LANTERN, P.GOLD)),
-            lantern_string(-20, 250, 740, 240, 6, sag=30, s=0.75, cols=(P.GOLD, P.LANTERN)),
-            soft_glow("cgA1spot", 360, 520, 420, "#ffe2a0", 0.5),
-            notes(rng, (80, 240, 660, 520), 8, "#fff3c4"),
-            shadow("cgA1sh", 360, 1010, 190, 28),
-            lit("cgA1lit", put(she, 360, 1014, 0.8), mul=(1.02, 0.92, 0.78), rim="#ffe3a0", dx=0, dy=7),
-            # 阿星 in the front row, still half see-through
-            g(lit("cgA1ax", put(ax, 612, 1130, 0.5), mul=(1.0, 0.92, 0.82), rim="#ffe3a0", dx=0, dy=6), opacity="0.62"),
-            audience(1010, "#ffd08a"),
-            vignette("cgA1v", 0.4)]
-    return g(body), face_point("HengYin", 360, 1014, 0.8)
-
+    top, bottom = place_bands("Shop_Night", LAMPLIT, "cgA1band")
+    back = graded("cgA1grade", LAMPLIT, [scenes.SCENES["Shop_Night"](),
+                                          lantern_string(-20, 110, 740, 120, 7, sag=40, s=0.9, cols=(P.LANTERN, P.GOLD)),
+                                          lantern_string(-20, 250, 740, 240, 6, sag=30, s=0.75, cols=(P.GOLD, P.LANTERN))])
+    # the crowd goes on into the margins, behind the front row
+    more = g(audience(1010, "#ffd08a", [(-70, "bun", "#5a4a5e", "#8a5234"), (790, "cat", "#6b5a4a", "#4c5d7a")]),
+             clip_path="url(#cgA1out)")
+    front = [graded("cgA1air", LAMPLIT, scenes.air("Shop_Night", wide=True)),
+             soft_glow("cgA1spot", 360, 520, 420, "#ffe2a0", 0.5),
+             notes(rng, (80, 240, 660, 520), 8, "#fff3c4"),
+             shadow("cgA1sh", 360, 1010, 190, 28),
+             lit("cgA1lit", put(she, 360, 1014, 0.8), mul=(1.02, 0.92, 0.78), rim="#ffe3a0", dx=0, dy=7),
+             # 阿星 in the front row, still half see-through
+             g(lit("cgA1ax", put(ax, 612, 1130, 0.5), mul=(1.0, 0.92, 0.82), rim="#ffe3a0", dx=0, dy=6), opacity="0.62"),
+             f'<defs><clipPath id="cgA1out"><rect x="{-Wd.MX}" y="0" width="{Wd.MX}" height="{Wd.WH}"/>'
+             f'<rect x="{W}" y="0" width="{Wd.MX}" height="{Wd.WH}"/></clipPath></defs>', more,
+             audience(1010, "#ffd08a"),
+             vignette("cgA1v", 0.4)]
+    edge = graded("cgA1edge", LAMPLIT, scenes.shop_edge(True))
+    return Scene(back, front, face_point("HengYin", 360, 1014, 0.8), top, bottom, edge)
 
 def cg_a_farewell():
     """Each line she sings lifts a little light out of her, like fireflies."""
     rng = random.Random(1203)
-    room = graded("cgA2grade", "0.42 0.06 0.02 0 0.03  0.05 0.34 0.05 0 0.02  0.05 0.08 0.42 0 0.05  0 0 0 1 0",
-                  scenes.BACKGROUNDS["Room"]())
+    dark = "0.42 0.06 0.02 0 0.03  0.05 0.34 0.05 0 0.02  0.05 0.08 0.42 0 0.05  0 0 0 1 0"
     she = character("HengYin", 0)
     ax = character("AXing", 3)
-    body = [room, soft_glow("cgA2lamp", 190, 760, 380, "#ffd27a", 0.45),
-            graded("cgA2gram", "0.62 0.08 0 0 0.02  0.04 0.5 0.04 0 0.01  0.02 0.06 0.5 0 0.03  0 0 0 1 0",
-                   gramophone(170, 1010, 1.0, spin=False)),
-            soft_glow("cgA2halo", 430, 520, 380, "#fff0c0", 0.8),
-            g(lit("cgA2lit", put(she, 430, 1080, 0.86), mul=(1.05, 1.0, 0.92), add=(0.06, 0.05, 0.03), rim="#fff3c4",
-                  dx=0, dy=0, rim_alpha=0.0), opacity="0.55"),
-            # her light rising away
-            mote_glow(rng, (250, 150, 640, 980), 26, "#fff0b0", 2.5, 6),
-            g(lit("cgA2ax", put(ax, 640, 1150, 0.5), mul=(0.8, 0.72, 0.62), rim="#ffe3a0", dx=5, dy=3), opacity="0.6"),
-            vignette("cgA2v", 0.55)]
-    return g(body), face_point("HengYin", 430, 1080, 0.86)
-
+    top, bottom = place_bands("Room", dark, "cgA2band")
+    front = [graded("cgA2air", dark, scenes.air("Room", wide=True)),
+             soft_glow("cgA2lamp", 190, 760, 380, "#ffd27a", 0.45),
+             graded("cgA2gram", "0.62 0.08 0 0 0.02  0.04 0.5 0.04 0 0.01  0.02 0.06 0.5 0 0.03  0 0 0 1 0",
+                    gramophone(170, 1010, 1.0, spin=False)),
+             soft_glow("cgA2halo", 430, 520, 380, "#fff0c0", 0.8),
+             g(lit("cgA2lit", put(she, 430, 1080, 0.86), mul=(1.05, 1.0, 0.92), add=(0.06, 0.05, 0.03), rim="#fff3c4",
+                   dx=0, dy=0, rim_alpha=0.0), opacity="0.55"),
+             # her light rising away
+             mote_glow(rng, (250, 150, 640, 980), 26, "#fff0b0", 2.5, 6),
+             g(lit("cgA2ax", put(ax, 640, 1150, 0.5), mul=(0.8, 0.72, 0.62), rim="#ffe3a0", dx=5, dy=3), opacity="0.6"),
+             vignette("cgA2v", 0.55)]
+    return Scene(graded("cgA2grade", dark, scenes.SCENES["Room"]()), front, face_point("HengYin", 430, 1080, 0.86), top, bottom)
 
 # --- route B: 汐瑤 -------------------------------------------------------------------------------
 
@@ -273,7 +300,8 @@ def seaside(gid, sky_top, sky_low, sea_far, sea_near, sand, foam, shore=1040, st
               starfield(rng, 540, 45) if stars else "",
               lin_grad(gid + "sea", [(0, sea_far), (1, sea_near)]), rect(0, 600, W, shore - 590, f"url(#{gid}sea)", stroke=None),
               path("M0 600 L720 600", "none", shade(sea_far, 0.8), 2), g(waves),
-              path(f"M0 {shore} Q180 {shore - 24} 360 {shore + 4} T720 {shore - 6} L720 1280 L0 1280 Z", sand, INK, LW),
+              path(f"M-40 {shore + 6} L0 {shore} Q180 {shore - 24} 360 {shore + 4} T720 {shore - 6} L760 {shore - 10} L760 1320 L-40 1320 Z",
+                   sand, INK, LW),
               path(f"M0 {shore} Q180 {shore - 24} 360 {shore + 4} T720 {shore - 6}", "none", foam, 7, opacity="0.75")])
 
 
@@ -296,12 +324,19 @@ def moon_road(x, col, top=606, shore=1040):
     return g(out)
 
 
-def night_beach(gid, moon_x=520, moon_y=260, moon_r=60, shore=1040):
-    """The little beach under a full moon above the lighthouse, its road laid over the sea."""
-    return g([seaside(gid, "#121834", "#3d4d80", "#2e4474", "#3f6a9a", "#4e4a68", "#cfe0ff", shore),
-              moon(moon_x, moon_y, moon_r), soft_glow(gid + "mg", moon_x, moon_y, 260, "#fff3c4", 0.3),
+def night_beach(gid, shore=1040):
+    """The little beach under a full moon: sky, sea and sand (the moon and its road stand in front)."""
+    return seaside(gid, "#121834", "#3d4d80", "#2e4474", "#3f6a9a", "#4e4a68", "#cfe0ff", shore)
+
+
+def night_sky_objects(gid, moon_x=520, moon_y=260, moon_r=60, shore=1040):
+    return g([moon(moon_x, moon_y, moon_r), soft_glow(gid + "mg", moon_x, moon_y, 260, "#fff3c4", 0.3),
               lighthouse(moon_x), moon_road(moon_x, "#fff3c4", shore=shore)])
 
+
+def night_bands(gid):
+    return (Wd.sky_top(gid + "sky", "#121834", "#0b1024", stars=16),
+            Wd.ground_on("#4e4a68", dots=(Wd.shell,), count=5))
 
 def scales(x, y0, y1, col="#aee6f0"):
     """Silver-blue scales on a lower leg, glowing in the moonlight."""
@@ -326,27 +361,30 @@ def cg_b_scales():
     """The night she is found out: silver-blue scales where the sea wets her ankles."""
     rng = random.Random(1211)
     she = character("XiYao", 4, extra=xiyao_glow_legs())
-    body = [night_beach("cgB0"),
-            soft_glow("cgB0moon", 520, 300, 600, "#cfe0ff", 0.25),
-            lit("cgB0lit", put(she, 330, 1112, 0.86), mul=(0.82, 0.84, 0.96), add=(0.03, 0.03, 0.06), rim="#e6f0ff", dx=-5, dy=5),
-            # the surf washing round her ankles
-            g([path("M0 1060 Q180 1030 360 1070 T720 1060 L720 1150 L0 1150 Z", "#4a6fa0", None, opacity="0.55"),
-               path("M0 1070 Q180 1040 360 1080 T720 1066", "none", "#e6f0ff", 5, opacity="0.7"),
-               path("M150 1110 q40 -14 80 0 t80 0 M420 1100 q40 -14 80 0", "none", "#e6f0ff", 3, opacity="0.6")]),
-            soft_glow("cgB0feet", 330, 1010, 160, "#8fe6f0", 0.55),
-            mote_glow(rng, (220, 900, 440, 1060), 8, "#bff4ff", 2, 4),
-            vignette("cgB0v", 0.5, "#0a0f24")]
-    return g(body), face_point("XiYao", 330, 1112, 0.86)
-
+    top, bottom = night_bands("cgB0band")
+    L, R = -Wd.MX, W + Wd.MX
+    front = [night_sky_objects("cgB0"),
+             soft_glow("cgB0moon", 520, 300, 600, "#cfe0ff", 0.25),
+             lit("cgB0lit", put(she, 330, 1112, 0.86), mul=(0.82, 0.84, 0.96), add=(0.03, 0.03, 0.06), rim="#e6f0ff", dx=-5, dy=5),
+             # the surf washing round her ankles
+             g([path(f"M{L} 1066 Q180 1030 360 1070 T{R} 1056 L{R} 1150 L{L} 1150 Z", "#4a6fa0", None, opacity="0.55"),
+                path(f"M{L} 1076 Q180 1040 360 1080 T{R} 1062", "none", "#e6f0ff", 5, opacity="0.7"),
+                path("M150 1110 q40 -14 80 0 t80 0 M420 1100 q40 -14 80 0", "none", "#e6f0ff", 3, opacity="0.6")]),
+             soft_glow("cgB0feet", 330, 1010, 160, "#8fe6f0", 0.55),
+             mote_glow(rng, (220, 900, 440, 1060), 8, "#bff4ff", 2, 4),
+             vignette("cgB0v", 0.5, "#0a0f24")]
+    return Scene(night_beach("cgB0"), front, face_point("XiYao", 330, 1112, 0.86), top, bottom)
 
 def sunset_beach(gid):
     rng = random.Random(1212)
-    sun = [circle(200, 598, 150, "#fff0c0", None, opacity="0.25"), circle(200, 598, 80, "#fff3c8", None)]
     return g([seaside(gid, "#e9806a", "#fbd0a0", "#f0a080", "#b88a9a", "#e8b48a", "#fff0c8", 1060, stars=False),
-              scenes_clouds(rng, "#f7b898"),
-              g(sun, clip_path=f"url(#{gid}clip)"), f'<defs><clipPath id="{gid}clip"><rect width="{W}" height="600"/></clipPath></defs>',
-              moon_road(200, "#fff3c8", shore=1060)])
+              scenes_clouds(rng, "#f7b898")])
 
+
+def setting_sun(gid):
+    sun = [circle(200, 598, 150, "#fff0c0", None, opacity="0.25"), circle(200, 598, 80, "#fff3c8", None)]
+    return g([f'<defs><clipPath id="{gid}clip"><rect x="{-Wd.MX}" y="{-Wd.MY}" width="{Wd.WW}" height="{600 + Wd.MY}"/></clipPath></defs>',
+              g(sun, clip_path=f"url(#{gid}clip)"), moon_road(200, "#fff3c8", shore=1060)])
 
 def scenes_clouds(rng, col):
     from scenery import clouds
@@ -355,21 +393,21 @@ def scenes_clouds(rng, col):
 
 def cg_b_sunset():
     """After class the three of them on the beach next door, watching the sun go into the sea."""
-    rng = random.Random(1213)
     she = character("XiYao", 1)
     goggles = g([path("M236 150 Q300 126 364 150", "none", INK, 12), path("M236 150 Q300 126 364 150", "none", "#e05a4f", 7),
                  ellipse(272, 150, 26, 19, "#9fe0f0", INK, LW), ellipse(328, 150, 26, 19, "#9fe0f0", INK, LW)], story.HEAD_T)
     ax = character("AXing", 1, extra=g(goggles, "translate(0 60)"))
-    body = [sunset_beach("cgB1"),
-            shadow("cgB1sh1", 430, 1122, 150, 22), shadow("cgB1sh2", 210, 1142, 90, 16),
-            lit("cgB1lit", put(she, 430, 1124, 0.8), mul=(1.0, 0.86, 0.74), add=(0.02, 0, 0), rim="#ffd08a", dx=5, dy=4),
-            lit("cgB1ax", put(ax, 220, 1142, 0.6), mul=(1.0, 0.86, 0.74), add=(0.02, 0, 0), rim="#ffd08a", dx=5, dy=4),
-            # shells she is teaching 阿星 to name
-            star(120, 1190, 14, P.PINK, INK, 2.5, inner=0.45), path("M560 1200 q12 -18 24 0 Z", "#fffaf0", INK, 2.5),
-            soft_glow("cgB1warm", 200, 560, 600, "#ffd08a", 0.3),
-            vignette("cgB1v", 0.35)]
-    return g(body), face_point("XiYao", 430, 1124, 0.8)
-
+    top = Wd.sky_top("cgB1top", "#e9806a", "#d8605a")
+    bottom = Wd.ground_on("#e8b48a", dots=(Wd.shell,), count=6)
+    front = [setting_sun("cgB1"),
+             shadow("cgB1sh1", 430, 1122, 150, 22), shadow("cgB1sh2", 210, 1142, 90, 16),
+             lit("cgB1lit", put(she, 430, 1124, 0.8), mul=(1.0, 0.86, 0.74), add=(0.02, 0, 0), rim="#ffd08a", dx=5, dy=4),
+             lit("cgB1ax", put(ax, 220, 1142, 0.6), mul=(1.0, 0.86, 0.74), add=(0.02, 0, 0), rim="#ffd08a", dx=5, dy=4),
+             # shells she is teaching 阿星 to name
+             star(120, 1190, 14, P.PINK, INK, 2.5, inner=0.45), path("M560 1200 q12 -18 24 0 Z", "#fffaf0", INK, 2.5),
+             soft_glow("cgB1warm", 200, 560, 600, "#ffd08a", 0.3),
+             vignette("cgB1v", 0.35)]
+    return Scene(sunset_beach("cgB1"), front, face_point("XiYao", 430, 1124, 0.8), top, bottom)
 
 def cg_b_farewell():
     """Far out on the moon's road, one hand waving: 汐瑤 going home to the sea."""
@@ -378,40 +416,36 @@ def cg_b_farewell():
     s = 0.56
     x, foot = 330, 930
     waterline = foot - 420 * s
-    clip = (f'<defs><clipPath id="cgB2above"><rect x="0" y="0" width="{W}" height="{n(waterline)}"/></clipPath></defs>')
-    body = [night_beach("cgB2", moon_x=540, moon_y=250),
-            soft_glow("cgB2halo", x, waterline, 200, "#9fe6f0", 0.55),
-            clip, g(lit("cgB2lit", put(she, x, foot, s), mul=(0.82, 0.85, 0.98), add=(0.03, 0.04, 0.07), rim="#e6f0ff",
-                        dx=0, dy=5), clip_path="url(#cgB2above)"),
-            # the water round her waist, bright with her own light
-            path(f"M{x - 120} {n(waterline)} q30 -10 60 0 t60 0 t60 0 t60 0", "none", "#e6f8ff", 5, opacity="0.9"),
-            ellipse(x, waterline + 8, 110, 12, "#8fe6f0", None, opacity="0.45"),
-            mote_glow(rng, (x - 120, waterline - 40, x + 120, waterline + 30), 7, "#bff4ff", 2, 4),
-            # the shore: wet sand with the white shell she gave 阿星
-            path("M0 1020 Q240 990 460 1030 T720 1010 L720 1280 L0 1280 Z", "#5a5a78", INK, LW),
-            path("M0 1020 Q240 990 460 1030 T720 1010", "none", "#cfe0ff", 6, opacity="0.6"),
-            g([ellipse(170, 1088, 30, 22, "#fbf6ec", INK, 3), path("M146 1086 Q170 1060 194 1086 M158 1080 L170 1068 L182 1080", "none", "#c8c0d8", 2.4)]),
-            vignette("cgB2v", 0.5, "#0a0f24")]
-    return g(body), face_point("XiYao", x, foot, s)
-
+    L, R = -Wd.MX, W + Wd.MX
+    top, _ = night_bands("cgB2band")
+    clip = (f'<defs><clipPath id="cgB2above"><rect x="{L}" y="{-Wd.MY}" width="{Wd.WW}" height="{n(waterline + Wd.MY)}"/></clipPath></defs>')
+    front = [night_sky_objects("cgB2", moon_x=540, moon_y=250),
+             soft_glow("cgB2halo", x, waterline, 200, "#9fe6f0", 0.55),
+             clip, g(lit("cgB2lit", put(she, x, foot, s), mul=(0.82, 0.85, 0.98), add=(0.03, 0.04, 0.07), rim="#e6f0ff",
+                         dx=0, dy=5), clip_path="url(#cgB2above)"),
+             # the water round her waist, bright with her own light
+             path(f"M{x - 120} {n(waterline)} q30 -10 60 0 t60 0 t60 0 t60 0", "none", "#e6f8ff", 5, opacity="0.9"),
+             ellipse(x, waterline + 8, 110, 12, "#8fe6f0", None, opacity="0.45"),
+             mote_glow(rng, (x - 120, waterline - 40, x + 120, waterline + 30), 7, "#bff4ff", 2, 4),
+             # the shore: wet sand with the white shell she gave 阿星
+             path(f"M{L} 1030 L0 1020 Q240 990 460 1030 T720 1010 L{R} 1004 L{R} {H + Wd.MY} L{L} {H + Wd.MY} Z", "#5a5a78", INK, LW),
+             path(f"M{L} 1030 L0 1020 Q240 990 460 1030 T720 1010 L{R} 1004", "none", "#cfe0ff", 6, opacity="0.6"),
+             g([ellipse(170, 1088, 30, 22, "#fbf6ec", INK, 3), path("M146 1086 Q170 1060 194 1086 M158 1080 L170 1068 L182 1080", "none", "#c8c0d8", 2.4)]),
+             vignette("cgB2v", 0.5, "#0a0f24")]
+    return Scene(night_beach("cgB2"), front, face_point("XiYao", x, foot, s), top, "")
 
 # --- route C: 晴嵐 -------------------------------------------------------------------------------
 
-def rooftop_base(gid, night=False):
-    base = scenes.BACKGROUNDS["Rooftop"]()
-    if not night:
-        return g([base, soft_glow(gid + "sun", 180, 640, 520, "#ffd2a0", 0.4)])
-    # by night the roof is drawn again: dark harbour, the town's windows lit, the railing in front
+def rooftop_night(gid):
+    """The roof by night: dark harbour, the town's windows lit, the railing in front."""
     rng = random.Random(1220)
     rail = [rect(i * 60, 780, 8, 120, "#4a4e66", sw=LW * 0.6) for i in range(13)]
     return g([lin_grad(gid + "sky", [(0, "#141a36"), (1, "#4a406e")]), rect(0, 0, W, 700, f"url(#{gid}sky)", stroke=None),
               starfield(rng, 560, 40), rect(0, 640, W, 260, "#2a3560", stroke=None),
               graded(gid + "t1", "0.55 0 0 0 0  0 0.55 0 0 0  0 0 0.7 0 0.04  0 0 0 1 0", town(760, random.Random(17), night=True, scale=0.6)),
               graded(gid + "t2", "0.62 0 0 0 0  0 0.6 0 0 0  0 0 0.74 0 0.03  0 0 0 1 0", town(840, random.Random(18), night=True, scale=0.8)),
-              soft_glow(gid + "town", 360, 800, 460, P.LANTERN_GLOW, 0.28),
               rect(0, 900, W, 380, "#6a6478", stroke=None), path("M0 900 L720 900", "none", INK, LW),
               g(rail), rect(-10, 770, 740, 14, "#4a4e66", rx=4, sw=LW)])
-
 
 def lantern_slope(y, count=9):
     """The lantern slope seen from above, lighting up lamp by lamp down to the harbour."""
@@ -426,15 +460,15 @@ def lantern_slope(y, count=9):
 def cg_c_rooftop():
     """On the chain store's roof at dusk, the lantern slope lighting up below her."""
     she = character("QingLan", 0)
-    body = [rooftop_base("cgC0"),
-            lantern_slope(700),
-            shadow("cgC0sh", 440, 1102, 160, 24),
-            lit("cgC0lit", put(she, 440, 1104, 0.84), mul=(1.0, 0.88, 0.8), add=(0.02, 0.0, 0.0), rim="#ffcf9a", dx=5, dy=4),
-            # the wind off the harbour in her ponytail and the washing line
-            path("M80 380 Q200 360 300 390 M420 300 Q520 280 640 310", "none", P.WHITE, 3, opacity="0.55"),
-            vignette("cgC0v", 0.35)]
-    return g(body), face_point("QingLan", 440, 1104, 0.84)
-
+    top, bottom = place_bands("Rooftop")
+    front = [scenes.air("Rooftop", wide=True), soft_glow("cgC0sun", 180, 640, 520, "#ffd2a0", 0.4),
+             lantern_slope(700),
+             shadow("cgC0sh", 440, 1102, 160, 24),
+             lit("cgC0lit", put(she, 440, 1104, 0.84), mul=(1.0, 0.88, 0.8), add=(0.02, 0.0, 0.0), rim="#ffcf9a", dx=5, dy=4),
+             # the wind off the harbour in her ponytail and the washing line
+             path("M80 380 Q200 360 300 390 M420 300 Q520 280 640 310", "none", P.WHITE, 3, opacity="0.55"),
+             vignette("cgC0v", 0.35)]
+    return Scene(scenes.SCENES["Rooftop"](), front, face_point("QingLan", 440, 1104, 0.84), top, bottom)
 
 def firework(x, y, r, col, rays=18):
     out = [circle(x, y, r * 1.2, col, None, opacity="0.15")]
@@ -463,14 +497,15 @@ def heart_small(x, y, t):
 def cg_c_proposal():
     """Back on the roof by night, both shops lit below, a late firework, and a proposal for life."""
     she = character("QingLan", 5, extra=proposal_paper())
-    body = [rooftop_base("cgC1", night=True),
-            firework(180, 300, 110, "#f59fae"), firework(560, 200, 70, P.GOLD),
-            soft_glow("cgC1fw", 180, 300, 360, "#f59fae", 0.25),
-            shadow("cgC1sh", 400, 1102, 160, 24),
-            lit("cgC1lit", put(she, 400, 1104, 0.84), mul=(0.84, 0.8, 0.92), add=(0.05, 0.03, 0.05), rim="#ffc8d8", dx=5, dy=5),
-            vignette("cgC1v", 0.45, "#0a0f24")]
-    return g(body), face_point("QingLan", 400, 1104, 0.84)
-
+    top = Wd.sky_top("cgC1top", "#141a36", "#0c1026", stars=14)
+    bottom = Wd.ground_on("#6a6478", dots=(Wd.pebble,), count=4)
+    front = [soft_glow("cgC1town", 360, 800, 460, P.LANTERN_GLOW, 0.28),
+             firework(180, 300, 110, "#f59fae"), firework(560, 200, 70, P.GOLD),
+             soft_glow("cgC1fw", 180, 300, 360, "#f59fae", 0.25),
+             shadow("cgC1sh", 400, 1102, 160, 24),
+             lit("cgC1lit", put(she, 400, 1104, 0.84), mul=(0.84, 0.8, 0.92), add=(0.05, 0.03, 0.05), rim="#ffc8d8", dx=5, dy=5),
+             vignette("cgC1v", 0.45, "#0a0f24")]
+    return Scene(rooftop_night("cgC1"), front, face_point("QingLan", 400, 1104, 0.84), top, bottom)
 
 def suitcase(x, base):
     stickers = [rect(x - 50, base - 180, 34, 26, "#8fd0ef", rx=5, sw=2.4), circle(x + 30, base - 150, 16, P.GOLD, INK, 2.4),
@@ -482,18 +517,17 @@ def suitcase(x, base):
 
 def cg_c_platform():
     """A foggy platform, a suitcase covered in stickers, and a promise for five years."""
-    rng = random.Random(1222)
     she = character("QingLan", 5)
-    body = [scenes.BACKGROUNDS["Station"](),
-            rect(0, 0, W, H, "#eef1f0", stroke=None, opacity="0.22"),
-            shadow("cgC2sh", 330, 1228, 150, 22),
-            lit("cgC2lit", put(she, 330, 1230, 0.9), mul=(0.94, 0.94, 0.98), rim="#ffffff", dx=5, dy=4, rim_alpha=0.7),
-            shadow("cgC2sh2", 570, 1206, 90, 14), suitcase(570, 1204),
-            # fog drifting along the platform in front of her knees
-            g([ellipse(x, y, 200, 26, "#f4f6f4", None, opacity="0.4") for x, y in ((140, 960), (560, 1000), (320, 1060))]),
-            vignette("cgC2v", 0.3)]
-    return g(body), face_point("QingLan", 330, 1230, 0.9)
-
+    top, bottom = place_bands("Station")
+    front = [scenes.air("Station", wide=True),
+             rect(-Wd.MX, -Wd.MY, Wd.WW, Wd.WH, "#eef1f0", stroke=None, opacity="0.22"),
+             shadow("cgC2sh", 330, 1228, 150, 22),
+             lit("cgC2lit", put(she, 330, 1230, 0.9), mul=(0.94, 0.94, 0.98), rim="#ffffff", dx=5, dy=4, rim_alpha=0.7),
+             shadow("cgC2sh2", 570, 1206, 90, 14), suitcase(570, 1204),
+             # fog drifting along the platform in front of her knees
+             g([ellipse(x, y, 200, 26, "#f4f6f4", None, opacity="0.4") for x, y in ((140, 960), (560, 1000), (320, 1060))]),
+             vignette("cgC2v", 0.3)]
+    return Scene(scenes.SCENES["Station"](), front, face_point("QingLan", 330, 1230, 0.9), top, bottom)
 
 # --- route D: 翊 -------------------------------------------------------------------------------
 
@@ -510,24 +544,26 @@ def clock(x, y, r, col):
 def cg_d_frozen():
     """Eight o'clock, stopped: the dust hangs in the air and only the courier still moves."""
     rng = random.Random(1230)
-    still = graded("cgD0grade", STILL, [scenes.BACKGROUNDS["Shop_Day"](), clock(600, 150, 50, "#fffaf0"),
-                                        chibi(people.GUESTS[0], 150, 1010, 3.4,
-                                              pose(lf=(22, 8), lb=(-20, 6), ab=(24, 10), af=(-16, 30), hold="briefcase",
-                                                   mouth="open"))])
+    top, bottom = place_bands("Shop_Day", STILL, "cgD0band")
+    back = graded("cgD0grade", STILL, scenes.SCENES["Shop_Day"]())
+    still = graded("cgD0still", STILL, [scenes.air("Shop_Day", wide=True), clock(600, 150, 50, "#fffaf0"),
+                                         chibi(people.GUESTS[0], 150, 1010, 3.4,
+                                               pose(lf=(22, 8), lb=(-20, 6), ab=(24, 10), af=(-16, 30), hold="briefcase",
+                                                    mouth="open"))])
     she = character("Yi", 0)
-    body = [still,
-            # the frozen dust, every mote caught in the light
-            sparkle_field(rng, (0, 120, W, 900), 60, ["#fff6d8", "#ffffff"], 1.5, 3.2, 0.0),
-            soft_glow("cgD0hall", 420, 620, 380, "#dfefff", 0.35),
-            shadow("cgD0sh", 430, 1102, 160, 24),
-            lit("cgD0lit", put(she, 430, 1104, 0.84), mul=(1.0, 1.0, 1.0), rim="#e6f4ff", dx=-5, dy=4),
-            # the bell over the door, the only thing that rang
-            g([path("M0 70 L0 110", "none", INK, 3), path("M-20 140 Q-20 108 0 108 Q20 108 20 140 Z", P.GOLD, INK, 3),
-               circle(0, 144, 5, P.GOLD_DARK, INK, 2),
-               path("M-34 118 Q-42 130 -36 144 M34 118 Q42 130 36 144", "none", P.GOLD, 3)], "translate(250 0)"),
-            vignette("cgD0v", 0.35)]
-    return g(body), face_point("Yi", 430, 1104, 0.84)
-
+    front = [still,
+             # the frozen dust, every mote caught in the light
+             sparkle_field(rng, (0, 120, W, 900), 60, ["#fff6d8", "#ffffff"], 1.5, 3.2, 0.0),
+             soft_glow("cgD0hall", 420, 620, 380, "#dfefff", 0.35),
+             shadow("cgD0sh", 430, 1102, 160, 24),
+             lit("cgD0lit", put(she, 430, 1104, 0.84), mul=(1.0, 1.0, 1.0), rim="#e6f4ff", dx=-5, dy=4),
+             # the bell over the door, the only thing that rang
+             g([path("M0 70 L0 110", "none", INK, 3), path("M-20 140 Q-20 108 0 108 Q20 108 20 140 Z", P.GOLD, INK, 3),
+                circle(0, 144, 5, P.GOLD_DARK, INK, 2),
+                path("M-34 118 Q-42 130 -36 144 M34 118 Q42 130 36 144", "none", P.GOLD, 3)], "translate(250 0)"),
+             vignette("cgD0v", 0.35)]
+    edge = graded("cgD0edge", STILL, scenes.shop_edge(False))
+    return Scene(back, front, face_point("Yi", 430, 1104, 0.84), top, bottom, edge)
 
 def dusk_street(gid):
     return g([graded(gid, DUSK, scenes.BACKGROUNDS["Street"]()), soft_glow(gid + "sun", 560, 320, 560, "#ffc890", 0.4)])
@@ -544,13 +580,13 @@ def cg_d_letter():
     """On the bottom step at dusk, the first letter anyone ever wrote to her."""
     rng = random.Random(1231)
     she = character("Yi", 5, extra=yi_letter())
-    body = [dusk_street("cgD1"),
-            shadow("cgD1sh", 360, 1102, 160, 24),
-            lit("cgD1lit", put(she, 360, 1104, 0.84), mul=(1.0, 0.88, 0.8), add=(0.02, 0, 0), rim="#ffd6a0", dx=-5, dy=5),
-            mote_glow(rng, (60, 160, 660, 700), 8, "#ffe7b0", 2, 4),
-            vignette("cgD1v", 0.35)]
-    return g(body), face_point("Yi", 360, 1104, 0.84)
-
+    top, bottom = place_bands("Street", DUSK, "cgD1band")
+    front = [graded("cgD1air", DUSK, scenes.air("Street", wide=True)), soft_glow("cgD1sun", 560, 320, 560, "#ffc890", 0.4),
+             shadow("cgD1sh", 360, 1102, 160, 24),
+             lit("cgD1lit", put(she, 360, 1104, 0.84), mul=(1.0, 0.88, 0.8), add=(0.02, 0, 0), rim="#ffd6a0", dx=-5, dy=5),
+             mote_glow(rng, (60, 160, 660, 700), 8, "#ffe7b0", 2, 4),
+             vignette("cgD1v", 0.35)]
+    return Scene(graded("cgD1grade", DUSK, scenes.SCENES["Street"]()), front, face_point("Yi", 360, 1104, 0.84), top, bottom)
 
 # --- the all-routes finale --------------------------------------------------------------------
 
@@ -567,9 +603,9 @@ def cg_finale():
                g([circle(rng.uniform(0, W), rng.uniform(700, 880), rng.uniform(3, 6), P.LANTERN_GLOW, None) for _ in range(40)]),
                lin_grad("cgFsea", [(0, "#2a3a6a"), (1, "#1e2a50")]), rect(0, 860, W, 90, "url(#cgFsea)", stroke=None)]
     # the hilltop in front: stone paving and the last lanterns of the slope
-    top = [path("M-20 960 Q360 900 740 960 L740 1280 L-20 1280 Z", "#6a5a70", INK, LW),
-           path("M-20 960 Q360 900 740 960", "none", "#c8a0a0", 4, opacity="0.5"),
-           lantern_string(-20, 620, 740, 620, 8, sag=30, s=0.7, cols=(P.LANTERN, P.GOLD))]
+    hill = [path("M-20 960 Q360 900 740 960 L740 1280 L-20 1280 Z", "#6a5a70", None),
+            path("M-20 960 Q360 900 740 960", "none", INK, LW), path("M-20 960 Q360 900 740 960", "none", "#c8a0a0", 4, opacity="0.5"),
+            lantern_string(-20, 620, 740, 620, 8, sag=30, s=0.7, cols=(P.LANTERN, P.GOLD))]
     big = [path("M360 380 L360 430", "none", INK, 5), lantern(360, 480, 2.4, P.LANTERN), soft_glow("cgFbig", 360, 480, 260, P.LANTERN_GLOW, 0.6)]
     row = [("Yi", 80, 1066, 0.42, 1), ("QingLan", 212, 1080, 0.44, 1), ("HengYin", 360, 1090, 0.45, 1),
            ("XiYao", 508, 1080, 0.44, 1), ("Mystery", 650, 1060, 0.42, 0)]
@@ -580,10 +616,11 @@ def cg_finale():
                               rim="#ffd08a", dx=0, dy=6))
     ax = lit("cgFlitAX", put(character("AXing", 1), 330, 1160, 0.42), mul=(0.85, 0.78, 0.8), add=(0.05, 0.03, 0.03), rim="#ffd08a",
              dx=0, dy=6)
-    body = [g(sky), g(harbour), g(big), g(top), g(people_row), shadow("cgFshAX", 330, 1158, 60, 10, 0.4), ax,
-            mote_glow(rng, (0, 560, W, 900), 12, "#ffe7b0", 2, 4), vignette("cgFv", 0.3, "#0a0f24")]
-    return g(body), face_point("HengYin", 360, 1090, 0.45)
-
+    top = Wd.sky_top("cgFtop", "#121634", "#0b0e24", stars=16)
+    bottom = Wd.ground_on("#6a5a70")
+    front = [g(big), g(people_row), shadow("cgFshAX", 330, 1158, 60, 10, 0.4), ax,
+             mote_glow(rng, (0, 560, W, 900), 12, "#ffe7b0", 2, 4), vignette("cgFv", 0.3, "#0a0f24")]
+    return Scene(g([g(sky), g(harbour), g(hill)]), front, face_point("HengYin", 360, 1090, 0.45), top, bottom)
 
 # ID order of the gallery: the routes in story order, each key moment before its endings.
 CGS = [
@@ -603,14 +640,21 @@ CGS = [
 
 
 def picture_svg(fn):
-    body, _ = fn()
-    return doc(W, H, body)
+    """The scene with its margin (960 x 1600): the 720 x 1280 middle is the scene as composed."""
+    sc = fn()
+    return Wd.framed(g(sc.back), sc.top, sc.bottom, g(sc.front), sc.edge)
+
+
+def centre_svg(fn):
+    sc = fn()
+    return doc(W, H, g([sc.back, sc.front]))
 
 
 def icon_svg(fn):
-    body, (fx, fy) = fn()
+    sc = fn()
+    fx, fy = sc.face
     s = 330
-    return doc(160, 160, body, view=(max(0, min(W - s, fx - s / 2)), max(0, fy - s * 0.42), s, s))
+    return doc(160, 160, g([sc.back, sc.front]), view=(max(0, min(W - s, fx - s / 2)), max(0, fy - s * 0.42), s, s))
 
 
 def images():

@@ -18,6 +18,7 @@ TEST(IllustratedDataControl, CataloguesLoadInOrder) {
 TEST(IllustratedDataControl, IconsAndPicturesByKindAndId) {
   DataWorld w;
   w.Boot();
+  Log::Clear();
   struct Case {
     const char* kind;
     int id;
@@ -32,12 +33,17 @@ TEST(IllustratedDataControl, IconsAndPicturesByKindAndId) {
     EXPECT_EQ(w.gallery->GetIcon(c.kind, c.id) != nullptr, c.icon);
     EXPECT_EQ(w.gallery->GetPicture(c.kind, c.id) != nullptr, c.picture);
   }
-  // Only a missing story picture is reported, by the story library.
-  Log::Clear();
+  // A missing picture is reported once, with its path; a missing icon is not reported.
   w.gallery->GetPicture("Girl", 0);
-  EXPECT_TRUE(Log::Lines().empty());
   w.gallery->GetPicture("CG", 1);
-  EXPECT_TRUE(Log::Contains("找不到圖片：Nowhere"));
+  auto count = [](const std::string& text) {
+    int n = 0;
+    for (const auto& line : Log::Lines()) n += line.find(text) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count("找不到圖片：Image/Girl/Picture_0"), 1);
+  EXPECT_EQ(count("找不到圖片：Image/StoryBackground/Nowhere"), 1);
+  EXPECT_EQ(count("Icon"), 0);
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
        }},
       {"TempGuestList", "garbage", [](DataWorld& w) { EXPECT_TRUE(w.save->TempGuestList.empty()); }},
       {"BGM_Stuats", "off", [](DataWorld& w) { EXPECT_EQ(w.save->BGM_Stuats, 0); }},
+      // Numbers the JSON library itself refuses, or that do not fit the field.
+      {"PlayerData", R"({"Name":"小明","Chapter":1e400})", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
+      {"PlayerData", R"({"Name":"小明","GirlLevel":99999999999})", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
+      {"TempGuestList", R"([{"Type":1e400}])", [](DataWorld& w) { EXPECT_TRUE(w.save->TempGuestList.empty()); }},
+      {"PlayerData", "{\"Name\":\"\xff\xfe\"}", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + (c.raw ? c.raw : "7"));
@@ -138,8 +143,8 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
     else
       w.prefs.SetInt(c.key, 7);
     w.Boot();
-    EXPECT_EQ(w.Stored(std::string(c.key) + ".corrupt"), c.raw ? c.raw : "7");
-    EXPECT_EQ(CountLines(std::string(c.key) + ".corrupt"), 1);
+    EXPECT_EQ(w.Stored(std::string(c.key) + ".corrupt.1"), c.raw ? c.raw : "7");
+    EXPECT_EQ(CountLines(std::string(c.key) + ".corrupt.1"), 1);
     c.check(w);
   }
 }
@@ -176,6 +181,71 @@ TEST(LocalDataControl, AddMoneyWritesAtOnce) {
   w.Boot();
   w.save->AddMoney(5);
   EXPECT_NE(w.Stored("PlayerData").find(R"("Money":15)"), std::string::npos);
+}
+
+// A balance beyond what the record can hold would make the whole record unreadable: it is clamped
+// into range, logged, and the original copied aside.
+TEST(LocalDataControl, StoredMoneyAndAchievementOutsideTheirRangeAreClamped) {
+  struct Case {
+    const char* fields;
+    int32_t money, achievement;
+    bool clamped;
+  };
+  const Case cases[] = {
+      {R"("Money":-5,"Achievement":3)", 0, 3, true},
+      {R"("Money":99999999999,"Achievement":-1)", INT32_MAX, 0, true},
+      {R"("Money":18446744073709551615)", INT32_MAX, 0, true},
+      {R"("Money":2147483647,"Achievement":0)", INT32_MAX, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    DataWorld w;
+    const std::string raw = std::string(R"({"Name":"小明","Chapter":3,)") + c.fields + "}";
+    w.prefs.SetString("PlayerData", raw);
+    w.Boot();
+    EXPECT_FALSE(w.save->IsFirst);
+    EXPECT_EQ(w.save->Player_Data.Chapter, 3);
+    EXPECT_EQ(w.save->Player_Data.Money, c.money);
+    EXPECT_EQ(w.save->Player_Data.Achievement, c.achievement);
+    EXPECT_EQ(w.Stored("PlayerData.corrupt.1"), c.clamped ? raw : "");
+    EXPECT_EQ(CountLines("存檔的數值超出範圍"), c.clamped ? 1 : 0);
+    // The repaired record is what the next start reads.
+    PlayerData stored;
+    ASSERT_TRUE(StoredValue::Read(w.prefs, "PlayerData", stored));
+    EXPECT_EQ(stored.Money, c.money);
+  }
+}
+
+// Gains stop at the largest value instead of wrapping into a negative balance; route scores may go
+// below zero (content gives -1 points) and stop at the smallest.
+TEST(LocalDataControl, CountersSaturateAtTheirLimits) {
+  struct Case {
+    const char* what;
+    int32_t start, add, expect;
+  };
+  const Case cases[] = {{"money", 2147483646, 4, INT32_MAX},      {"money", 10, 5, 15},
+                        {"achievement", INT32_MAX, 1, INT32_MAX}, {"score", INT32_MAX - 1, 5, INT32_MAX},
+                        {"score", INT32_MIN + 1, -5, INT32_MIN},  {"score", 0, -1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.start) + " + " + std::to_string(c.add));
+    DataWorld w;
+    w.prefs.SetString("PlayerData", R"({"Name":"小明"})");
+    w.Boot();
+    const std::string what = c.what;
+    if (what == "money") {
+      w.save->Player_Data.Money = c.start;
+      w.save->AddMoney(c.add);
+      EXPECT_EQ(w.save->Player_Data.Money, c.expect);
+    } else if (what == "achievement") {
+      w.save->Player_Data.Achievement = c.start;
+      w.save->AddAchievement(c.add);
+      EXPECT_EQ(w.save->Player_Data.Achievement, c.expect);
+    } else {
+      w.Record(2).Socre = c.start;
+      w.save->AddCharacherScore(1, c.add);
+      EXPECT_EQ(w.Record(2).Socre, c.expect);
+    }
+  }
 }
 
 TEST(LocalDataControl, OpenIllustratedWritesOnlyANewUnlock) {
@@ -228,9 +298,16 @@ TEST(LocalDataControl, WorkTimeNeverMovesBackwards) {
 }
 
 TEST(LocalDataControl, DateTimeToStampGivesUnixTimeForTheLocalClock) {
-  DataWorld w;
-  w.Boot();
-  EXPECT_EQ(w.save->DateTimeToStamp(w.clock.LocalSeconds()), w.clock.UtcSeconds());
+  for (double utc : {1767225600.0, 2147483647.0, 2208988800.0 /* 2040 */}) {
+    SCOPED_TRACE(utc);
+    DataWorld w;
+    w.clock.Set(utc);
+    w.prefs.SetString("PlayerData", R"({"Name":"小明","WorkTime":"2147483000"})");
+    w.Boot();
+    EXPECT_EQ(w.save->DateTimeToStamp(w.clock.LocalSeconds()), w.clock.UtcSeconds());
+    w.save->SavePlayerWorkTime();
+    EXPECT_EQ(w.save->Player_Data.WorkTime, std::to_string(std::max<int64_t>(2147483000, w.clock.UtcSeconds())));
+  }
 }
 
 TEST(LocalDataControl, FocusAndQuitWriteWhatTheSceneNeeds) {

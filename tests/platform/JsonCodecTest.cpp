@@ -14,6 +14,10 @@ struct Record {
   std::vector<Inner> Items;
   FIELDS(ID, Name, Flag, Items)
 };
+struct Float {
+  float Ratio = 0;
+  FIELDS(Ratio)
+};
 }  // namespace
 
 TEST(JsonCodec, WritesFieldsInDeclarationOrder) {
@@ -45,4 +49,46 @@ TEST(JsonCodec, ErrorsNameSourceKeyAndPosition) {
     EXPECT_FALSE(JsonCodec::FromText(c.text, r, "save", err));
     EXPECT_EQ(err, c.expect) << c.text;
   }
+}
+
+// What the JSON library throws is caught at the codec and reported with the source and the key.
+TEST(JsonCodec, NumbersAndNestingBeyondTheLimitsAreErrorsNotExceptions) {
+  struct Case {
+    std::string text;
+    const char* expect;  // the error must contain this
+  };
+  const Case cases[] = {
+      {R"({"ID":1e400})", "save: ID: number overflow parsing '1e400'"},
+      {R"({"Items":[{"Value":-1e400}]})", "save: Items.Value: number overflow"},
+      {"[1e400]", "save: number overflow"},
+      {R"({"ID":99999999999})", "save: ID: integer out of range"},
+      {R"({"ID":-2147483649})", "save: ID: integer out of range"},
+      {R"({"ID":18446744073709551615})", "save: ID: integer out of range"},
+      {R"({"Name":"\xff"})", "save: line 1, column 11: not valid JSON"},
+      {std::string(100000, '[') + std::string(100000, ']'), "save: line 1, column 257: nested deeper than 256"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    Record r;
+    std::string err;
+    EXPECT_FALSE(JsonCodec::FromText(c.text, r, "save", err));
+    EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+  }
+  Float f;
+  std::string err;
+  EXPECT_FALSE(JsonCodec::FromText(R"({"Ratio":1e300})", f, "t", err));
+  EXPECT_EQ(err, "t: Ratio: number out of range");
+  Record r;
+  EXPECT_TRUE(JsonCodec::FromText(R"({"ID":-2147483648})", r, "t", err)) << err;
+  EXPECT_EQ(r.ID, INT32_MIN);
+}
+
+TEST(JsonCodec, TextThatIsNotUtf8IsWrittenWithoutThrowing) {
+  Record r;
+  r.Name =
+      "a\xff"
+      "b";
+  EXPECT_EQ(JsonCodec::ToText(r),
+            "{\"ID\":-1,\"Name\":\"a\xEF\xBF\xBD"
+            "b\",\"Flag\":false,\"Items\":[]}");
 }

@@ -135,5 +135,6 @@ TEST(Pointer, ScriptDragStepPressesMovesAndLetsGo) {
   ASSERT_EQ(runner.Run(Json::parse(R"([{"drag": [[360, 700], [360, 550]], "frames": 5}])"), ".", error), 0) << error;
   EXPECT_NEAR(s.Top() - top, -150, 0.01f);
   EXPECT_FALSE(s.w.rt->input.pointerDown);
-  EXPECT_EQ(runner.Run(Json::parse(R"([{"drag": [[360, 700]], "frames": 5}])"), ".", error), 1);
+  // A drag without its end point is a malformed script: status 2, like every malformed step.
+  EXPECT_EQ(runner.Run(Json::parse(R"([{"drag": [[360, 700]], "frames": 5}])"), ".", error), 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "tests/support/TempDir.h"
 
@@ -29,4 +30,28 @@ TEST(ResourceStore, ClipsAreCachedAndReleasedWhenUnused) {
   all.clear();
   res.ReleaseUnused();
   EXPECT_EQ(res.LoadClip("Audio/SE/Hit"), hit);  // still held, so still the same
+}
+
+TEST(ResourceStore, PathsThatLeaveTheContentFolderAreRefused) {
+  TempDir dir;
+  dir.Write("outside.json", "secret");
+  dir.Write("content/TextAsset/a.json", "inside");
+  dir.Write("content/TextAsset/Sub/b.json", "deeper");
+  ResourceStore res(dir.str() + "/content");
+  struct Case {
+    const char* path;
+    const char* text;  // nullptr: refused
+  };
+  const Case cases[] = {{"TextAsset/a", "inside"},    {"TextAsset/Sub/../a", "inside"},
+                        {"../outside", nullptr},      {"TextAsset/../../outside", nullptr},
+                        {"../../..../evil", nullptr}, {"/etc/passwd", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Log::Clear();
+    auto text = res.LoadText(c.path);
+    EXPECT_EQ(text.value_or("refused"), c.text ? c.text : "refused");
+    EXPECT_EQ(Log::Contains("資源路徑超出內容資料夾"), c.text == nullptr);
+  }
+  EXPECT_TRUE(res.LoadAllTexts("..").empty());
+  EXPECT_EQ(res.LoadAllTexts("TextAsset/Sub/..").size(), 1u);
 }

@@ -2,6 +2,7 @@
 // A headless game world for tests: the real runtime with test backends (in-memory store, silent
 // audio that remembers what it was asked, a hand-moved clock, seeded random numbers) over a content
 // directory. Frames advance the game clock and the wall clock together.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ struct TestWorld {
   void Frames(int n, float dt = 1.f / 60.f) {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
-  void Seconds(float s, float dt = 1.f / 60.f) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+  void Seconds(float s, float dt = 1.f / 60.f) { Frames(static_cast<int>(std::lround(s / dt)), dt); }
   // The game's persistent object from its own builder, with every child switched on in loading
   // order at once (the game spreads that over its first seconds), so tests start on a loaded game.
   GameObject* BuildPersistent(const LaunchOptions& options = {}) {

@@ -94,9 +94,16 @@ TEST_F(WorkSpawnTest, WorkClockOnReturnTurnsTimeAwayIntoGuests) {
     int64_t away;  // negative: the clock was set back
     int guests;
     bool keepsStored;
-  } cases[] = {{95, 12, false}, {20, 0, false}, {300, 20, false}, {-600, 0, true}};
+    double clockAt = 1767225600;
+  } cases[] = {{95, 12, false},
+               {20, 0, false},
+               {300, 20, false},
+               {-600, 0, true},
+               {95, 12, false, 2147483647.0 + 40},  // left before January 2038, back after
+               {95, 12, false, 2208988800.0}};      // 2040
   for (auto& c : cases) {
     WorkWorld world;
+    world.clock.Set(c.clockAt);
     world.NewPlayer(false);
     const int64_t now = world.save->DateTimeToStamp(world.clock.LocalSeconds());
     world.playerData().WorkTime = std::to_string(now - c.away);
@@ -139,6 +146,21 @@ TEST_F(WorkSpawnTest, WorkSavedCrowdComesBackStandingAndBadRecordsAreSkipped) {
   EXPECT_TRUE(Log::Contains("位置讀不懂"));
   // Restored guests ask for no gallery entry.
   for (auto& e : w.save->Guest_Illustrated_Data) EXPECT_EQ(e.Status, 0);
+}
+
+// A saved crowd larger than the rules can make (damaged or edited) comes back only as far as the
+// largest real crowd, with one line for the rest.
+TEST_F(WorkSpawnTest, WorkASavedCrowdOfTenThousandRestoresTheLargestRealCrowd) {
+  w.NewPlayer(false);
+  w.save->TempGuestList.assign(10000, WorkGuestData{2, "0.5", "-2.0", "-0.2", 0});
+  w.save->TempGuestList[0].Type = 99;  // skipped records do not count toward the crowd
+  Log::Clear();
+  w.OpenShop();
+  EXPECT_EQ(w.guests->CurrentNum, GuestControl::kLargestCrowd);
+  EXPECT_EQ(w.InUse().size(), 51u);
+  int lines = 0;
+  for (auto& line : Log::Lines()) lines += line.find("其餘 9948 筆不還原") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST_F(WorkSpawnTest, WorkLeavingSavesTheCrowdAndTheTimeAndTheCrowdReturns) {
