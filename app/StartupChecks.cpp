@@ -1,5 +1,7 @@
 #include "app/StartupChecks.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/SaveDamagedControl.h"
@@ -11,7 +13,10 @@ namespace StartupChecks {
 
 std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error) {
   std::error_code ec;
+  // Folders made here are the player's alone (0700); an existing folder keeps its mode.
+  const mode_t old = umask(077);
   std::filesystem::create_directories(dataDir, ec);
+  umask(old);
   if (ec) {
     error = "cannot create the data directory " + dataDir + ": " + ec.message();
     return nullptr;
