@@ -12,6 +12,8 @@
 #include "platform/Runtime.h"
 #include "story/StoryControl.h"
 #include "story/StoryDataControl.h"
+#include "tutorial/FirstTutorialControl.h"
+#include "tutorial/FirstTutorialPage.h"
 #include "work/GuestDataControl.h"
 #include "work/SpecialGuestTimer.h"
 #include "work/WorkBuffTimer.h"
@@ -51,6 +53,10 @@ GameObject* BuildPersistentObject(Runtime& rt, const LaunchOptions& options) {
   Stage<AdsManager>(root, "AdsManager");
   Stage<WorkBuffTimer>(root, "WorkBuffTimer");
   Stage<SpecialGuestTimer>(root, "SpecialGuestTimer");
+  // The tutorial waits under the persistent object for the first home scene.
+  GameObject* tutorial = root->AddChild("FirstTutorialControl");
+  tutorial->SetActive(false);
+  FirstTutorialPage::Build(tutorial);
   root->AddComponent<SingletonObject>();
   root->SetActive(true);
   return root;

@@ -4,6 +4,7 @@
 #include "core/LogoScene.h"
 #include "core/NameScene.h"
 #include "core/SaveDamagedScene.h"
+#include "events/EventPageScene.h"
 #include "home/MainScene.h"
 #include "platform/Runtime.h"
 #include "story/StoryScene.h"
@@ -13,7 +14,10 @@ void RegisterScenes(Runtime& rt) {
   rt.RegisterScene("Logo", 0, [](Runtime& r) { BuildLogoScene(r, BuildPersistentObject(r)); });
   rt.RegisterScene("Name", 1, BuildNameScene);
   rt.RegisterScene("Story", 2, BuildStoryScene);
-  rt.RegisterScene("Main", 3, BuildMainScene);
+  rt.RegisterScene("Main", 3, [](Runtime& r) {
+    BuildMainScene(r);
+    BuildEventPage(r);
+  });
   rt.RegisterScene("Work", 4, BuildWorkScene);
   rt.RegisterScene("AllStory", 5, BuildAllStoryScene);
   rt.RegisterScene("SaveDamaged", 6, BuildSaveDamagedScene);

@@ -23,12 +23,15 @@ struct BusyShop {
       w.guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
     w.buff->Workbuff = 2;
     w.buff->timer = 1e9f;
-    w.rt->Find<AutoWorkControl>()->EnabledAuto();
+    autoWork = w.rt->Find<AutoWorkControl>();
+    autoWork->EnabledAuto();
   }
+  // Only the game's frame is timed: the auto work is looked up once, before.
   void Frame() {
-    w.rt->Find<AutoWorkControl>()->AutoTimer = 600;
+    autoWork->AutoTimer = 600;
     w.Frame();
   }
+  AutoWorkControl* autoWork = nullptr;
 };
 
 void WorkFrameHeadless(benchmark::State& state) {
@@ -74,6 +77,26 @@ void WorkCatchUp(benchmark::State& state) {
   }
 }
 BENCHMARK(WorkCatchUp)->Arg(3600)->Arg(int64_t{10} * 365 * 24 * 3600)->Unit(benchmark::kMicrosecond);
+
+// A saved crowd of this many guests put back on an empty floor (only the largest real crowd, 51,
+// comes back).
+void WorkRestoreSavedCrowd(benchmark::State& state) {
+  WorkWorld w;
+  w.NewPlayer(false);
+  w.OpenShop();
+  const std::vector<WorkGuestData> crowd(static_cast<size_t>(state.range(0)),
+                                         WorkGuestData{2, "0.5", "-2.0", "-0.2", 0});
+  Log::SetQuiet(true);
+  for (auto _ : state) {
+    w.guests->SetTempGuest(crowd);
+    state.PauseTiming();
+    for (GameObject* g : w.pool->Guest_List) g->SetActive(false);
+    w.guests->CurrentNum = 0;
+    state.ResumeTiming();
+  }
+  state.counters["restored"] = GuestControl::kLargestCrowd;
+}
+BENCHMARK(WorkRestoreSavedCrowd)->Arg(51)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

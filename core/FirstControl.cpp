@@ -36,7 +36,10 @@ void FirstControl::JumpToStroy() {
   LoaclData_Control->CreatePlayer(Typed());
   Story_Control->SetStoryData();
   if (!Story_Control->HasStoryLines()) {
-    Log::Error("<<防呆>>劇情內無內容");
+    // The player exists now: rather than leave them on this page for ever, go on to the home page,
+    // where the shop still works. The story library has named the file at loading.
+    Log::Error("<<防呆>>劇情內無內容：第一章沒有可播放的內容，先到主頁");
+    ChangeScene(3);
     return;
   }
   ChangeScene(2);

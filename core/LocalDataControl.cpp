@@ -128,7 +128,39 @@ void LocalDataControl::LoadCharacter(int index) {
 }
 
 void LocalDataControl::SaveCharacter(int index) {
-  StoredValue::Write(prefs(), CharacterKey(index), LocalGameCharacterData_Arr[index]);
+  Store(CharacterKey(index), JsonCodec::ToText(LocalGameCharacterData_Arr[index]));
+}
+
+void LocalDataControl::Store(const std::string& key, std::string text) {
+  if (!batching_) {
+    prefs().SetString(key, text);
+    return;
+  }
+  for (auto& [k, v] : batch_)
+    if (k == key) {
+      v = std::move(text);
+      return;
+    }
+  batch_.emplace_back(key, std::move(text));
+}
+
+void LocalDataControl::BeginBatch() {
+  batching_ = true;
+  batch_.clear();
+}
+
+void LocalDataControl::DiscardBatch() {
+  batching_ = false;
+  batch_.clear();
+}
+
+bool LocalDataControl::CommitBatch() {
+  batching_ = false;
+  IPrefStore::Writes writes;
+  writes.reserve(batch_.size());
+  for (auto& [key, text] : batch_) writes.push_back({key, PrefValue{false, 0, std::move(text)}});
+  batch_.clear();
+  return writes.empty() || prefs().WriteBatch(writes);
 }
 
 void LocalDataControl::GetBGMstuats() {
@@ -186,7 +218,7 @@ void LocalDataControl::ChangeName(const std::string& _name) {
   SavePlayerData();
 }
 
-void LocalDataControl::SavePlayerData() { StoredValue::Write(prefs(), kPlayerKey, Player_Data); }
+void LocalDataControl::SavePlayerData() { Store(kPlayerKey, JsonCodec::ToText(Player_Data)); }
 
 int64_t LocalDataControl::DateTimeToStamp(int64_t time) const {
   // The epoch written in local wall time lies one UTC offset after 0.

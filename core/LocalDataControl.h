@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LocalGameCharacherData.h"
@@ -96,6 +97,13 @@ class LocalDataControl : public Component {
   // The key of a character's record.
   static std::string CharacterKey(int index);
 
+  // Holds back the player and character record writes from here on, so that CommitBatch stores
+  // them in one transaction of the store (a key written twice keeps its last value); DiscardBatch
+  // drops them. Records in memory change as usual either way.
+  void BeginBatch();
+  bool CommitBatch();
+  void DiscardBatch();
+
  private:
   IPrefStore& prefs() const;
   void LoadPlayer();
@@ -106,4 +114,8 @@ class LocalDataControl : public Component {
   LocalEventData* EventEntry(int character, int eventIndex, const char* operation);
   void ApplyAnswer(LocalEventData& entry, int answer);
   void FinishRoute(int route);
+  void Store(const std::string& key, std::string text);
+
+  bool batching_ = false;
+  std::vector<std::pair<std::string, std::string>> batch_;
 };

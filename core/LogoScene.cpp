@@ -3,6 +3,7 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LogoControl.h"
+#include "core/SenceFadeEffect.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
@@ -19,6 +20,11 @@ void BuildLogoScene(Runtime& rt, GameObject* persistent) {
                    TextAnchor::MiddleCenter);
   auto* mask = UIFactory::Cover(canvas, "Mask", {0, 0, 0, 1});
   mask->raycastTarget = false;
+  // Like every scene, the logo opens behind a scene fade; the logo page itself chooses and loads
+  // the next scene after its own fade to black.
+  auto* fade = UIFactory::Cover(canvas, "SceneFade", {0, 0, 0, 1});
+  fade->fillMethod = Image::FillMethod::Vertical;
+  fade->gameObject()->AddComponent<SenceFadeEffect>()->SceneName = "Main";
   GameObject* page = rt.CreateObject("LogoPage");
   auto* logoControl = page->AddComponent<LogoControl>();
   logoControl->MaskImage = mask;

@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Shadow.h"
 #include "platform/Text.h"
+#include "ui/ButtonDisplay.h"
 #include "ui/UIFactory.h"
 
 namespace {
@@ -45,6 +46,7 @@ void BuildNameScene(Runtime& rt) {
   auto* confirm =
       UIFactory::MakeButton(panel, "Confirm_Button", "Image/UI/Button_Main", "就這個名字！", {0, 170}, {360, 100}, 36);
   confirm->gameObject()->AddComponent<ButtonAudio>()->AudioName = "Click";
+  confirm->gameObject()->AddComponent<ButtonDisplay>();
   UIFactory::Label(canvas, "Hint", "名字之後會出現在故事裡喔", {0, 360}, {600, 40}, 24, {1, 0.95f, 0.85f, 1},
                    TextAnchor::MiddleCenter)
       ->gameObject()

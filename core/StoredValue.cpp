@@ -25,7 +25,7 @@ std::string CopyAside(IPrefStore& prefs, const std::string& key, const std::stri
   for (const auto& [k, v] : prefs.All())
     if (int n = CopyNumber(k, prefix)) numbers.push_back(n);
   const int next = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1;
-  const std::string copyKey = prefix + std::to_string(next);
+  std::string copyKey = prefix + std::to_string(next);
   if (!prefs.SetString(copyKey, raw)) return copyKey;
   // Only once the new copy stands are the oldest ones let go.
   for (int n : numbers)

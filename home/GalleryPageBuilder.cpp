@@ -40,7 +40,9 @@ Text* Write(GameObject* parent, const std::string& name, const std::string& text
 
 void BuildSlots(GameObject* page, ExplanationPageControl* detail) {
   for (int i = 0; i < kColumns * kRows; ++i) {
-    const Vector2 at{(i % kColumns - 1) * kSlotStepX, kFirstRowY + (i / kColumns) * kSlotStepY};
+    const int column = i % kColumns;
+    const int row = i / kColumns;
+    const Vector2 at{static_cast<float>(column - 1) * kSlotStepX, kFirstRowY + static_cast<float>(row) * kSlotStepY};
     Button* b = Clicky(UIFactory::MakeButton(page, "Illustrated_Slot_" + std::to_string(i), "", "", at, kSlotSize));
     b->gameObject()->GetComponent<Image>()->preserveAspect = true;
     UIFactory::Picture(b->gameObject(), "Frame", "Image/UI/Gallery_Slot", {0, 0}, {kSlotSize.x + 16, kSlotSize.y + 16});
@@ -72,7 +74,6 @@ ExplanationPageControl* BuildDetail(GameObject* canvas) {
 
   // The story picture at full screen; a touch anywhere closes it.
   Image* cg = UIFactory::Cover(canvas, "Cg_Picture", {1, 1, 1, 1});
-  cg->preserveAspect = true;
   Button* closeCg = Clicky(cg->gameObject()->AddComponent<Button>());
   closeCg->pressedColor = {1, 1, 1, 1};
   closeCg->onClick.AddPersistentListener([detail] { detail->CloseCgPicture(); });

@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Prefab.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 #include "story/StoryDataControl.h"
@@ -21,10 +22,8 @@ constexpr int kTalkOffset[] = {0, 8, 11, 13, 15};
 void MainGirControl::LoadLooks() {
   Anim_Arr.clear();
   for (const auto& tmpl : MainGirlData_Control->GirlPrefab_Arr) {
-    std::shared_ptr<AnimationSet> set;
-    for (const Json& c : tmpl->value("components", Json::array()))
-      if (c.value("type", "") == "Animator") set = AnimationSet::Load(c.value("controller", ""));
-    Anim_Arr.push_back(set);
+    std::string path = tmpl ? Prefab::ControllerPath(*tmpl) : "";
+    Anim_Arr.push_back(path.empty() ? nullptr : AnimationSet::Load(path));
   }
 }
 

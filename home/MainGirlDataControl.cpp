@@ -36,7 +36,9 @@ void MainGirlDataControl::Awake() {
 GirlTalkData MainGirlDataControl::Decode(const std::string& text, int _Index, const std::string& source) const {
   std::vector<GirlTalkData> records;
   std::string error;
-  if (!text.empty() && !JsonCodec::FromText(text, records, source, error)) Log::Error("對話檔無法讀取：" + error);
+  // The error names the file, not only its folder, so a broken talk file can be found.
+  const std::string file = kTalkRoot + source + "/MainTalkData";
+  if (!text.empty() && !JsonCodec::FromText(text, records, file, error)) Log::Error("對話檔無法讀取：" + error);
   // A position past the file is a content fault: treated as an empty entry, not read past the end.
   if (_Index < 0 || _Index >= static_cast<int>(records.size()) || records[_Index].empty()) {
     Log::Error("沒找到對話資料：" + source + " 第 " + std::to_string(_Index) + " 筆");

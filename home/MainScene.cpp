@@ -25,6 +25,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "story/StoryButtonControl.h"
+#include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 
@@ -89,6 +90,7 @@ DialogClass* Dialog(GameObject* canvas, const std::string& name, const std::stri
   dialog->SelectB =
       UIFactory::MakeButton(panel->gameObject(), "SelectB", "Image/UI/Button_Small", b, {130, 170}, {220, 92}, 32);
   dialog->SelectB->disabledColor = dialog->SelectA->disabledColor;
+  dialog->SelectA->gameObject()->AddComponent<ButtonDisplay>();  // the price dialog's confirm can be unusable
   cover->gameObject()->SetActive(false);
   return dialog;
 }
@@ -172,6 +174,7 @@ void BuildMainScene(Runtime& rt) {
 
   Button* allOver = WideButton(canvas, "AllOver_Btn", "Image/UI/Icon_Story", "完結篇", {0, kButtonRowY - 130});
   Button* story = WideButton(canvas, "Story_Button", "Image/UI/Icon_Story", "看劇情", {-172, kButtonRowY});
+  story->gameObject()->AddComponent<ButtonDisplay>();
   Button* again = WideButton(canvas, "AgainBtn", "Image/UI/Icon_Home", "再玩一輪", {-172, kButtonRowY});
   Button* work = WideButton(canvas, "Work_Button", "Image/UI/Icon_Work", "去顧店", {172, kButtonRowY});
 

@@ -4,6 +4,7 @@
 
 #include "audio/ButtonAudio.h"
 #include "audio/ToggleAudio.h"
+#include "home/CurrentNameDisplay.h"
 #include "home/SettingPageControl.h"
 #include "platform/BuildSettings.h"
 #include "platform/Button.h"
@@ -47,20 +48,27 @@ GameObject* Build(GameObject* canvas) {
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   outline->effectDistance = {2, 2};
 
+  // The player's card: the name given at the start.
+  UIFactory::Label(p, "Owner_Label", "店長", {-150, -175}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
+  Text* name = UIFactory::Label(p, "Player_Name", "", {60, -175}, {280, 44}, 32, kInk, TextAnchor::MiddleLeft);
+  name->bold = true;
+  name->wrap = false;
+  name->gameObject()->AddComponent<CurrentNameDisplay>();
+
   auto* control = page->AddComponent<SettingPageControl>();
   control->MakerPage = BuildSettings::kMakerUrl;
-  control->BGM_Toggle = SwitchRow(p, "BGM_Toggle", "音樂", "Image/UI/Icon_Music", -130);
-  control->SE_Toggle = SwitchRow(p, "SE_Toggle", "音效", "Image/UI/Icon_Sound", -10);
+  control->BGM_Toggle = SwitchRow(p, "BGM_Toggle", "音樂", "Image/UI/Icon_Music", -95);
+  control->SE_Toggle = SwitchRow(p, "SE_Toggle", "音效", "Image/UI/Icon_Sound", 15);
   control->BGM_Toggle->onValueChanged.AddPersistentListener([control](bool) { control->SettingBGM(); });
   control->SE_Toggle->onValueChanged.AddPersistentListener([control](bool) { control->SettingSE(); });
 
-  Button* link = UIFactory::MakeButton(p, "Link_Button", "Image/UI/Button_Link", "作者粉絲頁", {0, 120}, {400, 96}, 32);
+  Button* link = UIFactory::MakeButton(p, "Link_Button", "Image/UI/Button_Link", "作者粉絲頁", {0, 135}, {400, 96}, 32);
   link->gameObject()->FindChild("Text")->localPosition.x = 30;
   link->gameObject()->AddComponent<ButtonAudio>();
   link->onClick.AddPersistentListener([control] { control->LinkToFB(); });
 
   Button* close =
-      UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 240}, {240, 92}, 34);
+      UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 245}, {240, 92}, 34);
   close->gameObject()->AddComponent<ButtonAudio>();
   close->onClick.AddPersistentListener([page] { page->SetActive(false); });
   page->SetActive(false);

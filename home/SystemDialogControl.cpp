@@ -27,7 +27,7 @@ void SystemDialogControl::FirstOneOverMessage() {
 }
 
 void SystemDialogControl::SetMessageA() {
-  Show("時光回朔功能開啟\n 金錢獲得量兩倍", &SystemDialogControl::SetMessageB);
+  Show("時光回溯功能開啟\n 金錢獲得量兩倍", &SystemDialogControl::SetMessageB);
 }
 
 void SystemDialogControl::SetMessageB() { Show("旅行功能開啟", &SystemDialogControl::HideDialog); }

@@ -1,9 +1,12 @@
 #include "platform/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "platform/JsonRead.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
@@ -14,34 +17,80 @@ const AnimationSet::State* AnimationSet::FindState(const std::string& name) cons
   return nullptr;
 }
 
-static std::vector<std::shared_ptr<Sprite>> LoadFrames(const Json& frames, const std::string& set) {
-  std::vector<std::shared_ptr<Sprite>> out;
+namespace {
+// Sprite paths of a state's frames; false (logged) when the list holds anything but paths.
+bool ReadFrames(const Json& state, const JsonRead& r, std::optional<std::vector<std::shared_ptr<Sprite>>>& out) {
+  const Json* frames = nullptr;
+  if (!r.Array(state, "frames", frames)) return false;
+  if (!frames) return true;
+  std::vector<std::shared_ptr<Sprite>> sprites;
   auto& res = Runtime::Current()->resources();
-  for (auto& f : frames) {
-    if (!f.is_string()) continue;
-    auto s = res.LoadSprite(f.get<std::string>());
-    if (!s) Log::Error("找不到圖片：" + f.get<std::string>() + " (" + set + ")");
-    out.push_back(s);
+  for (const Json& f : *frames) {
+    if (!f.is_string()) return r.Fail("frames", "an array of picture paths");
+    auto sprite = res.LoadSprite(f.get<std::string>());
+    if (!sprite) Log::Error("找不到圖片：" + f.get<std::string>() + " (" + r.file() + ")");
+    sprites.push_back(sprite);
   }
-  return out;
+  out = std::move(sprites);
+  return true;
 }
 
-std::shared_ptr<AnimationSet> AnimationSet::Load(const std::string& path) {
+// Adds a state, or changes the inherited state of the same name; a state with a bad value is left out.
+void ReadState(AnimationSet& set, const Json& sj, const JsonRead& r) {
+  if (!r.Object(sj)) return;
+  std::string name;
+  if (!r.Get(sj, "name", name)) return;
+  AnimationSet::State* existing = nullptr;
+  for (auto& s : set.states)
+    if (s.name == name) existing = &s;
+  AnimationSet::State st = existing ? *existing : AnimationSet::State{};
+  st.name = name;
+  std::optional<std::vector<std::shared_ptr<Sprite>>> frames;
+  if (!(r.Get(sj, "fps", st.fps) && r.Get(sj, "loop", st.loop) && r.Get(sj, "next", st.next) &&
+        ReadFrames(sj, r, frames)))
+    return;
+  if (frames) st.frames = std::move(*frames);
+  if (existing)
+    *existing = std::move(st);
+  else
+    set.states.push_back(std::move(st));
+}
+
+void ReadTransition(AnimationSet& set, const Json& tj, const JsonRead& r) {
+  if (!r.Object(tj)) return;
+  AnimationSet::Transition t;
+  t.from = "*";
+  if (!(r.Get(tj, "from", t.from) && r.Get(tj, "to", t.to) && r.Get(tj, "trigger", t.trigger) &&
+        r.Get(tj, "bool", t.boolName) && r.Get(tj, "value", t.value)))
+    return;
+  set.transitions.push_back(std::move(t));
+}
+
+// chain: the sets that stand on this one, nearest last. A set that comes round again is a cycle:
+// every set on it is refused, since none of them has a base to stand on.
+std::shared_ptr<AnimationSet> LoadChain(const std::string& path, std::vector<std::string>& chain, bool& cycle) {
+  if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+    std::string loop;
+    for (auto& p : chain) loop += p + " -> ";
+    Log::Error("animation sets override each other, refused: " + loop + path);
+    cycle = true;
+    return nullptr;
+  }
   auto j = Runtime::Current()->resources().LoadJson(path);
   if (!j || !j->is_object()) {
     Log::Error("animation set missing or not an object: " + path);
     return nullptr;
   }
+  JsonRead r(path);
   auto set = std::make_shared<AnimationSet>();
   set->path = path;
   set->basePath = path;
-  set->base = j->value("overrides", "");
+  if (!r.Get(*j, "overrides", set->base)) set->base.clear();
   if (!set->base.empty()) {
-    if (set->base == path) {
-      Log::Error("animation set overrides itself: " + path);
-      return nullptr;
-    }
-    auto base = Load(set->base);
+    chain.push_back(path);
+    auto base = LoadChain(set->base, chain, cycle);
+    chain.pop_back();
+    if (cycle) return nullptr;
     if (base) {
       set->states = base->states;
       set->transitions = base->transitions;
@@ -49,33 +98,24 @@ std::shared_ptr<AnimationSet> AnimationSet::Load(const std::string& path) {
       set->basePath = base->basePath;
     }
   }
-  if (j->contains("default") && (*j)["default"].is_string()) set->defaultState = (*j)["default"];
-  for (auto& sj : j->value("states", Json::array())) {
-    if (!sj.is_object()) continue;
-    State st;
-    st.name = sj.value("name", "");
-    State* existing = nullptr;
-    for (auto& s : set->states)
-      if (s.name == st.name) existing = &s;
-    State& target = existing ? *existing : st;
-    if (sj.contains("frames")) target.frames = LoadFrames(sj["frames"], path);
-    if (sj.contains("fps") && sj["fps"].is_number()) target.fps = sj["fps"];
-    if (sj.contains("loop") && sj["loop"].is_boolean()) target.loop = sj["loop"];
-    if (sj.contains("next") && sj["next"].is_string()) target.next = sj["next"];
-    if (!existing) set->states.push_back(std::move(st));
-  }
-  for (auto& tj : j->value("transitions", Json::array())) {
-    if (!tj.is_object()) continue;
-    Transition t;
-    t.from = tj.value("from", "*");
-    t.to = tj.value("to", "");
-    t.trigger = tj.value("trigger", "");
-    t.boolName = tj.value("bool", "");
-    t.value = tj.value("value", true);
-    set->transitions.push_back(t);
-  }
+  r.Get(*j, "default", set->defaultState);
+  const Json* states = nullptr;
+  r.Array(*j, "states", states);
+  for (size_t i = 0; states && i < states->size(); ++i)
+    ReadState(*set, (*states)[i], r.At("states[" + std::to_string(i) + "]"));
+  const Json* transitions = nullptr;
+  r.Array(*j, "transitions", transitions);
+  for (size_t i = 0; transitions && i < transitions->size(); ++i)
+    ReadTransition(*set, (*transitions)[i], r.At("transitions[" + std::to_string(i) + "]"));
   if (set->defaultState.empty() && !set->states.empty()) set->defaultState = set->states[0].name;
   return set;
+}
+}  // namespace
+
+std::shared_ptr<AnimationSet> AnimationSet::Load(const std::string& path) {
+  std::vector<std::string> chain;
+  bool cycle = false;
+  return LoadChain(path, chain, cycle);
 }
 
 void Animator::SetController(std::shared_ptr<AnimationSet> set) {

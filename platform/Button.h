@@ -1,6 +1,6 @@
 #pragma once
 // A pressable UI button. Tints the Image on its object with normalColor or, when not
-// interactable, disabledColor.
+// interactable, disabledColor, and with pressedColor while a pointer holds it down.
 #include "platform/Event.h"
 #include "platform/UIElement.h"
 
@@ -17,9 +17,21 @@ class Button : public UIElement {
   void SetInteractable(bool on) { interactable_ = on; }
   bool HandlesClick() const override { return true; }
   void OnClick() override;
+  void OnPointerDown(Vector2) override { held_ = true; }
+  void OnPointerUp(Vector2) override { held_ = false; }
+  void OnDisable() override { held_ = false; }
+  bool held() const { return held_; }
+  // Set by a ButtonDisplay, which colours the images and texts itself: the tint then only adds
+  // the pressed look.
+  bool coloredByDisplay = false;
   // The tint the renderer multiplies into the button's image.
-  Color CurrentTint() const { return interactable_ ? normalColor : disabledColor; }
+  Color CurrentTint() const {
+    if (held_ && interactable_) return pressedColor;
+    if (coloredByDisplay) return {1, 1, 1, 1};
+    return interactable_ ? normalColor : disabledColor;
+  }
 
  private:
   bool interactable_ = true;
+  bool held_ = false;
 };

@@ -68,6 +68,11 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   }
 }
 
+void GameObject::DropUnwokenComponents(size_t keep) {
+  for (size_t i = components_.size(); i > keep; --i)
+    if (!components_[i - 1]->awoken_) components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+}
+
 static Vector3 Rotate(Vector3 v, float degrees) {
   if (degrees == 0) return v;
   float r = degrees * 3.14159265f / 180.f;

@@ -77,6 +77,9 @@ class GameObject {
       if (includeInactive || ch->activeSelf()) ch->GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Removes the components after the first keep that have not woken yet (a template part that
+  // failed half way); woken ones stay, since their hooks have run.
+  void DropUnwokenComponents(size_t keep);
 
   // Marks for destruction at the end of the frame.
   void Destroy();

@@ -6,9 +6,11 @@
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
+#include "platform/Check.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
+#include "platform/JsonRead.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
@@ -23,62 +25,84 @@ std::map<std::string, Builder>& Builders() {
   return builders;
 }
 
-Color ReadColor(const Json& j, const char* key, Color c) {
-  if (!j.contains(key) || !j[key].is_array() || j[key].size() < 3) return c;
-  auto& a = j[key];
-  return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() > 3 ? a[3].get<float>() : 1.f};
+std::shared_ptr<Sprite> LoadPicture(const std::string& path) {
+  if (path.empty()) return nullptr;
+  auto sprite = Runtime::Current()->resources().LoadSprite(path);
+  if (!sprite) Log::Error("找不到圖片：" + path);
+  return sprite;
 }
 
-Vector2 ReadVec2(const Json& j, const char* key, Vector2 v) {
-  Vector3 r = ReadVec3(j, key, {v.x, v.y, 0});
-  return {r.x, r.y};
-}
-
-void AddBuiltIn(GameObject& o, const std::string& type, const Json& c) {
-  auto& res = Runtime::Current()->resources();
+// Each built-in reads every key first: a key of the wrong type (logged) leaves the whole
+// component out rather than adding it half set up.
+void AddBuiltIn(GameObject& o, const std::string& type, const Json& c, const JsonRead& r) {
   if (type == "SpriteRenderer") {
+    const SpriteRenderer d;
+    std::string sprite;
+    int order = d.sortingOrder;
+    Color color = d.color;
+    bool flipX = d.flipX;
+    if (!(r.Get(c, "sprite", sprite) && r.Get(c, "sortingOrder", order) && r.Get(c, "color", color) &&
+          r.Get(c, "flipX", flipX)))
+      return;
     auto* sr = o.AddComponent<SpriteRenderer>();
-    std::string path = c.value("sprite", "");
-    if (!path.empty()) {
-      sr->sprite = res.LoadSprite(path);
-      if (!sr->sprite) Log::Error("找不到圖片：" + path);
-    }
-    sr->sortingOrder = c.value("sortingOrder", 0);
-    sr->color = ReadColor(c, "color", sr->color);
-    sr->flipX = c.value("flipX", false);
+    sr->sprite = LoadPicture(sprite);
+    sr->sortingOrder = order;
+    sr->color = color;
+    sr->flipX = flipX;
   } else if (type == "Animator") {
+    std::string controller;
+    if (!r.Get(c, "controller", controller)) return;
     auto* an = o.AddComponent<Animator>();
-    std::string path = c.value("controller", "");
-    if (!path.empty()) an->SetController(path);
+    if (!controller.empty()) an->SetController(controller);
   } else if (type == "BoxCollider2D") {
+    const BoxCollider2D d;
+    Vector2 size = d.size, offset = d.offset;
+    if (!(r.Get(c, "size", size) && r.Get(c, "offset", offset))) return;
     auto* box = o.AddComponent<BoxCollider2D>();
-    box->size = ReadVec2(c, "size", box->size);
-    box->offset = ReadVec2(c, "offset", box->offset);
+    box->size = size;
+    box->offset = offset;
   } else if (type == "RectTransform") {
-    o.AddComponent<RectTransform>()->size = ReadVec2(c, "size", {100, 100});
+    Vector2 size{100, 100};
+    if (!r.Get(c, "size", size)) return;
+    o.AddComponent<RectTransform>()->size = size;
   } else if (type == "Image") {
+    const Image d;
+    std::string sprite;
+    Color color = d.color;
+    bool raycast = false;
+    if (!(r.Get(c, "sprite", sprite) && r.Get(c, "color", color) && r.Get(c, "raycastTarget", raycast))) return;
     auto* img = o.AddComponent<Image>();
-    std::string path = c.value("sprite", "");
-    if (!path.empty()) {
-      img->sprite = res.LoadSprite(path);
-      if (!img->sprite) Log::Error("找不到圖片：" + path);
-    }
-    img->color = ReadColor(c, "color", img->color);
-    img->raycastTarget = c.value("raycastTarget", false);
+    img->sprite = LoadPicture(sprite);
+    img->color = color;
+    img->raycastTarget = raycast;
   } else if (type == "Text") {
+    const Text d;
+    std::string text;
+    int size = d.fontSize, align = static_cast<int>(d.alignment);
+    Color color = d.color;
+    if (!(r.Get(c, "text", text) && r.Get(c, "fontSize", size) && r.Get(c, "color", color) &&
+          r.Get(c, "alignment", align)))
+      return;
     auto* t = o.AddComponent<Text>();
-    t->text = c.value("text", "");
-    t->fontSize = c.value("fontSize", t->fontSize);
-    t->color = ReadColor(c, "color", t->color);
-    t->alignment = static_cast<TextAnchor>(std::clamp(c.value("alignment", 4), 0, 8));
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = static_cast<TextAnchor>(std::clamp(align, 0, 8));
   } else if (type == "Button") {
     o.AddComponent<Button>();
   } else if (type == "TextMesh") {
+    const TextMesh d;
+    std::string text;
+    int size = d.fontSize, order = d.sortingOrder;
+    Color color = d.color;
+    if (!(r.Get(c, "text", text) && r.Get(c, "fontSize", size) && r.Get(c, "color", color) &&
+          r.Get(c, "sortingOrder", order)))
+      return;
     auto* tm = o.AddComponent<TextMesh>();
-    tm->text = c.value("text", "");
-    tm->fontSize = c.value("fontSize", tm->fontSize);
-    tm->color = ReadColor(c, "color", tm->color);
-    tm->sortingOrder = c.value("sortingOrder", tm->sortingOrder);
+    tm->text = text;
+    tm->fontSize = size;
+    tm->color = color;
+    tm->sortingOrder = order;
   }
 }
 
@@ -100,35 +124,65 @@ Vector3 ReadVec3(const Json& j, const char* key, Vector3 v) {
   return {num(0, v.x), num(1, v.y), num(2, v.z)};
 }
 
-static GameObject* Build(const Json& t, GameObject* parent) {
-  if (!t.is_object()) {
-    Log::Error("template is not an object");
-    return nullptr;
+std::string ControllerPath(const Json& tmpl) {
+  if (!tmpl.is_object()) return "";
+  auto it = tmpl.find("components");
+  if (it == tmpl.end() || !it->is_array()) return "";
+  for (const Json& c : *it) {
+    if (!c.is_object()) continue;
+    auto type = c.find("type"), controller = c.find("controller");
+    if (type != c.end() && *type == "Animator" && controller != c.end() && controller->is_string())
+      return controller->get<std::string>();
   }
-  GameObject* o = Runtime::Current()->CreateObject(t.value("name", "Object"), parent);
-  o->localPosition = ReadVec3(t, "position", {});
-  o->localScale = ReadVec3(t, "scale", {1, 1, 1});
-  o->rotationZ = t.value("rotation", 0.f);
-  for (auto& c : t.value("components", Json::array())) {
-    std::string type = c.value("type", "");
+  return "";
+}
+
+static GameObject* Build(const Json& t, GameObject* parent, const JsonRead& r) {
+  if (!r.Object(t)) return nullptr;
+  std::string name = "Object";
+  r.Get(t, "name", name);
+  GameObject* o = Runtime::Current()->CreateObject(name, parent);
+  // Bad object-level values keep their defaults; bad components and children are left out.
+  r.Get(t, "position", o->localPosition);
+  r.Get(t, "scale", o->localScale);
+  r.Get(t, "rotation", o->rotationZ);
+  const Json* components = nullptr;
+  r.Array(t, "components", components);
+  for (size_t i = 0; components && i < components->size(); ++i) {
+    const Json& c = (*components)[i];
+    JsonRead cr = r.At("components[" + std::to_string(i) + "]");
+    std::string type;
+    if (!cr.Object(c) || !cr.Get(c, "type", type)) continue;
     if (IsBuiltIn(type)) {
-      AddBuiltIn(*o, type, c);
+      AddBuiltIn(*o, type, c, cr);
     } else if (auto it = Builders().find(type); it != Builders().end()) {
-      it->second(*o, c);
+      size_t before = o->components().size();
+      try {
+        it->second(*o, c);
+      } catch (const Json::exception& e) {
+        Log::Error(r.file() + ": " + cr.Key(type) + ": " + e.what());
+        o->DropUnwokenComponents(before);
+      }
     } else {
-      Log::Warning("template component type unknown, ignored: " + type);
+      Log::Warning(r.file() + ": template component type unknown, ignored: " + type);
     }
   }
-  for (auto& child : t.value("children", Json::array())) Build(child, o);
-  o->SetActive(t.value("active", true));
+  const Json* children = nullptr;
+  r.Array(t, "children", children);
+  for (size_t i = 0; children && i < children->size(); ++i)
+    Build((*children)[i], o, r.At("children[" + std::to_string(i) + "]"));
+  bool active = true;
+  r.Get(t, "active", active);
+  o->SetActive(active);
   return o;
 }
 
-GameObject* Instantiate(const Json& t, GameObject* parent) {
+GameObject* Instantiate(const Json& t, GameObject* parent, const std::string& source) {
   // The whole copy exists before any of its components wakes.
   Runtime* rt = Runtime::Current();
+  CHECK_OR_RETURN(rt, "Prefab::Instantiate without a runtime", "create the Runtime before building objects", nullptr);
   rt->BeginBuild();
-  GameObject* o = Build(t, parent);
+  GameObject* o = Build(t, parent, JsonRead(source));
   rt->EndBuild({o});
   return o;
 }

@@ -14,8 +14,11 @@ namespace Prefab {
 using Builder = std::function<Component*(GameObject&, const Json&)>;
 // Game components call this (from a static registrar in their .cpp) to be usable in templates.
 bool Register(const std::string& type, Builder builder);
-// Builds a copy of the template under parent; the copy is active as the template says.
-GameObject* Instantiate(const Json& tmpl, GameObject* parent);
+// Builds a copy of the template under parent; the copy is active as the template says. Values of
+// the wrong type are logged with source (the template's file) and their part is left out.
+GameObject* Instantiate(const Json& tmpl, GameObject* parent, const std::string& source = "template");
+// The animation set path named by the template's Animator, "" when it names none.
+std::string ControllerPath(const Json& tmpl);
 // Reads [x, y] / [x, y, z] arrays; missing or malformed keeps the fallback.
 Vector3 ReadVec3(const Json& j, const char* key, Vector3 fallback);
 }  // namespace Prefab

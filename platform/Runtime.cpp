@@ -109,15 +109,6 @@ void Runtime::ForEachLive(const std::function<void(Component*)>& fn) const {
   Visit(sceneRoot_.get(), each);
 }
 
-void Runtime::ForEachOnActive(const std::function<void(Component*)>& fn) const {
-  auto each = [&](GameObject* o) {
-    for (auto& c : o->components())
-      if (!c->destroyed_) fn(c.get());
-  };
-  Visit(persistentRoot_.get(), each);
-  Visit(sceneRoot_.get(), each);
-}
-
 void Runtime::Wait(Component* owner, float seconds, std::function<void()> fn) {
   waits_.push_back({owner, time.time + seconds, std::move(fn)});
 }
@@ -126,7 +117,6 @@ void Runtime::Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn
 
 void Runtime::ForgetObjects(const std::vector<GameObject*>& objects) {
   std::set<const Component*> dead;
-  std::set<const GameObject*> deadObjects(objects.begin(), objects.end());
   for (GameObject* o : objects)
     for (auto& c : o->components()) dead.insert(c.get());
   std::erase_if(waits_, [&](auto& w) { return w.owner && dead.count(w.owner); });
@@ -134,7 +124,6 @@ void Runtime::ForgetObjects(const std::vector<GameObject*>& objects) {
   if (dragTarget_ && dead.count(dragTarget_)) dragTarget_ = nullptr;
   if (focusedField && dead.count(focusedField)) focusedField = nullptr;
   for (const Component* c : dead) Unlist(const_cast<Component*>(c));
-  (void)deadObjects;
 }
 
 void Runtime::List(Component* c) {
@@ -220,6 +209,14 @@ void Runtime::RunWaits() {
 }
 
 void Runtime::Step(float dt) {
+  CHECK_OR_RETURN(!stepping_, "Runtime::Step called from inside a frame",
+                  "let the frame finish; use Wait or Defer for work that comes later");
+  stepping_ = true;
+  StepFrame(dt);
+  stepping_ = false;
+}
+
+void Runtime::StepFrame(float dt) {
   time.deltaTime = dt;
   time.time += dt;
   time.frameCount++;

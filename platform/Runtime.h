@@ -78,8 +78,6 @@ class Runtime {
   }
   // Enabled components on active objects, in hierarchy order (persistent root first).
   void ForEachLive(const std::function<void(Component*)>& fn) const;
-  // Every component on an active object, enabled or not.
-  void ForEachOnActive(const std::function<void(Component*)>& fn) const;
 
   // Time and the loop.
   TimeState time;
@@ -148,6 +146,7 @@ class Runtime {
       if (T* t = FindIn<T>(ch.get())) return t;
     return nullptr;
   }
+  void StepFrame(float dt);
   void ApplySceneLoad();
   void RunStarts();
   void RunUpdates(int list, void (Component::*hook)());
@@ -183,6 +182,7 @@ class Runtime {
   std::vector<std::function<void()>> deferred_;
   double fixedAccumulator_ = 0;
   int building_ = 0;
+  bool stepping_ = false;
   mutable int walking_ = 0;
   struct Reorder {
     GameObject* object;

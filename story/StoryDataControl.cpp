@@ -14,6 +14,16 @@ std::vector<StoryDataClass> ParseLines(const std::string& text, const std::strin
   if (!JsonCodec::FromText(text, lines, source, error)) {
     Log::Error("劇情檔無法讀取：" + error);
     lines.clear();
+  } else if (lines.empty()) {
+    Log::Error("劇情檔是空的：" + source);
+  }
+  // A choice that jumps to its own line would show itself for ever; the player goes on to the
+  // next line instead (StorySelectControl), and the file is named here.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const StoryDataClass& line = lines[i];
+    const int self = static_cast<int>(i);
+    if (line.selectA != "n" && (line.JumpA == self || line.JumpB == self))
+      Log::Error("劇情檔 " + source + " 第 " + std::to_string(i) + " 行的選項跳回同一行，播放時改往下一行");
   }
   return lines;
 }

@@ -1,6 +1,7 @@
 #include "story/StoryScene.h"
 
 #include "audio/ButtonAudio.h"
+#include "core/SenceFadeEffect.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Outline.h"
@@ -143,6 +144,11 @@ void BuildStoryScene(Runtime& rt) {
   player->Dialog_Txt = dialog;
   player->NextPoint = marker->gameObject();
   tapButton->onClick.AddPersistentListener([player] { player->Skip(); });
+
+  // The scene opens behind its fade; the chapter's end goes home on its own.
+  auto* mask = UIFactory::Cover(canvas, "SceneFade", {0, 0, 0, 1});
+  mask->fillMethod = Image::FillMethod::Vertical;
+  mask->gameObject()->AddComponent<SenceFadeEffect>()->SceneName = "Main";
   canvas->SetActive(true);
 }
 

@@ -23,7 +23,14 @@ void StorySelectControl::ClickSelect(const SelectClass& _Data) {
   if (!Story_Player) Story_Player = Runtime::Current()->Find<StoryPlayer>();
   if (!LocalData_Control) LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
   // Copied: the jump may end the chapter and start tearing the scene down.
-  const int beau = _Data.beau, point = _Data.Point, index = _Data.Index, jump = _Data.Jump;
+  const int beau = _Data.beau, point = _Data.Point, index = _Data.Index;
+  int jump = _Data.Jump;
+  // A jump to the choice's own line could never finish: go on to the next line instead. Jumps
+  // back to earlier lines are content's own (a question asked again) and stay.
+  if (Story_Player && jump == Story_Player->Index) {
+    Log::Error("選項跳回同一行（第 " + std::to_string(jump) + " 行），改往下一行");
+    jump += 1;
+  }
   if (Story_Player) Story_Player->StoryJumpTo(jump);
   auto* story = Runtime::Current()->Find<StoryControl>();
   if (LocalData_Control && story)

@@ -25,5 +25,6 @@ class ExplanationPageControl : public Component {
   void CloseCgPicture();
 
  private:
+  void CoverScreen();
   IllustratedClass* shown_ = nullptr;
 };

@@ -22,6 +22,8 @@ bool LoadList(const char* path, TextAsset& asset, List& list) {
   if (!JsonCodec::FromText(*text, list, path, error)) {
     Log::Error("客人資料讀不懂，略過：" + error);
     list.clear();
+  } else if (list.empty()) {
+    Log::Error(std::string("客人資料是空的：") + path);
   }
   return true;
 }

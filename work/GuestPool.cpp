@@ -16,9 +16,8 @@ const char* kPrototype = "Prefabs/Work/Prototype/Prefab";
 // The animation set a template's Animator names, or null.
 std::shared_ptr<AnimationSet> TemplateController(const std::shared_ptr<const Json>& tmpl) {
   if (!tmpl) return nullptr;
-  for (auto& c : tmpl->value("components", Json::array()))
-    if (c.value("type", "") == "Animator") return AnimationSet::Load(c.value("controller", ""));
-  return nullptr;
+  std::string path = Prefab::ControllerPath(*tmpl);
+  return path.empty() ? nullptr : AnimationSet::Load(path);
 }
 }  // namespace
 
@@ -37,7 +36,7 @@ void GuestPool::Awake() {
 
 GameObject* GuestPool::MakeGuest() {
   if (!Guest_Prefabs) return nullptr;
-  GameObject* g = Prefab::Instantiate(*Guest_Prefabs, gameObject());
+  GameObject* g = Prefab::Instantiate(*Guest_Prefabs, gameObject(), kPrototype);
   if (!g) return nullptr;
   g->localPosition = {};
   g->rotationZ = 0;
@@ -79,10 +78,15 @@ std::shared_ptr<AnimationSet> GuestPool::GetEffectiveController(int _Index) cons
 void GuestPool::OverrideAnimationClip(GameObject* guest, const std::shared_ptr<AnimationSet>& base) const {
   auto* anim = guest->GetComponent<Animator>();
   if (!anim || !base) return;
-  // A fresh, empty override: the guest's own set, so the template's set is never touched.
-  auto over = std::make_shared<AnimationSet>(*base);
-  over->base = base->path;
-  over->basePath = base->basePath;
+  // An empty override standing on the base, so the template's set is never touched. Made once per
+  // look and shared by every guest wearing it: an animator only reads its set, and copying a whole
+  // set at every spawn cost more than the rest of the spawn.
+  auto& over = Override_Arr[base->path];
+  if (!over) {
+    over = std::make_shared<AnimationSet>(*base);
+    over->base = base->path;
+    over->basePath = base->basePath;
+  }
   anim->SetController(over);
 }
 

@@ -2,7 +2,9 @@
 // The ready-made guest objects of the shop floor: 50 made when the scene opens, handed out dressed
 // as the requested guest type and taken back by switching them off. Never destroyed while the
 // scene lives.
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/WorkGuestData.h"
@@ -39,6 +41,7 @@ class GuestPool : public Component {
   GuestControl* Spawner() const;
 
  private:
+  mutable std::map<std::string, std::shared_ptr<AnimationSet>> Override_Arr;  // by base set path
   mutable PlayerControl* Player_Control = nullptr;
   mutable GuestControl* Guest_Control = nullptr;
   GameObject* MakeGuest();

@@ -11,6 +11,27 @@
 
 namespace RandomTool {
 
+// The generator of one draw: SplitMix64, eight bytes of state seeded from the draw's 4 strong bytes.
+// A draw needs only as many numbers as it has items (at most eight), so a generator that is cheap
+// to seed matters more than a long period; std::mt19937 filled 624 words first, three quarters of
+// a guest's spawn.
+class SplitMix64 {
+ public:
+  using result_type = uint64_t;
+  explicit SplitMix64(uint32_t seed) : state_(seed) {}
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return UINT64_MAX; }
+  result_type operator()() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+
+ private:
+  uint64_t state_;
+};
+
 // Base record of everything that can be drawn.
 class RandomObject {
  public:
@@ -47,7 +68,7 @@ class RandomHelper {
       (*list)[i]->SetIndex(static_cast<int32_t>(i));
       total = Add((*list)[i]->Weight, 1, total);
     }
-    std::mt19937 gen(static_cast<uint32_t>(GetRandomSeed()));
+    SplitMix64 gen(static_cast<uint32_t>(GetRandomSeed()));
     std::vector<std::pair<int64_t, size_t>> scored;
     scored.reserve(list->size());
     for (size_t i = 0; i < list->size(); ++i) {

@@ -8,6 +8,7 @@
 #include "platform/Outline.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 #include "work/TimerDisplayControl.h"
@@ -131,6 +132,7 @@ void BuildItemPage(GameObject* canvas, Page& p) {
   items->Use_Button = ClickButton(
       UIFactory::MakeButton(page, "Use_Button", "Image/UI/Button_Main", "使用", {-130, 325}, {230, 92}, 34));
   items->Use_Button->onClick.AddPersistentListener([items] { items->UseItem(); });
+  items->Use_Button->gameObject()->AddComponent<ButtonDisplay>();
   Button* close = ClickButton(
       UIFactory::MakeButton(page, "ItemClose_Button", "Image/UI/Button_Small", "關閉", {130, 325}, {230, 92}, 34));
   close->onClick.AddPersistentListener([page] { page->SetActive(false); });
@@ -178,11 +180,14 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
       Outlined(Label(publicity->gameObject(), "PublicityPoint_Txt", "60", {48, -52}, {64, 40}, 24, kWhite),
                {0.45f, 0.1f, 0.1f, 0.8f});
   page->Publicity_Btn = publicity;
+  publicity->gameObject()->AddComponent<ButtonDisplay>();
   Button* item = RoundButton(canvas, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
   item->onClick.AddPersistentListener([page] { page->Convert(); });
   p.autoButton = RoundButton(canvas, "AutoButton", "Image/UI/Icon_Auto", "自動", At(448, 1196));
   p.homeButton = RoundButton(canvas, "Home_Button", "Image/UI/Icon_Home", "回家", At(624, 1196));
   p.homeButton->onClick.AddPersistentListener([page] { page->ChangeToMainConfirm(); });
+  p.autoButton->gameObject()->AddComponent<ButtonDisplay>();
+  p.homeButton->gameObject()->AddComponent<ButtonDisplay>();
   page->Home_Btn = p.homeButton;
 }
 

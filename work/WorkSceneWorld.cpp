@@ -6,6 +6,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "ui/PopupEffect.h"
+#include "ui/TextOutline.h"
 #include "work/GuestPool.h"
 #include "work/PlayerControl.h"
 #include "work/SpecialGuestClass.h"
@@ -70,6 +71,9 @@ WorkGetDisplayControl* BuildGain(Runtime& rt, World& w, const char* name, const 
   label->fontSize = 40;
   label->color = ink;
   label->outline = true;
+  auto* ring = label->gameObject()->AddComponent<TextOutline>();
+  ring->pixelSize = 2;
+  ring->outlineColor = {0.2f, 0.1f, 0.05f, 1};
   o->AddComponent<PopupEffect>();
   auto* gain = o->AddComponent<WorkGetDisplayControl>();
   gain->Display_txt = label;

@@ -22,7 +22,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-MODULES = ["work", "home", "scenes", "story", "ui", "gallery", "tutorial", "cg", "pages"]
+MODULES = ["work", "home", "scenes", "story", "ui", "gallery", "tutorial", "cg", "pages", "events"]
 
 
 def collect():

@@ -614,11 +614,11 @@ def cg_finale():
         people_row.append(shadow(f"cgFsh{name}", x, foot - 2, 90, 14, 0.4))
         people_row.append(lit(f"cgFlit{name}", put(character(name, e), x, foot, s), mul=(0.8, 0.72, 0.78), add=(0.04, 0.02, 0.03),
                               rim="#ffd08a", dx=0, dy=6))
-    ax = lit("cgFlitAX", put(character("AXing", 1), 330, 1160, 0.42), mul=(0.85, 0.78, 0.8), add=(0.05, 0.03, 0.03), rim="#ffd08a",
+    ax = lit("cgFlitAX", put(character("AXing", 1), 330, 1128, 0.42), mul=(0.85, 0.78, 0.8), add=(0.05, 0.03, 0.03), rim="#ffd08a",
              dx=0, dy=6)
     top = Wd.sky_top("cgFtop", "#121634", "#0b0e24", stars=16)
     bottom = Wd.ground_on("#6a5a70")
-    front = [g(big), g(people_row), shadow("cgFshAX", 330, 1158, 60, 10, 0.4), ax,
+    front = [g(big), g(people_row), shadow("cgFshAX", 330, 1126, 60, 10, 0.4), ax,
              mote_glow(rng, (0, 560, W, 900), 12, "#ffe7b0", 2, 4), vignette("cgFv", 0.3, "#0a0f24")]
     return Scene(g([g(sky), g(harbour), g(hill)]), front, face_point("HengYin", 360, 1090, 0.45), top, bottom)
 

@@ -4,6 +4,7 @@ from svg import doc, g, path, circle, ellipse, rect, star, shade, text, n, INK
 import palette as P
 import scenes
 import ui
+import work
 import people
 from gallery import nest
 from chibi import pose, Figure, place
@@ -86,6 +87,79 @@ def main_5():
                                                                          110, 360, 2.4)])
 
 
+def coin(x, y, r=30):
+    return g([circle(0, r * 0.24, r, shade(P.GOLD, 0.78)), circle(0, 0, r, P.GOLD), text(0, r * 0.4, "星", r, INK)],
+             f"translate({n(x)} {n(y)})")
+
+
+def wide_button(x, y, w, icon):
+    """The home page's long button with its icon, as the real one looks (its words are the game's own)."""
+    return nest(ui.button_main(), x, y, w, w * 0.35) + nest(icon, x + w * 0.08, y + w * 0.05, w * 0.24, w * 0.24)
+
+
+def round_button(x, y, size, icon):
+    return nest(ui.button_round(), x, y, size, size) + nest(icon, x + size * 0.14, y + size * 0.1, size * 0.72, size * 0.72)
+
+
+def main_6():
+    # buying a chapter: coins go into the story button, a book opens above it
+    book = g([path("M300 60 Q250 40 200 60 L200 170 Q250 150 300 170 Z", P.CREAM, INK, 4.5),
+              path("M300 60 Q350 40 400 60 L400 170 Q350 150 300 170 Z", P.CREAM, INK, 4.5),
+              path("M220 90 Q250 80 285 90 M220 115 Q250 105 285 115 M315 90 Q350 80 380 90 M315 115 Q350 105 380 115",
+                   "none", shade(P.CREAM, 0.6), 3)])
+    return card([book, wide_button(190, 220, 220, ui.icon_story()), coin(90, 260), coin(130, 320, 24),
+                 arrow("M150 250 Q170 230 196 250"), tap_rings(330, 258), finger(336, 268, 0.9)])
+
+
+def main_7():
+    # publicity: taps on its button bring a crowd
+    crowd = [chibi(people.GUESTS[i], pose(eyes="open", mouth="open"), x, 360, 1.5)
+             for i, x in ((1, 330), (3, 410), (5, 490), (6, 560))]
+    return card(crowd + [round_button(60, 150, 150, ui.icon_publicity()), tap_rings(135, 225), finger(140, 236, 1.0),
+                         nest(ui.badge(), 160, 130, 80, 56), text(200, 170, "60", 30, "#ffffff", stroke=INK, sw=6),
+                         arrow("M240 220 Q300 170 360 200")])
+
+
+def main_8():
+    # the two coupons: the discount one bought with achievement points, the product one a gift
+    return card([nest(work.coupon("discount"), 60, 70, 220, 220), nest(work.coupon("product"), 320, 70, 220, 220),
+                 nest(ui.icon_achievement(), 90, 290, 80, 80), text(220, 350, "800", 48, P.GOLD, stroke=INK, sw=8),
+                 star(450, 330, 26, P.GOLD, INK, 4), star(520, 300, 16, P.GOLD, INK, 3)])
+
+
+def main_9():
+    # the special guest in his hood leaves a product coupon behind
+    visitor = chibi(people.SPECIAL, pose(af=(120, 10), eyes="open"), 200, 370, 2.6)
+    return card([visitor, g(nest(work.coupon("product"), 0, 0, 180, 180), "translate(330 100) rotate(12 90 90)"),
+                 star(320, 90, 20, P.GOLD, INK, 4), star(540, 110, 16, P.GOLD, INK, 3), tap_rings(205, 275),
+                 finger(243, 289, 0.9, -30)])
+
+
+def main_10():
+    # auto work: the keeper serves on his own while the clock runs
+    keeper = chibi(people.SHOPKEEPER, pose(af=(100, 0), mallet=100, lean=10, eyes="happy", mouth="open"), 400, 360, 2.2)
+    clock = g([circle(0, 0, 70, P.CREAM, INK, 6), path("M0 0 L0 -48 M0 0 L34 18", "none", INK, 7),
+               circle(0, 0, 8, INK, stroke=None)], "translate(500 110)")
+    return card([round_button(50, 120, 170, ui.icon_auto()), tap_rings(135, 205), finger(140, 216, 1.0), keeper, clock,
+                 arrow("M230 200 Q270 160 310 200")])
+
+
+def main_11():
+    # time away: the clock runs on and the shop fills with guests
+    crowd = [chibi(people.GUESTS[i % 8], pose(eyes="open"), 120 + i * 60, 330 + (i % 2) * 30, 1.3) for i in range(7)]
+    moon = g([circle(0, 0, 44, P.GOLD, INK, 5), circle(22, -14, 40, "#fdf3e3", stroke=None)], "translate(100 100)")
+    clock = g([circle(0, 0, 56, P.CREAM, INK, 5), path("M0 0 L0 -38 M0 0 L28 14", "none", INK, 6)],
+              "translate(480 100)")
+    return card([moon, clock, arrow("M180 110 Q300 60 410 110")] + crowd)
+
+
+def main_12():
+    # 阿星 waves by the story button: see you at home
+    return card([chibi(people.axing_look(1), pose(af=(95, 25), eyes="happy", mouth="open"), 160, 370, 2.6),
+                 wide_button(300, 200, 240, ui.icon_story()), coin(360, 120, 26), coin(430, 100, 22),
+                 star(520, 90, 22, P.GOLD, INK, 4), star(280, 100, 16, P.GOLD, INK, 3)])
+
+
 def node(x, y, col, w=110, h=56):
     return g([rect(x - w / 2, y - h / 2, w, h, col, rx=16, sw=4), rect(x - w / 2 + 14, y - 6, w - 28, 10, P.CREAM, rx=5, stroke=None)])
 
@@ -136,7 +210,8 @@ def event_4():
 
 
 def images():
-    main = [main_0, main_1, main_2, main_3, main_4, main_5]
+    main = [main_0, main_1, main_2, main_3, main_4, main_5, main_6, main_7, main_8, main_9, main_10, main_11,
+            main_12]
     event = [event_0, event_1, event_2, event_3, event_4]
     out = {f"Image/Tutorial/Main/Tutorial_Main_{i}": f for i, f in enumerate(main)}
     out.update({f"Image/Tutorial/Event/Tutorial_Event_{i}": f for i, f in enumerate(event)})

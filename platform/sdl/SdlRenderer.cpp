@@ -145,7 +145,7 @@ SDL_Texture* SdlRenderer::Scaled(const Sprite& s, bool mirrored, int w, int h) {
 
 SDL_Texture* SdlRenderer::Tinted(const Sprite& s, bool mirrored, int w, int h, Color c) {
   uint32_t tint = (U8(c.r) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a);
-  TintState& st = tinted_[ScaledKey{&s, mirrored, w, h}];
+  TintState& st = tinted_[CodedKey{{&s, mirrored, w, h}, tint}];
   bool same = st.tint == tint && st.lastFrame >= frame_ - 1;
   st.lastFrame = frame_;
   if (!same) {
@@ -215,7 +215,7 @@ bool SdlRenderer::BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color 
   // renderer's path.
   uint32_t tint = (U8(c.r) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a);
   if (tint != 0xffffffffu) {
-    TintState& st = tinted_[ScaledKey{&s, mirrored, w, h}];
+    TintState& st = tinted_[CodedKey{{&s, mirrored, w, h}, tint}];
     bool same = st.tint == tint && st.lastFrame >= frame_ - 1;
     st.lastFrame = frame_;
     st.tint = tint;

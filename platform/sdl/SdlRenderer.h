@@ -63,13 +63,14 @@ class SdlRenderer {
     bool stable = false;
     std::shared_ptr<void> tex;
   };
-  std::map<ScaledKey, TintState> tinted_;
-  // Software target only: run-length coded copies by picture, size and tint.
+  // Picture, size and tint: one picture drawn at one size in several tints keeps one state each.
   struct CodedKey {
     ScaledKey at;
     uint32_t tint;
     auto operator<=>(const CodedKey&) const = default;
   };
+  std::map<CodedKey, TintState> tinted_;
+  // Software target only: run-length coded copies by picture, size and tint (CodedKey).
   SDL_Surface* Coded(const Sprite& s, bool mirrored, int w, int h, Color c);
   bool BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color c, SDL_Rect at, SDL_FRect dst);
   SDL_Surface* target_ = nullptr;

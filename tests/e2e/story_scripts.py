@@ -73,6 +73,18 @@ def play(chapter, picks, scene="Story"):
     return steps + [{"wait": 1.0}, {"expect": {"scene": "Main"}}]
 
 
+def next_steps(count):
+    return [{"tap_object": "Tutorial_Next_Button", "optional": True}, {"frames": 2}] * count
+
+
+def finish_tutorial():
+    """A new player's first home page: the tutorial walks to the shop and back. With the test funds the
+    money wait is over at once; every step is optional, so a changed tutorial only leaves a step out."""
+    return (next_steps(2) + [{"tap_object": "Tutorial_ToWork_Button", "optional": True}, {"frames": 24}] +
+            next_steps(9) + [{"tap_object": "Tutorial_BackMain_Button", "optional": True}, {"frames": 24}] +
+            next_steps(2) + [{"expect": {"scene": "Main"}}])
+
+
 def buy():
     return [{"tap_object": "Story_Button"}, {"frames": 15}, {"tap_object": "SelectA"}, {"frames": 3}]
 
@@ -90,6 +102,8 @@ def playthrough(first, route, ending, shots):
         if i == 0 and shots:
             steps += [{"key": "space", "frames": 3 * len(chapter) + 30}, {"screenshot": "choice_page.png"}]
         steps += play(chapter, picks)
+        if i == 0 and first:
+            steps += finish_tutorial()
         if i == 0 and shots:
             steps += [{"tap_object": "Story_Button"}, {"frames": 15}, {"screenshot": "home_price_dialog.png"},
                       {"tap_object": "SelectB"}, {"frames": 3}]

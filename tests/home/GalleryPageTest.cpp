@@ -6,6 +6,7 @@
 #include "gallery/IllustratedGroupControl.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "tests/home/HomeWorld.h"
 #include "tutorial/ExplanationPageControl.h"
@@ -116,7 +117,11 @@ TEST(GalleryPage, DetailPageForEachKind) {
     EXPECT_EQ(w.Obj("ExplanationPage") != nullptr, !story);
     EXPECT_EQ(w.Obj("Cg_Picture") != nullptr, story);
     if (story) {
-      EXPECT_EQ(w.Obj("Cg_Picture")->GetComponent<Image>()->sprite, slot->Picture);
+      auto* cg = w.Obj("Cg_Picture")->GetComponent<Image>();
+      EXPECT_EQ(cg->sprite, slot->Picture);
+      const Vector2 size = cg->rect()->size;
+      EXPECT_TRUE(size.x >= 720 && size.y >= 1280 && (size.x == 720 || size.y == 1280))
+          << "fills the screen exactly in one direction: " << size.x << " x " << size.y;
       w.Press("Cg_Picture");  // a touch anywhere closes it
       EXPECT_EQ(w.Obj("Cg_Picture"), nullptr);
     } else {

@@ -71,7 +71,7 @@ TEST(MainPageMessages, FirstEndingShowsThreeMessagesOnce) {
     Confirm(w);
   }
   EXPECT_EQ(seen,
-            (std::vector<std::string>{"恭喜你完成本輪遊戲", "時光回朔功能開啟\n 金錢獲得量兩倍", "旅行功能開啟"}));
+            (std::vector<std::string>{"恭喜你完成本輪遊戲", "時光回溯功能開啟\n 金錢獲得量兩倍", "旅行功能開啟"}));
   EXPECT_EQ(w.prefs.GetInt("OneStoryOver"), 2);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/BuildSettings.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "tests/home/HomeWorld.h"
 
 namespace {
@@ -72,4 +73,16 @@ TEST(SettingPage, LinkOpensTheMakersPageFromTheBuildSetting) {
   Log::Clear();
   w.Press("Link_Button");
   EXPECT_TRUE(Log::Contains(std::string("open link ") + BuildSettings::kMakerUrl));
+}
+
+TEST(SettingPage, ShowsThePlayersNameEveryTimeItOpens) {
+  HomeWorld w;
+  w.OpenMain();
+  w.Press("Setting_Button");
+  auto name = [&] { return w.Obj("Player_Name")->GetComponent<Text>()->text; };
+  EXPECT_EQ(name(), "阿明星");
+  w.Press("SettingClose_Button");
+  w.save->Player_Data.Name = "小星 ⭐";
+  w.Press("Setting_Button");
+  EXPECT_EQ(name(), "小星 ⭐");
 }

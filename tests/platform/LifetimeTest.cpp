@@ -219,3 +219,37 @@ TEST_F(LifetimeTest, ReordersDuringAWalkWaitForItsEnd) {
   EXPECT_EQ(list->children()[1]->name(), "a");
   EXPECT_EQ(w.rt->FindObject("b")->parent(), other);
 }
+
+namespace {
+struct Restepper : Component {
+  COMPONENT(Restepper)
+  void Update() override { Runtime::Current()->Step(0.1f); }
+};
+}  // namespace
+
+TEST_F(LifetimeTest, ProgrammingErrorsStopDebugBuildsAndAreRefusedInRelease) {
+  GameObject* parent = w.rt->CreateObject("Parent");
+  GameObject* child = parent->AddChild("Child");
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"parent under its own child", [&] { parent->SetParent(child); }, "under itself"},
+           Case{"destroying a tree's root", [&] { w.rt->sceneRoot()->Destroy(); }, "Destroy on a tree's root"},
+           Case{"a frame inside a frame",
+                [&] {
+                  child->AddComponent<Restepper>();
+                  w.Frame();
+                },
+                "Step called from inside a frame"},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DEBUG_DEATH(c.call(), c.message);
+  }
+  // Where the calls return (release builds) the tree is as it was.
+  EXPECT_EQ(child->parent(), parent);
+  EXPECT_EQ(parent->parent(), w.rt->sceneRoot());
+  EXPECT_FALSE(w.rt->sceneRoot()->destroyed());
+}

@@ -2,10 +2,11 @@
 // write the store has committed; it is killed mid-stream and the store must open, pass SQLite's integrity
 // check and hold every reported write.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "platform/SqlitePrefStore.h"
 #include "tests/support/TempDir.h"

@@ -66,17 +66,28 @@ TEST(StoryPlayerAdvance, ChoiceLineReopensThePageAndNeverSkipsIt) {
   EXPECT_EQ(w.rt->FindObject("Select_B")->GetComponentInChildren<Text>()->text, "不要");
 }
 
-TEST(StoryPlayerChoice, JumpBackwardsPlaysTheLoopAgain) {
-  W w;
-  std::vector<StoryDataClass> lines{W::Say("開頭"), W::Choice(0, 2), W::Say("往下"), W::End()};
-  w.Play(lines);
-  Player(w)->StoryJumpTo(1);
-  StorySelectControl* page = Player(w)->StorySelect_Control;
-  page->ShowSelectPage(lines[1]);
-  page->ClickSelect(*page->Select_A);
-  EXPECT_EQ(Player(w)->Index, 0);
-  EXPECT_EQ(Player(w)->Target_Str, "開頭");
-  EXPECT_FALSE(PageOpen(w));
+// A jump back to an earlier line plays the loop again; a jump to the choice's own line could never
+// finish, so it goes on to the next line (logged).
+TEST(StoryPlayerChoice, JumpBackwardsPlaysTheLoopAgainAndAJumpToItselfGoesOn) {
+  struct Case {
+    int jumpA, index;
+    const char* shown;
+    bool logged;
+  } cases[] = {{0, 0, "開頭", false}, {1, 2, "往下", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jumpA);
+    W w;
+    std::vector<StoryDataClass> lines{W::Say("開頭"), W::Choice(c.jumpA, 2), W::Say("往下"), W::End()};
+    w.Play(lines);
+    Player(w)->StoryJumpTo(1);
+    StorySelectControl* page = Player(w)->StorySelect_Control;
+    page->ShowSelectPage(lines[1]);
+    page->ClickSelect(*page->Select_A);
+    EXPECT_EQ(Player(w)->Index, c.index);
+    EXPECT_EQ(Player(w)->Target_Str, c.shown);
+    EXPECT_FALSE(PageOpen(w));
+    EXPECT_EQ(Log::Contains("選項跳回同一行"), c.logged);
+  }
 }
 
 // Route A's last chapter asks a choice whose answer jumps to the end line: the chapter (and the

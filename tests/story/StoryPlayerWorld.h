@@ -8,6 +8,7 @@
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
 #include "events/EventDataControl.h"
+#include "events/EventPageScene.h"
 #include "home/MainScene.h"
 #include "platform/AudioSource.h"
 #include "story/StoryControl.h"
@@ -16,10 +17,13 @@
 #include "tests/support/TestWorld.h"
 
 struct StoryPlayerWorld : TestWorld {
-  StoryPlayerWorld() {
+  explicit StoryPlayerWorld(std::string content = DefaultContent()) : TestWorld(std::move(content)) {
     rt->RegisterScene("Logo", 0, [](Runtime&) {});
     rt->RegisterScene("Story", 2, BuildStoryScene);
-    rt->RegisterScene("Main", 3, BuildMainScene);
+    rt->RegisterScene("Main", 3, [](Runtime& r) {
+      BuildMainScene(r);
+      BuildEventPage(r);
+    });
     rt->RegisterScene("AllStory", 5, BuildAllStoryScene);
     GameObject* holder = BuildPersistent();
     library = holder->GetComponentInChildren<StoryDataControl>();

@@ -21,7 +21,7 @@ List Make(std::vector<int> weights) {
 }
 
 // Share of draws that pick the first item, over many single draws.
-double FirstShare(std::vector<int> weights, int draws) {
+double FirstShare(const std::vector<int>& weights, int draws) {
   List list = Make(weights);
   int first = 0;
   for (int i = 0; i < draws; ++i) first += RandomHelper::GetRandomList(list, 1)->front()->Value == 0;
@@ -102,4 +102,23 @@ TEST_F(RandomHelperTest, WorkRandomTestWritesThirtyLines) {
   int lines = 0;
   for (auto& l : Log::Lines()) lines += l.find("這次取的隨機值 權重 是:") != std::string::npos;
   EXPECT_EQ(lines, 30);
+}
+
+// The draw's generator: the published SplitMix64 sequence, and first numbers (the only ones a draw
+// of up to eight items uses) spread evenly over a range across seeds, as the 4 strong bytes give.
+TEST(RandomHelperGenerator, WorkSplitMixIsTheKnownSequenceAndUniformFromTheFirstNumber) {
+  RandomTool::SplitMix64 zero(0);
+  EXPECT_EQ(zero(), 0xE220A8397B1DCDAFull);
+  EXPECT_EQ(zero(), 0x6E789E6AA1B965F4ull);
+  for (int range : {2, 6, 36}) {
+    SCOPED_TRACE(range);
+    const int seeds = 20000 * range;
+    std::vector<int> counts(range);
+    for (int s = 0; s < seeds; ++s) {
+      RandomTool::SplitMix64 gen(static_cast<uint32_t>(s) * 2654435761u);
+      ++counts[std::uniform_int_distribution<int32_t>(0, range - 1)(gen)];
+    }
+    const double expected = seeds / static_cast<double>(range);
+    for (int c : counts) EXPECT_NEAR(c, expected, 5 * std::sqrt(expected));
+  }
 }

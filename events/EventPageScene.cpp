@@ -1,0 +1,230 @@
+#include "events/EventPageScene.h"
+
+#include <array>
+#include <string>
+
+#include "audio/AudioControl.h"
+#include "audio/ButtonAudio.h"
+#include "events/BookMark_D_Display.h"
+#include "events/CharacterEventClass.h"
+#include "events/CharacterEventControl.h"
+#include "events/EventBookMarkClass.h"
+#include "events/EventBookMarkControl.h"
+#include "events/EventButtonControl.h"
+#include "events/EventPageControl.h"
+#include "home/DialogClass.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Outline.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "tutorial/EventTutorialControl.h"
+#include "ui/PopupEffect.h"
+#include "ui/UIFactory.h"
+
+namespace {
+// Design-time values, in design pixels from the screen centre (y down).
+constexpr Vector2 kScreen{720, 1280};
+constexpr float kTitleY = -584;
+constexpr float kBookMarkY = -478;
+constexpr Vector2 kBookMarkSize{124, 138};
+constexpr float kBookMarkStep = 134;
+constexpr float kControlsY = -372;
+constexpr Vector2 kViewportCenter{0, 156};
+constexpr Vector2 kViewportSize{700, 932};
+constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
+constexpr Color kCream{1, 0.97f, 0.9f, 1};
+const std::array<const char*, 5> kBookMarkNames{"共通", "蘅音", "汐瑤", "晴嵐", "?"};
+// Bookmark colours: the page shown, an open route, a closed route, the forecast route.
+const std::vector<Color> kBookMarkColors{
+    {1, 0.86f, 0.42f, 1}, {1, 1, 1, 1}, {0.5f, 0.47f, 0.45f, 1}, {1, 0.5f, 0.44f, 1}};
+
+Text* Ink(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size, int font,
+          Color color = kInk) {
+  return UIFactory::Label(parent, name, text, at, size, font, color, TextAnchor::MiddleCenter);
+}
+
+Button* PageButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& label,
+                   Vector2 at, Vector2 size, int font = 30) {
+  Button* b = UIFactory::MakeButton(parent, name, sprite, label, at, size, font);
+  b->gameObject()->AddComponent<ButtonAudio>();
+  return b;
+}
+
+// The confirmation dialog, made like every two-button dialog of the home page.
+DialogClass* JumpDialog(GameObject* parent) {
+  Image* cover = UIFactory::Cover(parent, "EventDialog", {0.1f, 0.06f, 0.03f, 0.6f});
+  auto* dialog = cover->gameObject()->AddComponent<DialogClass>();
+  Image* panel = UIFactory::Picture(cover->gameObject(), "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 520});
+  dialog->Popup_Effect = panel->gameObject()->AddComponent<PopupEffect>();
+  UIFactory::Picture(panel->gameObject(), "Icon", "Image/Event/Icon_Jump", {0, -180}, {104, 104});
+  dialog->Dialog_Txt = Ink(panel->gameObject(), "Dialog_Txt", "", {0, -30}, {500, 200}, 32);
+  dialog->SelectA = UIFactory::MakeButton(panel->gameObject(), "SelectA", "Image/UI/Button_Small", "確定", {-130, 170},
+                                          {220, 92}, 32);
+  dialog->SelectB =
+      UIFactory::MakeButton(panel->gameObject(), "SelectB", "Image/UI/Button_Small", "取消", {130, 170}, {220, 92}, 32);
+  cover->gameObject()->SetActive(false);
+  return dialog;
+}
+
+EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, EventPageControl* modes,
+                                GameObject* modeToggle) {
+  GameObject* row = UIFactory::Rect(page, "EventBookMark", {0, kBookMarkY}, {kScreen.x, kBookMarkSize.y});
+  auto* control = row->AddComponent<EventBookMarkControl>();
+  control->EventBookMarkColor_Arr = kBookMarkColors;
+  for (int i = 0; i < 5; ++i) {
+    const Vector2 at{(i - 2) * kBookMarkStep, 0};
+    Button* b = UIFactory::MakeButton(row, "EventBookMark_" + std::to_string(i),
+                                      "Image/Event/BookMark_" + std::to_string(i), "", at, kBookMarkSize);
+    b->disabledColor = {1, 1, 1, 1};  // a closed route shows its own colour, not the button's
+    b->gameObject()->AddComponent<EventBookMarkClass>();
+    b->gameObject()->AddComponent<ButtonAudio>();
+    Text* label = Ink(b->gameObject(), "Name", kBookMarkNames[i], {0, 28}, {110, 44}, 30, kCream);
+    label->bold = true;
+    auto* outline = label->gameObject()->AddComponent<Outline>();
+    outline->effectColor = {0.3f, 0.18f, 0.1f, 0.9f};
+    outline->effectDistance = {2, 2};
+    if (i == 4) label->gameObject()->AddComponent<BookMark_D_Display>()->Name_txt = label;
+    b->onClick.AddPersistentListener([control, pages, modeToggle, i] {
+      control->ClickBookMark(i);
+      pages->EventPageChange(i);
+      // The jump back replays the common route, so only its page offers edit mode.
+      if (modeToggle) modeToggle->SetActive(i == 0);
+    });
+  }
+  (void)modes;
+  return control;
+}
+
+// One tree page: a background in the heroine's colours and the container the tree grows in, which
+// scrolls when it is taller than the page.
+void TreePage(GameObject* viewport, int index) {
+  Image* back = UIFactory::Picture(viewport, "CharacterEvent_" + std::to_string(index),
+                                   "Image/Event/Page_" + std::to_string(index), {0, 0}, kViewportSize);
+  back->raycastTarget = true;  // a drag anywhere on the page scrolls its tree
+  GameObject* grop = UIFactory::Rect(back->gameObject(), "Grop", {0, -kViewportSize.y / 2}, {660, 0});
+  back->gameObject()->AddComponent<ScrollRect>()->content = grop->GetComponent<RectTransform>();
+  auto* tree = back->gameObject()->AddComponent<CharacterEventClass>();
+  tree->Index = index;
+  tree->Grop = grop;
+}
+
+// The edit-mode switch: a pill with the two modes written on it and a knob over the mode in use.
+Toggle* ModeToggle(GameObject* parent) {
+  Image* back =
+      UIFactory::Picture(parent, "EventMode_Toggle", "Image/Event/Toggle_Back", {-214, kControlsY}, {240, 76});
+  back->raycastTarget = true;
+  auto* toggle = back->gameObject()->AddComponent<Toggle>();
+  Image* off = UIFactory::Picture(back->gameObject(), "Knob_View", "Image/Event/Toggle_Knob", {-58, 0}, {116, 64});
+  Image* on = UIFactory::Picture(back->gameObject(), "Knob_Edit", "Image/Event/Toggle_Knob_Edit", {58, 0}, {116, 64});
+  Ink(back->gameObject(), "View", "瀏覽", {-58, 0}, {110, 60}, 26);
+  Ink(back->gameObject(), "Edit", "編輯", {58, 0}, {110, 60}, 26);
+  toggle->graphic = on->gameObject();
+  toggle->SetIsOnWithoutNotify(false);
+  GameObject* offKnob = off->gameObject();
+  toggle->onValueChanged.AddPersistentListener([offKnob](bool isOn) {
+    offKnob->SetActive(!isOn);
+    if (auto* audio = Runtime::Current()->Find<AudioControl>()) audio->PlayAudio("Click", 5);
+  });
+  return toggle;
+}
+
+void Tutorial(GameObject* page) {
+  GameObject* root = UIFactory::Rect(page, "EventTutorial", {0, 0}, kScreen);
+  root->SetActive(false);
+  Image* mask = UIFactory::Cover(root, "Mask", {0.08f, 0.05f, 0.03f, 0.62f});
+  Image* panel = UIFactory::Picture(root, "TutorialGroup", "Image/UI/Dialog_Panel", {0, 0}, {660, 860});
+  GameObject* group = panel->gameObject();
+  group->SetActive(false);
+  Image* pic = UIFactory::Picture(group, "Pic", "", {0, -170}, {600, 400});
+  Text* txt = Ink(group, "Txt", "", {0, 150}, {560, 200}, 30);
+  Button* next = PageButton(group, "EventTutorial_Button", "Image/UI/Button_Small", "下一步", {0, 330}, {240, 92}, 32);
+  auto* control = root->AddComponent<EventTutorialControl>();
+  control->TutorialGroup = group;
+  control->Mask = mask->gameObject();
+  control->Pic = pic;
+  control->Txt = txt;
+  control->Btn = next;
+  root->SetActive(true);  // wakes once the page is first opened
+}
+}  // namespace
+
+void BuildEventPage(Runtime& rt) {
+  GameObject* canvas = rt.FindObject("Canvas");
+  if (!canvas) {
+    Log::Error("事件頁找不到 Canvas");
+    return;
+  }
+  GameObject* page = UIFactory::Rect(canvas, "EventPage", {0, 0}, kScreen);
+  page->SetActive(false);
+  auto* background = page->AddComponent<Image>();
+  background->sprite = rt.resources().LoadSprite("Image/Event/Event_Background");
+  background->color = {1, 1, 1, 1};
+  auto* pages = page->AddComponent<CharacterEventControl>();
+  auto* modes = page->AddComponent<EventPageControl>();
+
+  GameObject* viewport = UIFactory::Rect(page, "EventViewport", kViewportCenter, kViewportSize);
+  for (int i = 0; i < 5; ++i) TreePage(viewport, i);
+  // The page's own bands over and under the trees: a tree scrolled past the page's edges goes under
+  // them, for drawing and for touches.
+  UIFactory::Picture(page, "EventHeader", "Image/Event/Event_Header", {0, -640 + 166}, {kScreen.x, 332})
+      ->raycastTarget = true;
+  UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18})->raycastTarget =
+      true;
+  Text* title = Ink(page, "Title", "事件簿", {-240, kTitleY}, {220, 70}, 42, kCream);
+  title->bold = true;
+  auto* titleLine = title->gameObject()->AddComponent<Outline>();
+  titleLine->effectColor = {0.3f, 0.16f, 0.08f, 1};
+  titleLine->effectDistance = {2, 2};
+  Button* close = PageButton(page, "EventClose_Button", "Image/Event/Close", "", {300, kTitleY}, {88, 88});
+
+  Toggle* toggle = ModeToggle(page);
+  GameObject* viewUI = UIFactory::Rect(page, "Mode_A_UI", {120, kControlsY}, {440, 76});
+  Ink(viewUI, "Hint", "瀏覽模式：回顧每一次的選擇", {0, 0}, {440, 60}, 24);
+  GameObject* editUI = UIFactory::Rect(page, "Mode_B_UI", {0, 0}, {0, 0});
+  Button* preview =
+      PageButton(editUI, "EventPreview_Button", "Image/UI/Button_Small", "路線預測", {40, kControlsY}, {190, 80}, 28);
+  Button* jump =
+      PageButton(editUI, "EventJump_Button", "Image/Event/Jump_Button", "時光回溯", {238, kControlsY}, {200, 84}, 30);
+  // While picks are being made the page stays on the common route: the bookmarks show the forecast
+  // but take no touches.
+  Image* shield =
+      UIFactory::Picture(editUI, "BookMarkShield", "", {0, kBookMarkY}, {kScreen.x, kBookMarkSize.y}, {0, 0, 0, 0});
+  shield->raycastTarget = true;
+  editUI->SetActive(false);
+
+  BookMarks(page, pages, modes, toggle->gameObject());
+  pages->Event_Dialog = JumpDialog(page);
+  Tutorial(page);
+
+  modes->Mode_A_UI = viewUI;
+  modes->Mode_B_UI = editUI;
+  modes->Mode_Toggle = toggle;
+  toggle->onValueChanged.AddPersistentListener([modes](bool) { modes->SetEventMode(); });
+  jump->onClick.AddPersistentListener([pages] { pages->GetEventEditorStatus(); });
+  preview->onClick.AddPersistentListener([pages] {
+    if (pages->CurrentPage_Index < static_cast<int>(pages->CharacterEvent_Arr.size()))
+      pages->CharacterEvent_Arr[pages->CurrentPage_Index]->PreView();
+  });
+  close->onClick.AddPersistentListener([modes, pages, page] {
+    modes->RsetEventMode();
+    pages->EventClickAction_B();
+    page->SetActive(false);
+  });
+
+  GameObject* button = canvas->FindDescendant("Event_Button");
+  if (!button) {
+    Log::Error("主頁沒有 Event_Button，事件頁打不開");
+    return;
+  }
+  button->AddComponent<EventButtonControl>();
+  button->SetActive(true);
+  if (auto* b = button->GetComponent<Button>()) b->onClick.AddPersistentListener([page] { page->SetActive(true); });
+  // The scene fade stays above everything, the event page included.
+  if (GameObject* fade = canvas->FindChild("SceneFade")) fade->SetAsLastSibling();
+}

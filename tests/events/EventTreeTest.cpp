@@ -1,0 +1,328 @@
+// The event trees: the saved look of a chapter node for every saved answer state, the edit look's
+// picks, the result node and the bookmarks' forecast.
+#include <gtest/gtest.h>
+
+#include "events/BookMark_D_Display.h"
+#include "events/EventBookMarkClass.h"
+#include "events/ResulClass.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "tests/events/EventWorld.h"
+
+namespace {
+using W = EventWorld;
+
+bool Shown(Component* c) { return c && c->gameObject()->activeSelf(); }
+bool LineShown(ChapterClass* node, int i) { return node->Line(i)->gameObject()->activeSelf(); }
+// The colour index an answer item shows, -1 when it matches none.
+int ColourOf(EventClass* item) {
+  for (size_t i = 0; i < item->Color_Arr.size(); ++i)
+    if (item->Img->color == item->Color_Arr[i]) return static_cast<int>(i);
+  return -1;
+}
+Color TitleColour(ChapterClass* node) { return node->Chapter_Button->gameObject()->GetComponent<Image>()->color; }
+
+struct SavedLook {
+  int select, open;
+  bool shown;
+  std::array<bool, 5> lines;
+  bool white;            // title and question white (else grey)
+  int colourA, colourB;  // colour index shown, -1 hidden
+};
+
+TEST(EventTreeSavedLook, EachSavedAnswerStateDrawsItsRow) {
+  const SavedLook rows[] = {
+      {0, 0, false, {}, false, 0, 0},
+      {1, 0, false, {}, false, 0, 0},
+      {1, 1, true, {false, true, false, true, false}, true, 1, -1},
+      {1, 2, true, {false, true, false, true, false}, true, 1, 0},
+      {2, 1, true, {false, false, true, false, true}, true, -1, 1},
+      {2, 2, true, {false, false, true, false, true}, true, 0, 1},
+      {0, 2, true, {false, true, true, true, true}, false, 0, 0},
+  };
+  W w;
+  for (int k = 0; k < 7; ++k) w.Saved(0, k, rows[k].select, rows[k].open);
+  w.Open();
+  for (int k = 0; k < 7; ++k) {
+    const SavedLook& row = rows[k];
+    SCOPED_TRACE("select " + std::to_string(row.select) + " open " + std::to_string(row.open));
+    ChapterClass* node = w.Node(k);
+    EXPECT_EQ(Shown(node), row.shown);
+    if (!row.shown) continue;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(LineShown(node, i), row.lines[i]) << "line " << i;
+    EXPECT_EQ(TitleColour(node), row.white ? ChapterClass::kWhite : ChapterClass::kGrey);
+    EXPECT_EQ(node->Question_Image->color, row.white ? ChapterClass::kWhite : ChapterClass::kGrey);
+    EXPECT_EQ(Shown(node->SelectA_Button) ? ColourOf(node->SelectA_Button) : -1, row.colourA);
+    EXPECT_EQ(Shown(node->SelectB_Button) ? ColourOf(node->SelectB_Button) : -1, row.colourB);
+  }
+  EXPECT_EQ(w.Node(0)->Chapter_Button->gameObject()->FindChild("Text")->GetComponent<Text>()->text,
+            w.Node(0)->Chapter_Data->Chapter);
+}
+
+TEST(EventTreeSavedLook, TheLastCommonChapterLeadsNowhere) {
+  W w;
+  w.Saved(0, 7, 0, 2);
+  w.Open();
+  ChapterClass* last = w.Node(7);
+  EXPECT_TRUE(LineShown(last, 1) && LineShown(last, 2));
+  EXPECT_FALSE(LineShown(last, 3) || LineShown(last, 4));
+  // ... and not after a pick in the edit look either.
+  w.ReachAllCommon();
+  w.Edit(true);
+  for (int k = 0; k < 8; ++k) w.Pick(k, 'B');
+  EXPECT_TRUE(LineShown(last, 2));
+  EXPECT_FALSE(LineShown(last, 4));
+}
+
+TEST(EventTreeSavedLook, ViewModeAnswersTakeNoTouch) {
+  W w;
+  w.Saved(0, 0, 0, 2);
+  w.Open();
+  w.Pick(0, 'A');
+  EXPECT_TRUE(w.Page(0)->SelectEvent_List.empty());
+  EXPECT_EQ(ColourOf(w.Answer(0, 'A')), 0);
+}
+
+TEST(EventTreeEditLook, EditModeStartsAtTheFirstChapterAndOffersOneAtATime) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Edit(true);
+  EXPECT_TRUE(Shown(w.Node(0)));
+  EXPECT_TRUE(LineShown(w.Node(0), 0));
+  for (int k = 1; k < 8; ++k) EXPECT_FALSE(Shown(w.Node(k))) << k;
+  w.Pick(0, 'A');
+  EXPECT_TRUE(Shown(w.Node(1)));
+  EXPECT_FALSE(Shown(w.Node(2)));
+  EXPECT_EQ(ColourOf(w.Answer(0, 'A')), 2);
+  EXPECT_TRUE(LineShown(w.Node(0), 1) && LineShown(w.Node(0), 3));
+  EXPECT_FALSE(LineShown(w.Node(0), 0));
+  EXPECT_FALSE(w.Answer(0, 'A')->Btn->interactable());
+}
+
+TEST(EventTreeEditLook, ChangingAPickMovesItToTheEndAndOffersTheSameNextChapter) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Edit(true);
+  w.Pick(0, 'A');
+  w.Pick(1, 'A');
+  w.Pick(2, 'B');
+  w.Pick(3, 'B');  // chapter 4 now waits, fresh
+  w.Pick(1, 'B');  // an earlier chapter changed
+  auto& list = w.Page(0)->SelectEvent_List;
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list.back(), w.Answer(1, 'B'));
+  EXPECT_EQ(std::count(list.begin(), list.end(), w.Answer(1, 'A')), 0);
+  EXPECT_EQ(ColourOf(w.Answer(1, 'A')), 0);
+  EXPECT_TRUE(w.Answer(1, 'A')->Btn->interactable());
+  EXPECT_TRUE(Shown(w.Node(4)));
+  EXPECT_EQ(ColourOf(w.Answer(4, 'A')), 0);
+  EXPECT_FALSE(Shown(w.Node(5)));
+}
+
+TEST(EventTreeEditLook, EveryPickSounds) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Edit(true);
+  w.audio.effects.clear();
+  w.Pick(0, 'A');
+  w.Pick(1, 'B');
+  EXPECT_EQ(std::count_if(w.audio.effects.begin(), w.audio.effects.end(),
+                          [](auto& e) { return e.first == EventClass::kPickSound; }),
+            2);
+}
+
+TEST(EventTreeResult, RoutePageShowsTheReachedEndingsAndHighlightsThisPlayThrough) {
+  struct Case {
+    int endIndex, isEnd;
+    bool a, b;
+    Color colourA, colourB;
+  };
+  const Case cases[] = {
+      {0, 0, false, false, ResulClass::kGrey, ResulClass::kGrey},
+      {1, 1, true, false, ResulClass::kWhite, ResulClass::kGrey},
+      {2, 2, false, true, ResulClass::kGrey, ResulClass::kWhite},
+      {3, 2, true, true, ResulClass::kGrey, ResulClass::kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("EndIndex " + std::to_string(c.endIndex));
+    W w;
+    w.save->LocalGameCharacterData_Arr[1].EndIndex = c.endIndex;
+    w.save->Player_Data.IsEnd = c.isEnd;
+    w.Open();
+    ResulClass* result = w.Page(1)->Result_Class;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Shown(result));
+    EXPECT_EQ(Shown(result->SelectA_Button), c.a);
+    EXPECT_EQ(Shown(result->SelectB_Button), c.b);
+    EXPECT_EQ(result->SelectA_Button->gameObject()->GetComponent<Image>()->color, c.colourA);
+    EXPECT_EQ(result->SelectB_Button->gameObject()->GetComponent<Image>()->color, c.colourB);
+    EXPECT_EQ(result->SelectA_Button->gameObject()->FindChild("Text")->GetComponent<Text>()->text,
+              "結局一\u3000霧燈長明");
+  }
+}
+
+TEST(EventTreeResult, PicksThroughARoutePageEndAtItsResultNode) {
+  W w;
+  w.Open();
+  CharacterEventClass* page = w.Page(1);
+  page->PreViewChapter(3);
+  EXPECT_TRUE(Shown(page->Result_Class));
+  for (ChapterClass* node : page->Chapter_List) EXPECT_FALSE(Shown(node));
+}
+
+float TreeTop(W& w) {
+  auto* grop = w.Page(0)->Grop;
+  return grop->GetComponent<RectTransform>()->WorldRect().y;
+}
+float PageTop(W& w) { return w.Page(0)->gameObject()->GetComponent<RectTransform>()->WorldRect().y; }
+
+TEST(EventTreeScroll, ATallTreeFollowsADragGlidesAndStopsAtItsEnds) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Frames(30);  // the home scene's fade-in is over
+  ASSERT_FLOAT_EQ(TreeTop(w), PageTop(w));
+  // Up by 300 pixels over ten frames, then let go: the tree glides on a little further.
+  w.rt->PointerDown({360, 900});
+  for (int i = 1; i <= 10; ++i) {
+    w.rt->PointerMove({360, 900 - 30.f * i});
+    w.Frame();
+  }
+  EXPECT_NEAR(TreeTop(w), PageTop(w) - 300, 1);
+  w.rt->PointerUp({360, 600});
+  w.Frames(10);
+  EXPECT_LT(TreeTop(w), PageTop(w) - 310);
+  w.Frames(600);
+  const float glided = TreeTop(w);
+  w.Frames(60);
+  EXPECT_FLOAT_EQ(TreeTop(w), glided);  // at rest
+  // A long drag down cannot pull the top of the tree below the top of the page.
+  w.rt->PointerDown({360, 500});
+  for (int i = 1; i <= 10; ++i) {
+    w.rt->PointerMove({360, 500 + 200.f * i});
+    w.Frame();
+  }
+  w.rt->PointerUp({360, 2500});
+  w.Frames(30);
+  EXPECT_FLOAT_EQ(TreeTop(w), PageTop(w));
+}
+
+TEST(EventTreeScroll, EditModeBringsTheOfferedChapterIntoView) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Edit(true);
+  EXPECT_FLOAT_EQ(TreeTop(w), PageTop(w));  // a short tree starts at the top
+  Rect page = w.Page(0)->gameObject()->GetComponent<RectTransform>()->WorldRect();
+  for (int k = 0; k < 8; ++k) {
+    w.Pick(k, 'A');
+    if (k + 1 >= 8) break;
+    Rect node = w.Node(k + 1)->gameObject()->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_GE(node.y, page.y - 0.5f) << k;
+    EXPECT_LE(node.y + node.h, page.y + page.h + 0.5f) << k;
+  }
+  // Leaving edit mode redraws the whole tree without a gap under it.
+  w.Edit(false);
+  Rect tree = w.Page(0)->Grop->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_GE(tree.y + tree.h, page.y + page.h - 0.5f);
+}
+
+Color MarkColour(W& w, int i) { return w.marks->EventBookMark_Arr[i]->Img->color; }
+
+TEST(EventBookMarks, OnlyTheCommonRouteOpen) {
+  W w;
+  w.Open();
+  EXPECT_EQ(MarkColour(w, 0), w.marks->EventBookMarkColor_Arr[0]);
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_EQ(MarkColour(w, i), w.marks->EventBookMarkColor_Arr[2]) << i;
+    EXPECT_EQ(w.marks->EventBookMark_Arr[i]->Status, 2);
+    EXPECT_FALSE(w.marks->EventBookMark_Arr[i]->btn->interactable()) << i;
+  }
+}
+
+TEST(EventBookMarks, TheForecastFollowsTheRouteRule) {
+  struct Case {
+    std::vector<std::pair<int, int>> picks;  // target, points
+    int route;
+  };
+  const Case cases[] = {
+      {{{0, 3}, {1, 3}}, 4},          // A and B tie
+      {{}, 4},                        // nothing picked
+      {{{0, 2}, {1, 1}, {2, 1}}, 1},  // A leads
+      {{{0, 5}, {1, 5}, {2, 7}}, 3},
+      {{{-1, 9}, {1, 1}}, 2},  // no route: counts nowhere
+      {{{7, 9}, {1, 1}}, 2},   // out of range: counted nowhere, logged
+  };
+  W w;
+  w.Open();
+  for (const Case& c : cases) {
+    w.marks->ResetPreview();
+    for (auto [t, p] : c.picks) w.marks->SetPreview(t, p);
+    EXPECT_EQ(w.marks->OpenBookMark(), c.route);
+  }
+  w.marks->ResetPreview();
+  w.marks->SetPreview(-1, 5);
+  EXPECT_EQ(w.marks->CharacherScore_Preview, (std::array<int32_t, 5>{}));
+}
+
+TEST(EventBookMarks, ThePreviewControlHighlightsTheForecastRoute) {
+  W w;
+  w.save->LocalGameCharacterData_Arr[2].IsOpen = true;
+  w.ReachAllCommon();
+  w.Open();
+  w.Edit(true);
+  // Chapters 0, 1 and 3 score 汐瑤 with answer B, A and A.
+  w.Pick(0, 'B');
+  w.Pick(1, 'B');
+  w.Pick(2, 'B');
+  w.Pick(3, 'A');
+  w.Press("EventPreview_Button");
+  EXPECT_EQ(MarkColour(w, 2), w.marks->EventBookMarkColor_Arr[3]);
+  EXPECT_EQ(MarkColour(w, 0), w.marks->EventBookMarkColor_Arr[0]);
+  EXPECT_TRUE(Log::Contains("要開啟腳色：2"));
+}
+
+TEST(EventBookMarks, LeavingEditModeMarksTheBookmarkTouchedLast) {
+  W w;
+  w.save->LocalGameCharacterData_Arr[3].IsOpen = true;
+  w.Open();
+  w.Press("EventBookMark_3");
+  EXPECT_TRUE(w.Object("CharacterEvent_3"));
+  EXPECT_FALSE(w.Object("CharacterEvent_0"));
+  EXPECT_FALSE(w.Object("EventMode_Toggle"));  // edit mode belongs to the common route's page
+  w.Press("EventBookMark_0");
+  w.Edit(true);
+  w.marks->TempIndex = 3;
+  w.Edit(false);
+  EXPECT_EQ(MarkColour(w, 3), w.marks->EventBookMarkColor_Arr[0]);
+  EXPECT_EQ(MarkColour(w, 0), w.marks->EventBookMarkColor_Arr[1]);
+}
+
+TEST(EventBookMarks, RouteDLabelReadsItsNameOnceOpen) {
+  W w;
+  w.Open();
+  auto* label = w.Object("EventBookMark_4")->FindChild("Name")->GetComponent<Text>();
+  EXPECT_EQ(label->text, "?");
+  w.Press("EventClose_Button");
+  w.save->LocalGameCharacterData_Arr[4].IsOpen = true;
+  w.Press("Event_Button");
+  EXPECT_EQ(label->text, "翊");
+}
+
+TEST(EventButton, OpensOnlyOnceARouteHasEnded) {
+  const std::pair<std::optional<int>, bool> cases[] = {{std::nullopt, false}, {0, false}, {1, true}, {2, false}};
+  for (auto [value, usable] : cases) {
+    W w;
+    w.prefs.DeleteKey("IsEvent");
+    if (value) w.prefs.SetInt("IsEvent", *value);
+    w.rt->LoadScene("Main");
+    w.Frame();
+    GameObject* button = w.Object("Event_Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<Button>()->interactable(), usable) << value.value_or(-1);
+  }
+}
+}  // namespace

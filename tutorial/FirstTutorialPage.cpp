@@ -1,0 +1,72 @@
+#include "tutorial/FirstTutorialPage.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Outline.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "tutorial/FirstTutorialControl.h"
+#include "ui/UIFactory.h"
+
+namespace {
+constexpr Color kInk{0.30f, 0.18f, 0.10f, 1};
+
+Text* Outlined(Text* t) {
+  auto* ol = t->gameObject()->AddComponent<Outline>();
+  ol->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  ol->effectDistance = {2, 2};
+  return t;
+}
+
+// A copy of a scene button, bright above the dim layer, so the player sees which button to touch.
+Button* LaidOver(GameObject* parent, const char* name, const char* sprite, const char* icon, const char* label,
+                 Vector2 size, Vector2 iconAt, Vector2 labelAt, int fontSize) {
+  Button* b = UIFactory::MakeButton(parent, name, sprite, "", {0, 0}, size);
+  UIFactory::Picture(b->gameObject(), "Icon", icon, iconAt, {72, 72});
+  Outlined(UIFactory::Label(b->gameObject(), "Text", label, labelAt, {size.x - 8, 44}, fontSize, {1, 1, 1, 1},
+                            TextAnchor::MiddleCenter));
+  b->gameObject()->SetActive(false);
+  return b;
+}
+}  // namespace
+
+namespace FirstTutorialPage {
+
+FirstTutorialControl* Build(GameObject* parent) {
+  Runtime* rt = Runtime::Current();
+  const Vector2 screen{static_cast<float>(rt->screen.width), static_cast<float>(rt->screen.height)};
+  GameObject* root = UIFactory::Rect(parent, "FirstTutorial", {0, 0}, screen);
+  auto* control = root->AddComponent<FirstTutorialControl>();
+
+  GameObject* group = UIFactory::Rect(root, "TutorialGroup", {0, 0}, screen);
+  group->SetActive(false);
+  UIFactory::Cover(group, "Dim", {0.08f, 0.05f, 0.03f, 0.55f});
+  GameObject* panel = UIFactory::Picture(group, "Panel", "Image/UI/Dialog_Panel", {0, -90}, {660, 800})->gameObject();
+  control->Pic = UIFactory::Picture(panel, "Pic", "", {0, -150}, {600, 400});
+  Text* speaker = UIFactory::Label(panel, "Speaker", "阿星", {-240, 86}, {140, 44}, 30, {0.85f, 0.35f, 0.25f, 1},
+                                   TextAnchor::MiddleLeft);
+  speaker->bold = true;
+  control->Txt = UIFactory::Label(panel, "Txt", "", {0, 196}, {580, 180}, 30, kInk, TextAnchor::UpperLeft);
+  control->Btn = UIFactory::MakeButton(panel, "Tutorial_Next_Button", "Image/UI/Button_Small", "下一步", {180, 336},
+                                       {220, 84}, 30);
+  control->TutorialGroup = group;
+
+  // The money wait: a banner only, every touch goes on to the shop under it.
+  GameObject* mask = UIFactory::Rect(root, "Mask", {0, 0}, screen);
+  mask->SetActive(false);
+  Image* banner = UIFactory::Picture(mask, "Banner", "Image/UI/Dialog_Panel", {0, -330}, {560, 96});
+  banner->raycastTarget = false;
+  Text* hint = UIFactory::Label(mask, "Hint", "招呼客人，賺到 20 元吧！", {0, -330}, {520, 80}, 30, kInk,
+                                TextAnchor::MiddleCenter);
+  hint->raycastTarget = false;
+  control->Mask = mask;
+
+  control->ToWork_Button = LaidOver(root, "Tutorial_ToWork_Button", "Image/UI/Button_Main", "Image/UI/Icon_Work",
+                                    "去顧店", {320, 112}, {-100, -4}, {36, -4}, 34);
+  control->BackMain_Button = LaidOver(root, "Tutorial_BackMain_Button", "Image/UI/Button_Round", "Image/UI/Icon_Home",
+                                      "回家", {132, 132}, {0, -12}, {0, 40}, 26);
+  return control;
+}
+
+}  // namespace FirstTutorialPage
