@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "ui/ButtonDisplay.h"
 #include "ui/UIFactory.h"
 
 namespace {
@@ -114,6 +115,7 @@ void LocalAdService::BuildCard() {
                                 TextAnchor::MiddleCenter);
   close_ = UIFactory::MakeButton(canvas, "AdClose_Button", "Image/UI/Button_Small", "關閉", {0, 240}, {220, 84}, 32);
   close_->onClick.AddPersistentListener([this] { CloseAd(); });
+  close_->gameObject()->AddComponent<ButtonDisplay>();  // unusable until the video has run
   card_ = canvas;
   card_->SetActive(false);
 }

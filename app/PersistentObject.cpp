@@ -14,6 +14,7 @@
 #include "story/StoryDataControl.h"
 #include "tutorial/FirstTutorialControl.h"
 #include "tutorial/FirstTutorialPage.h"
+#include "ui/ScaleControl.h"
 #include "work/GuestDataControl.h"
 #include "work/SpecialGuestTimer.h"
 #include "work/WorkBuffTimer.h"
@@ -53,6 +54,8 @@ GameObject* BuildPersistentObject(Runtime& rt, const LaunchOptions& options) {
   Stage<AdsManager>(root, "AdsManager");
   Stage<WorkBuffTimer>(root, "WorkBuffTimer");
   Stage<SpecialGuestTimer>(root, "SpecialGuestTimer");
+  // The camera's fit to the screen, set on every scene from then on.
+  Stage<ScaleControl>(root, "ScaleControl");
   // The tutorial waits under the persistent object for the first home scene.
   GameObject* tutorial = root->AddChild("FirstTutorialControl");
   tutorial->SetActive(false);

@@ -2,12 +2,13 @@
 // templates) and one frame of the page drawn by the software renderer at 720 x 1280 with the
 // common route's whole tree on show. Prints figures only.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "platform/DrawList.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/events/EventWorld.h"
 
@@ -42,7 +43,8 @@ BENCHMARK(EventPageOpen)->Unit(benchmark::kMillisecond);
 
 void EventPageSoftwareDrawn(benchmark::State& state) {
   SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
+  SdlImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
   ResourceStore::SetDecodePixels(true);
   {
     EventWorld w;
@@ -53,9 +55,11 @@ void EventPageSoftwareDrawn(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
     {
       SdlRenderer renderer(r, canvas);
+      DrawList list;
       for (auto _ : state) {
         w.Frame();
-        renderer.Draw(*w.rt);
+        list.Build(*w.rt);
+        renderer.Draw(list);
         SDL_RenderPresent(r);
       }
     }
@@ -63,6 +67,7 @@ void EventPageSoftwareDrawn(benchmark::State& state) {
     SDL_FreeSurface(canvas);
   }
   ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(EventPageSoftwareDrawn)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -2,12 +2,13 @@
 // work running), without drawing and with software drawing at 720 x 1280; and the catch-up for an
 // hour and for ten years away. Prints figures only.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "platform/DrawList.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/work/WorkWorld.h"
 
@@ -43,15 +44,18 @@ BENCHMARK(WorkFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void WorkFrameSoftwareDrawn(benchmark::State& state) {
   SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
+  SdlImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
   BusyShop shop(true);
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
   {
     SdlRenderer renderer(r, canvas);
+    DrawList list;
     for (auto _ : state) {
       shop.Frame();
-      renderer.Draw(*shop.w.rt);
+      list.Build(*shop.w.rt);
+      renderer.Draw(list);
       SDL_RenderPresent(r);
     }
   }
@@ -59,8 +63,19 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(canvas);
   ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
+
+// What the busy frame's drawing costs before any pixel is drawn: the walk that makes its draw list.
+void WorkFrameDrawList(benchmark::State& state) {
+  BusyShop shop(false);
+  shop.Frame();
+  DrawList list;
+  for (auto _ : state) list.Build(*shop.w.rt);
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(WorkFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 // From an empty floor each time: the catch-up fills the shop to twenty either way.
 void WorkCatchUp(benchmark::State& state) {

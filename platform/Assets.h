@@ -6,8 +6,11 @@
 struct Sprite {
   std::string name;  // file name without extension
   std::string path;  // resource path
+  std::string file;  // the file on disk, for decoding again after the pixels were let go
   int width = 0, height = 0;
-  std::shared_ptr<void> surface;           // decoded pixels (backend type)
+  // Decoded pixels (backend type). A window lets them go once the picture is uploaded; whoever needs
+  // them again asks ResourceStore::Pixels.
+  mutable std::shared_ptr<void> surface;
   mutable std::shared_ptr<void> texture;   // uploaded copy, made by the renderer on first draw
   mutable std::shared_ptr<void> mirrored;  // the same picture flipped left to right, made when needed
   mutable const void* textureOwner = nullptr;

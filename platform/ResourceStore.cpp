@@ -1,13 +1,11 @@
 #include "platform/ResourceStore.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/ImageDecoder.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
@@ -15,6 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 bool g_decode = true;
+IImageDecoder* g_decoder = nullptr;
 const std::vector<std::string> kTextExt{".json", ".txt"};
 const std::vector<std::string> kImageExt{".png"};
 const std::vector<std::string> kClipExt{".ogg", ".wav"};
@@ -39,6 +38,16 @@ bool PngSize(const std::string& file, int& w, int& h) {
 }  // namespace
 
 void ResourceStore::SetDecodePixels(bool on) { g_decode = on; }
+void ResourceStore::SetImageDecoder(IImageDecoder* decoder) { g_decoder = decoder; }
+
+std::shared_ptr<void> ResourceStore::Pixels(const Sprite& sprite) {
+  if (sprite.surface || !g_decoder || sprite.file.empty()) return sprite.surface;
+  int w = 0, h = 0;
+  std::string error;
+  auto pixels = g_decoder->Decode(sprite.file, w, h, error);
+  if (!pixels) Log::Error("cannot decode picture " + sprite.file + ": " + error);
+  return pixels;
+}
 
 ResourceStore::ResourceStore(std::string root) : root_(std::move(root)) {}
 
@@ -102,15 +111,14 @@ std::shared_ptr<Sprite> ResourceStore::LoadSprite(const std::string& path) {
   auto s = std::make_shared<Sprite>();
   s->path = path;
   s->name = fs::path(path).filename().string();
-  if (g_decode) {
-    SDL_Surface* surf = IMG_Load(file->c_str());
-    if (!surf) {
-      Log::Error("cannot decode picture " + *file + ": " + IMG_GetError());
+  s->file = *file;
+  if (g_decode && g_decoder) {
+    std::string error;
+    s->surface = g_decoder->Decode(*file, s->width, s->height, error);
+    if (!s->surface) {
+      Log::Error("cannot decode picture " + *file + ": " + error);
       return nullptr;
     }
-    s->width = surf->w;
-    s->height = surf->h;
-    s->surface = std::shared_ptr<void>(surf, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
   } else if (!PngSize(*file, s->width, s->height)) {
     Log::Error("cannot read picture " + *file);
     return nullptr;
@@ -162,4 +170,12 @@ std::shared_ptr<const Json> ResourceStore::LoadJson(const std::string& path) {
 void ResourceStore::ReleaseUnused() {
   std::erase_if(sprites_, [](auto& kv) { return kv.second.use_count() == 1; });
   std::erase_if(clips_, [](auto& kv) { return kv.second.use_count() == 1; });
+}
+
+void ResourceStore::ReleaseUploads() {
+  for (auto& [path, s] : sprites_) {
+    s->texture.reset();
+    s->mirrored.reset();
+    s->textureOwner = nullptr;
+  }
 }

@@ -11,6 +11,8 @@
 #include "platform/Assets.h"
 #include "platform/JsonFwd.h"
 
+class IImageDecoder;
+
 class ResourceStore {
  public:
   explicit ResourceStore(std::string root);
@@ -26,9 +28,16 @@ class ResourceStore {
   std::shared_ptr<const Json> LoadJson(const std::string& path);
   std::vector<std::string> ListFiles(const std::string& folder, const std::vector<std::string>& exts) const;
   void ReleaseUnused();
+  // Drops the textures a renderer made of the cached pictures, before that renderer goes away.
+  void ReleaseUploads();
 
-  // Sprites are decoded by the backend; headless tests may leave decoding off (size only).
+  // Sprites are decoded by the backend's decoder; headless tests may leave decoding off (size only),
+  // and without a decoder pictures carry their size only too.
   static void SetDecodePixels(bool on);
+  static void SetImageDecoder(IImageDecoder* decoder);
+  // The sprite's decoded pixels: the kept ones, or a fresh decoding (not kept) after they were let
+  // go. Null when the picture cannot be decoded.
+  static std::shared_ptr<void> Pixels(const Sprite& sprite);
 
  private:
   static bool InsideRoot(const std::string& path);

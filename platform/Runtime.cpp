@@ -5,12 +5,12 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/Check.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UIElement.h"
+#include "platform/UIOrder.h"
 
 namespace {
 Runtime* g_current = nullptr;
@@ -340,23 +340,20 @@ Camera* Runtime::mainCamera() const {
 }
 
 UIElement* Runtime::HitUI(Vector2 p) const {
-  // Canvases in sorting order; within one, later in the hierarchy is on top.
-  std::vector<std::pair<int, GameObject*>> canvases;
-  ForEachLive([&](Component* c) {
-    if (auto* cv = dynamic_cast<Canvas*>(c)) canvases.push_back({cv->sortingOrder, cv->gameObject()});
-  });
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  // In drawing order, so the last element hit is the one drawn on top; masks cut presses as they cut
+  // the drawing.
   UIElement* top = nullptr;
-  for (auto& [order, root] : canvases) {
-    Visit(root, [&](GameObject* o) {
-      for (auto& c : o->components()) {
-        auto* e = dynamic_cast<UIElement*>(c.get());
-        if (!e || !e->isActiveAndEnabled() || !e->raycastTarget) continue;
-        RectTransform* r = e->rect();
-        if (r && r->WorldRect().Contains(p)) top = e;
-      }
-    });
-  }
+  UIOrder::Visitor hit;
+  hit.object = [&](GameObject* o, const Rect* clip) {
+    if (clip && !clip->Contains(p)) return;
+    for (auto& c : o->components()) {
+      auto* e = dynamic_cast<UIElement*>(c.get());
+      if (!e || !e->isActiveAndEnabled() || !e->raycastTarget) continue;
+      RectTransform* r = e->rect();
+      if (r && r->WorldRect().Contains(p)) top = e;
+    }
+  };
+  UIOrder::Walk(*this, hit);
   if (!top) return nullptr;
   for (GameObject* o = top->gameObject(); o; o = o->parent())
     for (auto& c : o->components()) {

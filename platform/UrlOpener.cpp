@@ -1,7 +1,5 @@
 #include "platform/UrlOpener.h"
 
-#include <SDL2/SDL.h>
-
 #include "platform/Log.h"
 
 bool UrlOpener::IsAllowed(const std::string& url) {
@@ -19,5 +17,9 @@ bool UrlOpener::Open(const std::string& url) {
   }
   Log::Info("open link " + url);
   if (dryRun) return true;
-  return SDL_OpenURL(url.c_str()) == 0;
+  if (!launch) {
+    Log::Error("no way to open links here: " + url);
+    return false;
+  }
+  return launch(url);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Opens http/https pages with the desktop's handler, without a shell.
+// Opens http/https pages through the backend's launcher (the desktop's handler, never a shell).
+#include <functional>
+
 #include "platform/Services.h"
 
 class UrlOpener : public IUrlOpener {
@@ -7,4 +9,6 @@ class UrlOpener : public IUrlOpener {
   bool Open(const std::string& url) override;
   static bool IsAllowed(const std::string& url);
   bool dryRun = false;  // headless: check and log only
+  // The backend's way of showing a page; set by the host. Without one a link cannot open.
+  std::function<bool(const std::string& url)> launch;
 };

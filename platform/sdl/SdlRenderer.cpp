@@ -6,20 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Outline.h"
-#include "platform/Runtime.h"
-#include "platform/Shadow.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/TextMesh.h"
+#include "platform/DrawList.h"
+#include "platform/ResourceStore.h"
 
 namespace {
 Uint8 U8(float v) { return static_cast<Uint8>(std::max(0.f, std::min(1.f, v)) * 255.f + 0.5f); }
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // A fixed pattern of thresholds, so a dissolve eats the picture in soft speckled blobs.
 float Noise(int x, int y) {
@@ -37,7 +28,10 @@ float Noise(int x, int y) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), text_(r), target_(target) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), text_(r), target_(target) {
+  SDL_RendererInfo info{};
+  software_ = target || (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+}
 
 namespace {
 SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* surf, std::shared_ptr<void>& slot) {
@@ -110,17 +104,21 @@ SDL_Texture* SdlRenderer::Texture(const Sprite& s, bool mirrored) {
     s.mirrored.reset();
     s.textureOwner = r_;
   }
-  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
-  if (s.opaque < 0 && surf) {
+  if (!mirrored && s.texture) return static_cast<SDL_Texture*>(s.texture.get());
+  if (mirrored && s.mirrored) return static_cast<SDL_Texture*>(s.mirrored.get());
+  std::shared_ptr<void> pixels = ResourceStore::Pixels(s);
+  auto* surf = static_cast<SDL_Surface*>(pixels.get());
+  if (!surf) return nullptr;
+  if (s.opaque < 0) {
     s.opaque = AllOpaque(surf) ? 1 : 0;
     MeasureTrim(s, surf);
   }
   if (!mirrored) {
-    if (s.texture) return static_cast<SDL_Texture*>(s.texture.get());
-    return surf ? Upload(r_, surf, s.texture) : nullptr;
+    SDL_Texture* t = Upload(r_, surf, s.texture);
+    // A window draws from textures only: the decoded copy would hold the picture twice.
+    if (t && !software_) s.surface.reset();
+    return t;
   }
-  if (s.mirrored) return static_cast<SDL_Texture*>(s.mirrored.get());
-  if (!surf) return nullptr;
   SDL_Surface* flipped = MirrorCopy(surf);
   if (!flipped) return nullptr;
   SDL_Texture* t = Upload(r_, flipped, s.mirrored);
@@ -131,7 +129,8 @@ SDL_Texture* SdlRenderer::Texture(const Sprite& s, bool mirrored) {
 SDL_Texture* SdlRenderer::Scaled(const Sprite& s, bool mirrored, int w, int h) {
   ScaledKey key{&s, mirrored, w, h};
   if (auto it = scaled_.find(key); it != scaled_.end()) return static_cast<SDL_Texture*>(it->second.get());
-  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  std::shared_ptr<void> pixels = ResourceStore::Pixels(s);
+  auto* surf = static_cast<SDL_Surface*>(pixels.get());
   if (!surf || w <= 0 || h <= 0) return nullptr;
   if (scaled_.size() > 400) scaled_.clear();  // sizes rarely change; a full cache means churn
   SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -155,7 +154,8 @@ SDL_Texture* SdlRenderer::Tinted(const Sprite& s, bool mirrored, int w, int h, C
     return nullptr;
   }
   if (st.tex) return static_cast<SDL_Texture*>(st.tex.get());
-  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  std::shared_ptr<void> pixels = ResourceStore::Pixels(s);
+  auto* surf = static_cast<SDL_Surface*>(pixels.get());
   if (!surf || w <= 0 || h <= 0) return nullptr;
   SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_Surface* sized = from && (w != from->w || h != from->h)
@@ -183,7 +183,8 @@ SDL_Surface* SdlRenderer::Coded(const Sprite& s, bool mirrored, int w, int h, Co
   uint32_t tint = (U8(c.r) << 24) | (U8(c.g) << 16) | (U8(c.b) << 8) | U8(c.a);
   CodedKey key{{&s, mirrored, w, h}, tint};
   if (auto it = coded_.find(key); it != coded_.end()) return static_cast<SDL_Surface*>(it->second.get());
-  auto* surf = static_cast<SDL_Surface*>(s.surface.get());
+  std::shared_ptr<void> pixels = ResourceStore::Pixels(s);
+  auto* surf = static_cast<SDL_Surface*>(pixels.get());
   if (!surf || w <= 0 || h <= 0) return nullptr;
   if (coded_.size() > 600) coded_.clear();
   SDL_Surface* from = mirrored ? MirrorCopy(surf) : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -225,7 +226,12 @@ bool SdlRenderer::BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color 
   if (!coded) return false;
   SDL_RenderFlush(r_);  // what the renderer queued so far lies underneath
   SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), at.w, at.h};
+  // The renderer keeps its own clip on the target; ours holds for this copy only.
+  SDL_Rect kept;
+  SDL_GetClipRect(target_, &kept);
+  SDL_SetClipRect(target_, clipOn_ ? &clip_ : nullptr);
   SDL_BlitSurface(coded, &at, target_, &d);
+  SDL_SetClipRect(target_, &kept);
   return true;
 }
 
@@ -241,6 +247,8 @@ void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect d
           static_cast<int>(std::lround(src.w * kx)), static_cast<int>(std::lround(src.h * ky))};
   if (BlitCoded(s, mirrored, fw, fh, c, at, dst)) return;
   bool plain = U8(c.r) == 255 && U8(c.g) == 255 && U8(c.b) == 255 && U8(c.a) == 255;
+  // A graphics card resizes and tints for free; the copies below are for drawing in software.
+  if (!software_) resized = false, plain = true;
   if (!plain) {
     if (SDL_Texture* baked = Tinted(s, mirrored, fw, fh, c)) {
       SDL_SetTextureColorMod(baked, 255, 255, 255);
@@ -270,7 +278,9 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
   int step = static_cast<int>(amount * 48);
   auto& c = dissolve_[&s];
   if (c.tex && c.step == step) return static_cast<SDL_Texture*>(c.tex.get());
-  auto* src = static_cast<SDL_Surface*>(s.surface.get());
+  // A dissolve makes a new copy every few frames: it keeps the decoded picture while it runs.
+  if (!c.pixels) c.pixels = ResourceStore::Pixels(s);
+  auto* src = static_cast<SDL_Surface*>(c.pixels.get());
   if (!src) return nullptr;
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!copy) return nullptr;
@@ -295,117 +305,77 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
   return t;
 }
 
-void SdlRenderer::Draw(Runtime& rt) {
+void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
-  Camera* cam = rt.mainCamera();
-  Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(r_, U8(bg.r), U8(bg.g), U8(bg.b), 255);
+  SDL_SetRenderDrawColor(r_, U8(list.background.r), U8(list.background.g), U8(list.background.b), 255);
   SDL_RenderClear(r_);
-  DrawWorld(rt);
-  DrawUI(rt);
+  for (const DrawItem& item : list.items) std::visit([this](const auto& d) { DrawOne(d); }, item);
+  if (clipOn_) DrawOne(ClipDraw{false, {}});
   if (dissolve_.size() > 8) dissolve_.clear();
 }
 
-void SdlRenderer::DrawWorld(Runtime& rt) {
-  Camera* cam = rt.mainCamera();
-  if (!cam) return;
-  struct Item {
-    int order;
-    float z;
-    size_t seq;
-    Component* c;
-  };
-  std::vector<Item> items;
-  rt.ForEachLive([&](Component* c) {
-    if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
-      if (sr->sprite) items.push_back({sr->sortingOrder, c->gameObject()->position().z, items.size(), c});
-    } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
-      items.push_back({tm->sortingOrder, c->gameObject()->position().z, items.size(), c});
-    }
-  });
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;  // farther first
-    return a.seq < b.seq;
-  });
-  float ppu = cam->PixelsPerUnit();
-  for (auto& it : items) {
-    GameObject* o = it.c->gameObject();
-    Vector2 at = cam->WorldToScreenPoint(o->position());
-    if (auto* sr = dynamic_cast<SpriteRenderer*>(it.c)) {
-      Vector3 s = o->lossyScale();
-      bool flip = sr->flipX != (s.x < 0);
-      // Flipping through the renderer costs a temporary copy per draw in software; a mirrored
-      // texture made once does not.
-      bool rotated = o->rotationZ != 0;
-      SDL_Texture* t = Texture(*sr->sprite, flip && !rotated);
-      if (!t) continue;
-      float w = sr->sprite->width / SpriteRenderer::kPixelsPerUnit * ppu * std::fabs(s.x);
-      float h = sr->sprite->height / SpriteRenderer::kPixelsPerUnit * ppu * std::fabs(s.y);
-      SDL_FRect dst{at.x - w / 2, at.y - h, w, h};
-      SDL_FPoint pivot{w / 2, h};
-      const Sprite& sp = *sr->sprite;
-      if (rotated || sp.trimW < 0) {
-        SDL_SetTextureColorMod(t, U8(sr->color.r), U8(sr->color.g), U8(sr->color.b));
-        SDL_SetTextureAlphaMod(t, U8(sr->color.a));
-        SetBlend(t, sp, sr->color.a);
-        SDL_RenderCopyExF(r_, t, nullptr, &dst, -o->rotationZ, &pivot, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-      } else if (sp.trimW > 0) {
-        // Only the visible box, placed where it sits in the full canvas (mirrored when flipped).
-        float kx = w / sp.width, ky = h / sp.height;
-        int tx = flip ? sp.width - sp.trimX - sp.trimW : sp.trimX;
-        SDL_Rect src{tx, sp.trimY, sp.trimW, sp.trimH};
-        SDL_FRect part{dst.x + tx * kx, dst.y + sp.trimY * ky, sp.trimW * kx, sp.trimH * ky};
-        Blit(sp, flip, src, part, sr->color);
-      }
-    } else if (auto* tm = static_cast<TextMesh*>(it.c)) {
-      auto lines = text_.Layout(tm->text, tm->fontSize, true, 0);
-      float lh = text_.LineHeight(tm->fontSize, true);
-      float y = at.y - lh * lines.size() / 2;
-      for (auto& line : lines) {
-        float x = at.x - text_.DrawnWidth(line, tm->fontSize, true) / 2.f;
-        const Color ring{0.2f, 0.1f, 0.05f, 1};
-        text_.DrawLine(line, tm->fontSize, true, x, y, tm->color, tm->outline ? &ring : nullptr, 2);
-        y += lh;
-      }
-    }
+void SdlRenderer::DrawOne(const ClipDraw& d) {
+  clipOn_ = d.on;
+  if (!d.on) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
+  // Whole pixels that the rectangle touches at all.
+  int x0 = static_cast<int>(std::floor(d.rect.x)), y0 = static_cast<int>(std::floor(d.rect.y));
+  int x1 = static_cast<int>(std::ceil(d.rect.x + d.rect.w)), y1 = static_cast<int>(std::ceil(d.rect.y + d.rect.h));
+  clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (clip_.w == 0 || clip_.h == 0) clip_ = {-1, -1, 1, 1};  // SDL takes an empty rectangle as none
+  SDL_RenderSetClipRect(r_, &clip_);
+}
+
+void SdlRenderer::DrawOne(const SpriteDraw& d) {
+  const Sprite& sp = *d.sprite;
+  // Flipping through the renderer costs a temporary copy per draw in software; a mirrored texture
+  // made once does not.
+  bool rotated = d.rotation != 0;
+  SDL_Texture* t = Texture(sp, d.flip && !rotated);
+  if (!t) return;
+  SDL_FRect dst{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
+  if (rotated || sp.trimW < 0) {
+    SDL_FPoint pivot{d.rect.w / 2, d.rect.h};
+    SDL_SetTextureColorMod(t, U8(d.color.r), U8(d.color.g), U8(d.color.b));
+    SDL_SetTextureAlphaMod(t, U8(d.color.a));
+    SetBlend(t, sp, d.color.a);
+    SDL_RenderCopyExF(r_, t, nullptr, &dst, -d.rotation, &pivot, d.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  } else if (sp.trimW > 0) {
+    // Only the visible box, placed where it sits in the full canvas (mirrored when flipped).
+    float kx = d.rect.w / sp.width, ky = d.rect.h / sp.height;
+    int tx = d.flip ? sp.width - sp.trimX - sp.trimW : sp.trimX;
+    SDL_Rect src{tx, sp.trimY, sp.trimW, sp.trimH};
+    SDL_FRect part{dst.x + tx * kx, dst.y + sp.trimY * ky, sp.trimW * kx, sp.trimH * ky};
+    Blit(sp, d.flip, src, part, d.color);
   }
 }
 
-void SdlRenderer::DrawUI(Runtime& rt) {
-  std::vector<std::pair<int, GameObject*>> canvases;
-  rt.ForEachLive([&](Component* c) {
-    if (auto* cv = dynamic_cast<Canvas*>(c)) canvases.push_back({cv->sortingOrder, c->gameObject()});
-  });
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [order, root] : canvases) DrawUIObject(root);
+void SdlRenderer::DrawOne(const WorldTextDraw& d) {
+  auto lines = text_.Layout(d.text, d.fontSize, true, 0);
+  float lh = text_.LineHeight(d.fontSize, true);
+  float y = d.center.y - lh * lines.size() / 2;
+  for (auto& line : lines) {
+    float x = d.center.x - text_.DrawnWidth(line, d.fontSize, true) / 2.f;
+    const Color ring{0.2f, 0.1f, 0.05f, 1};
+    text_.DrawLine(line, d.fontSize, true, x, y, d.color, d.outline ? &ring : nullptr, 2);
+    y += lh;
+  }
 }
 
-void SdlRenderer::DrawUIObject(GameObject* o) {
-  if (!o->activeSelf() || o->destroyed()) return;
-  Color tint{1, 1, 1, 1};
-  if (auto* b = o->GetComponent<Button>(); b && b->enabled()) tint = b->CurrentTint();
-  if (auto* img = o->GetComponent<Image>(); img && img->enabled()) DrawImage(*img, tint);
-  if (auto* t = o->GetComponent<Text>(); t && t->enabled()) DrawText(*t);
-  for (size_t i = 0; i < o->children().size(); ++i) DrawUIObject(o->children()[i].get());
-}
-
-void SdlRenderer::DrawImage(const Image& img, Color tint) {
-  RectTransform* rt = img.rect();
-  if (!rt) return;
-  Rect r = rt->WorldRect();
-  Color c = Mul(img.color, tint);
-  if (c.a <= 0.001f) return;
-  if (!img.sprite) {
+void SdlRenderer::DrawOne(const ImageDraw& d) {
+  const Rect& r = d.rect;
+  const Color& c = d.color;
+  if (!d.sprite) {
     // A plain colour fills its rectangle, cut by the fill amount like a picture.
-    float fill = std::max(0.f, std::min(1.f, img.fillAmount));
     SDL_FRect f{r.x, r.y, r.w, r.h};
-    if (img.fillMethod == Image::FillMethod::Horizontal) {
-      f.w = r.w * fill;
-      if (img.fillOrigin == 1) f.x = r.x + r.w - f.w;
-    } else if (img.fillMethod == Image::FillMethod::Vertical) {
-      f.h = r.h * fill;
-      if (img.fillOrigin == 0) f.y = r.y + r.h - f.h;
+    if (d.fillMethod == Image::FillMethod::Horizontal) {
+      f.w = r.w * d.fillAmount;
+      if (d.fillOrigin == 1) f.x = r.x + r.w - f.w;
+    } else if (d.fillMethod == Image::FillMethod::Vertical) {
+      f.h = r.h * d.fillAmount;
+      if (d.fillOrigin == 0) f.y = r.y + r.h - f.h;
     }
     if (f.w <= 0 || f.h <= 0) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -413,68 +383,56 @@ void SdlRenderer::DrawImage(const Image& img, Color tint) {
     SDL_RenderFillRectF(r_, &f);
     return;
   }
-  float amount = img.GetFloat("_Amount");
-  SDL_Texture* t = amount > 0.001f ? Dissolved(*img.sprite, std::min(amount, 1.f)) : Texture(*img.sprite);
-  if (!t || amount >= 0.999f) return;
-  float sw = static_cast<float>(img.sprite->width), sh = static_cast<float>(img.sprite->height);
-  if (img.preserveAspect && sw > 0 && sh > 0) {
-    float k = std::min(r.w / sw, r.h / sh);
-    float w = sw * k, h = sh * k;
-    r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
-  }
-  SDL_Rect src{0, 0, img.sprite->width, img.sprite->height};
+  const Sprite& sp = *d.sprite;
+  bool dissolving = d.dissolve > 0.001f;
+  SDL_Texture* t = dissolving ? Dissolved(sp, d.dissolve) : Texture(sp);
+  if (!t) return;
+  float sw = static_cast<float>(sp.width), sh = static_cast<float>(sp.height);
+  SDL_Rect src{0, 0, sp.width, sp.height};
   SDL_FRect dst{r.x, r.y, r.w, r.h};
-  float fill = std::max(0.f, std::min(1.f, img.fillAmount));
-  if (img.fillMethod == Image::FillMethod::Horizontal) {
-    src.w = static_cast<int>(sw * fill);
-    dst.w = r.w * fill;
-    if (img.fillOrigin == 1) {
-      src.x = img.sprite->width - src.w;
+  if (d.fillMethod == Image::FillMethod::Horizontal) {
+    src.w = static_cast<int>(sw * d.fillAmount);
+    dst.w = r.w * d.fillAmount;
+    if (d.fillOrigin == 1) {
+      src.x = sp.width - src.w;
       dst.x = r.x + r.w - dst.w;
     }
-  } else if (img.fillMethod == Image::FillMethod::Vertical) {
-    src.h = static_cast<int>(sh * fill);
-    dst.h = r.h * fill;
-    if (img.fillOrigin == 0) {  // from the bottom up
-      src.y = img.sprite->height - src.h;
+  } else if (d.fillMethod == Image::FillMethod::Vertical) {
+    src.h = static_cast<int>(sh * d.fillAmount);
+    dst.h = r.h * d.fillAmount;
+    if (d.fillOrigin == 0) {  // from the bottom up
+      src.y = sp.height - src.h;
       dst.y = r.y + r.h - dst.h;
     }
   }
   if (src.w <= 0 || src.h <= 0) return;
-  if (amount > 0.001f) {  // the dissolving copy is made at the picture's own size
+  if (dissolving) {  // the dissolving copy is made at the picture's own size
     SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
     SDL_SetTextureAlphaMod(t, U8(c.a));
     SDL_RenderCopyF(r_, t, &src, &dst);
     return;
   }
-  Blit(*img.sprite, false, src, dst, c);
+  Blit(sp, false, src, dst, c);
 }
 
-void SdlRenderer::DrawText(const Text& t) {
-  RectTransform* rt = t.rect();
-  if (!rt || t.text.empty() || t.color.a <= 0.001f) return;
-  Rect r = rt->WorldRect();
+void SdlRenderer::DrawOne(const TextDraw& t) {
+  const Rect& r = t.rect;
   auto lines = text_.Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0);
   float lh = t.fontSize * t.lineSpacing;
   float total = lh * (lines.size() - 1) + text_.LineHeight(t.fontSize, t.bold);
   int a = static_cast<int>(t.alignment);
   int col = a % 3, row = a / 3;
   float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
-  auto* outline = t.gameObject()->GetComponent<Outline>();
-  auto* shadow = t.gameObject()->GetComponent<Shadow>();
+  int px = t.outline
+               ? std::max(1, static_cast<int>(std::lround(std::max(t.outline->distance.x, t.outline->distance.y))))
+               : 0;
   for (auto& line : lines) {
     float w = static_cast<float>(text_.DrawnWidth(line, t.fontSize, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
-    if (shadow && shadow->enabled())
-      text_.DrawLine(
-          line, t.fontSize, t.bold, x + shadow->effectDistance.x, y + shadow->effectDistance.y,
-          {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b, shadow->effectColor.a * t.color.a});
-    bool ringed = outline && outline->enabled();
-    int px =
-        ringed
-            ? std::max(1, static_cast<int>(std::lround(std::max(outline->effectDistance.x, outline->effectDistance.y))))
-            : 0;
-    text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color, ringed ? &outline->effectColor : nullptr, px);
+    if (t.shadow)
+      text_.DrawLine(line, t.fontSize, t.bold, x + t.shadow->distance.x, y + t.shadow->distance.y,
+                     {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
+    text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color, t.outline ? &t.outline->color : nullptr, px);
     y += lh;
   }
 }

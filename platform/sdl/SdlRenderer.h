@@ -1,7 +1,6 @@
 #pragma once
-// Draws the runtime's scene with an SDL renderer (a window's, or a software one for screenshots):
-// world sprites and world texts sorted by sorting order then z, then every canvas in hierarchy
-// order, on a 720 x 1280 design canvas.
+// Draws a frame's draw list with an SDL renderer (a window's, or a software one for screenshots) on
+// a 720 x 1280 design canvas.
 #include <SDL2/SDL_rect.h>
 
 #include <map>
@@ -13,17 +12,19 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct Sprite;
-class Runtime;
-class GameObject;
-class Image;
-class Text;
+class DrawList;
+struct SpriteDraw;
+struct WorldTextDraw;
+struct ImageDraw;
+struct TextDraw;
+struct ClipDraw;
 
 class SdlRenderer {
  public:
   // target: for a software renderer, the surface it draws into; pictures are then copied into it
   // directly from run-length coded copies, several times faster than through the renderer.
   explicit SdlRenderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
-  void Draw(Runtime& rt);
+  void Draw(const DrawList& list);
 
  private:
   SDL_Texture* Texture(const Sprite& s, bool mirrored = false);
@@ -38,14 +39,15 @@ class SdlRenderer {
   // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs.
   void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c);
   SDL_Texture* Dissolved(const Sprite& s, float amount);
-  void DrawWorld(Runtime& rt);
-  void DrawUI(Runtime& rt);
-  void DrawUIObject(GameObject* o);
-  void DrawImage(const Image& img, Color tint);
-  void DrawText(const Text& t);
+  void DrawOne(const SpriteDraw& d);
+  void DrawOne(const WorldTextDraw& d);
+  void DrawOne(const ImageDraw& d);
+  void DrawOne(const TextDraw& d);
+  void DrawOne(const ClipDraw& d);
   SDL_Renderer* r_;
   TextRenderer text_;
   struct DissolveCache {
+    std::shared_ptr<void> pixels;
     std::shared_ptr<void> tex;
     int step = -1;
   };
@@ -74,6 +76,11 @@ class SdlRenderer {
   SDL_Surface* Coded(const Sprite& s, bool mirrored, int w, int h, Color c);
   bool BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color c, SDL_Rect at, SDL_FRect dst);
   SDL_Surface* target_ = nullptr;
+  // Drawing in software (screenshots, or a window without a graphics card): pictures keep their
+  // decoded pixels for the resized and tinted copies that make software drawing fast.
+  bool software_ = false;
   std::map<CodedKey, std::shared_ptr<void>> coded_;
   int64_t frame_ = 0;
+  bool clipOn_ = false;
+  SDL_Rect clip_{};
 };

@@ -64,7 +64,7 @@ struct TutorialWorld : TestWorld {
   FirstTutorialControl* tutorial = nullptr;
 };
 
-TutorialData Step(int no, int action, std::string picture = "n") {
+TutorialData Step(int no, int action, const std::string& picture = "n") {
   return {no, "第 " + std::to_string(no) + " 步", picture, action};
 }
 
@@ -202,7 +202,7 @@ TEST(FirstTutorial, BrokenContentNeverHoldsTheGame) {
   {
     SCOPED_TRACE("a file that does not parse");
     TempDir dir;
-    TutorialWorld w(ContentWithTutorial(dir.path, "[{\"no\": 0, \"text\": "));
+    TutorialWorld w(ContentWithTutorial(dir.path, R"([{"no": 0, "text": )"));
     w.Go("Main");
     EXPECT_EQ(w.tutorial, nullptr);
     EXPECT_TRUE(Log::Contains("TutorialData_Main"));

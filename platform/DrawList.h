@@ -1,0 +1,86 @@
+#pragma once
+// What one frame shows, in drawing order, built once per frame from the object tree and drawn by
+// any renderer: the camera's background; world sprites and world texts by sorting order, then z
+// (farther first), then hierarchy order; then the UI in UI order (see UIOrder), with clip changes
+// around the children of masks. Positions and sizes in design pixels (720 x 1280, origin top-left).
+// Items point at pictures the tree holds: draw the list in the frame it was built in.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+class Camera;
+class GameObject;
+class Runtime;
+
+struct SpriteDraw {  // a world sprite: the whole picture's rectangle, turned about its bottom centre
+  const Sprite* sprite;
+  Rect rect;
+  float rotation;  // degrees, counter-clockwise
+  bool flip;       // mirrored left to right
+  Color color;
+};
+
+struct WorldTextDraw {  // a world text, centred on its point
+  std::string text;
+  int fontSize;
+  Vector2 center;
+  Color color;
+  bool outline;
+};
+
+struct ImageDraw {  // a UI picture, or a plain colour when sprite is null
+  const Sprite* sprite;
+  Rect rect;    // already fitted to the picture's aspect where asked
+  Color color;  // the image's colour times its button's tint
+  Image::FillMethod fillMethod;
+  float fillAmount;  // 0..1
+  int fillOrigin;    // 0 left/bottom, 1 right/top
+  float dissolve;    // 0 whole .. 1 gone
+};
+
+struct TextDraw {  // a UI text inside its rectangle
+  std::string text;
+  Rect rect;
+  int fontSize;
+  bool bold, wrap;
+  float lineSpacing;
+  TextAnchor alignment;
+  Color color;
+  struct Effect {
+    Color color;
+    Vector2 distance;
+  };
+  std::optional<Effect> outline, shadow;
+};
+
+struct ClipDraw {  // what follows is clipped to rect (a mask), or no longer clipped
+  bool on;
+  Rect rect;
+};
+
+using DrawItem = std::variant<SpriteDraw, WorldTextDraw, ImageDraw, TextDraw, ClipDraw>;
+
+class DrawList {
+ public:
+  void Build(const Runtime& rt);
+  Color background{0, 0, 0, 1};
+  std::vector<DrawItem> items;
+
+ private:
+  void AddWorld(const Camera& cam);
+  void AddUI();
+  struct WorldEntry {
+    int order;
+    float z;
+    size_t seq;
+    const Component* c;
+  };
+  // Kept between frames for their capacity.
+  std::vector<WorldEntry> world_;
+  std::vector<std::pair<int, GameObject*>> canvases_;
+};

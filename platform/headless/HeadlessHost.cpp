@@ -1,0 +1,53 @@
+#include "platform/headless/HeadlessHost.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "platform/ResourceStore.h"
+#include "platform/Runtime.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemRandom.h"
+#include "platform/UrlOpener.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlScreenshot.h"
+
+namespace {
+ManualClock StartClock(const std::optional<double>& start) {
+  SystemClock sys;
+  return ManualClock(start ? *start : static_cast<double>(sys.UtcSeconds()), sys.UtcOffsetSeconds());
+}
+}  // namespace
+
+HeadlessHost::HeadlessHost(Options options, Script script)
+    : options_(options), script_(std::move(script)), clock_(StartClock(options.clockStart)) {
+  // Fonts and the software renderer still come from SDL; no window and no sound device are opened.
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_Init(0);
+  decoder_ = std::make_unique<SdlImageDecoder>();
+  ResourceStore::SetImageDecoder(decoder_.get());
+}
+
+HeadlessHost::~HeadlessHost() {
+  ResourceStore::SetImageDecoder(nullptr);
+  decoder_.reset();
+  SDL_Quit();
+}
+
+void HeadlessHost::Fatal(const std::string& message) { std::fprintf(stderr, "starshop: %s\n", message.c_str()); }
+
+int HeadlessHost::Run(const GameSetup& setup) {
+  HeadlessAudio audio;
+  SystemRandom random;
+  UrlOpener url;
+  url.dryRun = true;
+  Runtime rt({&audio, setup.prefs, &clock_, &random, &url, setup.resources});
+  setup.start(rt);
+  return script_(rt, *this);
+}
+
+bool HeadlessHost::Screenshot(Runtime& rt, const std::string& file, std::string& error) {
+  return SdlScreenshot::Write(rt, options_.shotWidth, options_.shotHeight, file, error);
+}
