@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -93,4 +94,15 @@ std::string CommandLine::ResolvedDataDir() const {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/starshop";
   const char* home = std::getenv("HOME");
   return std::string(home ? home : ".") + "/.local/share/starshop";
+}
+
+std::string CommandLine::ResolvedContentDir(const std::string& exeDir, const std::string& buildDefault) const {
+  if (!contentDir.empty()) return contentDir;
+  if (!exeDir.empty()) {
+    // An installed game lives in PREFIX/bin with its content in PREFIX/share, wherever PREFIX is.
+    std::error_code ec;
+    const std::filesystem::path installed = std::filesystem::path(exeDir) / ".." / "share" / "starshop" / "content";
+    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string();
+  }
+  return buildDefault;
 }

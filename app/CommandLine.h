@@ -16,4 +16,7 @@ struct CommandLine {
   static const char* Usage();
   // The data directory: --data-dir, else $XDG_DATA_HOME/starshop, else ~/.local/share/starshop.
   std::string ResolvedDataDir() const;
+  // The content tree: --content, else an installed tree beside the executable
+  // (exeDir/../share/starshop/content), else the build tree's staged copy (buildDefault).
+  std::string ResolvedContentDir(const std::string& exeDir, const std::string& buildDefault) const;
 };

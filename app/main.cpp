@@ -103,7 +103,12 @@ int main(int argc, char** argv) {
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;
   LaunchOptions::Get().isReset = cl->reset;
-  ResourceStore res(cl->contentDir.empty() ? BuildSettings::kDefaultContent : cl->contentDir);
+  // The folder of the executable, so an installed game finds the content installed beside it.
+  std::error_code ec;
+  const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+  const std::string contentDir = cl->ResolvedContentDir(exeDir, BuildSettings::kDefaultContent);
+  Log::Info("content: " + contentDir);
+  ResourceStore res(contentDir);
   GameSetup setup{store.get(), &res, [&store](Runtime& rt) {
                     RegisterScenes(rt);
                     rt.LoadScene(StartupChecks::FirstScene(*store));

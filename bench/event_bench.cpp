@@ -22,7 +22,11 @@ void AfterFirstEnding(EventWorld& w) {
 }
 
 void EventPageOpen(benchmark::State& state) {
+  SDL_Init(0);
+  SdlImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
   EventWorld w;
+  ResourceStore::SetDecodePixels(true);  // as the game loads them: the templates' pictures too
   AfterFirstEnding(w);
   size_t nodes = 0;
   for (auto _ : state) {
@@ -38,6 +42,8 @@ void EventPageOpen(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["chapter_nodes"] = static_cast<double>(nodes);
+  ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(EventPageOpen)->Unit(benchmark::kMillisecond);
 
@@ -45,9 +51,9 @@ void EventPageSoftwareDrawn(benchmark::State& state) {
   SDL_Init(0);
   SdlImageDecoder decoder;
   ResourceStore::SetImageDecoder(&decoder);
-  ResourceStore::SetDecodePixels(true);
   {
     EventWorld w;
+    ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
     AfterFirstEnding(w);
     w.Open();
     w.Frames(30);  // the home scene's fade-in is over

@@ -12,6 +12,7 @@
 #include "events/EventBookMarkControl.h"
 #include "events/EventButtonControl.h"
 #include "events/EventPageControl.h"
+#include "events/EventPageCover.h"
 #include "home/DialogClass.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -36,7 +37,7 @@ constexpr Vector2 kBookMarkSize{124, 138};
 constexpr float kBookMarkStep = 134;
 constexpr float kControlsY = -372;
 constexpr Vector2 kViewportCenter{0, 156};
-constexpr Vector2 kViewportSize{700, 932};
+constexpr Vector2 kViewportSize{720, 932};
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 constexpr Color kCream{1, 0.97f, 0.9f, 1};
 const std::array<const char*, 5> kBookMarkNames{"共通", "蘅音", "汐瑤", "晴嵐", "?"};
@@ -162,9 +163,10 @@ void BuildEventPage(Runtime& rt) {
   }
   GameObject* page = UIFactory::Rect(canvas, "EventPage", {0, 0}, kScreen);
   page->SetActive(false);
-  auto* background = page->AddComponent<Image>();
-  background->sprite = rt.resources().LoadSprite("Image/Event/Event_Background");
-  background->color = {1, 1, 1, 1};
+  // The header, the tree pages and the footer cover the whole screen, so the page's own picture is
+  // see-through: it only keeps touches off the home page.
+  page->AddComponent<Image>()->color = {0, 0, 0, 0};
+  page->AddComponent<EventPageCover>();
   auto* pages = page->AddComponent<CharacterEventControl>();
   auto* modes = page->AddComponent<EventPageControl>();
 

@@ -19,6 +19,7 @@ LINE_KEYS = ["Price", "Chapter", "No", "BGM", "SE", "picture", "pictureNo",
              "PointA", "JumpA", "selectB", "beauB", "PointB", "JumpB"]
 INT_KEYS = {"Price", "Chapter", "No", "pictureNo", "action", "beauA", "PointA",
             "JumpA", "beauB", "PointB", "JumpB"}
+CHAPTER_NUMBER = re.compile(r"\s*第\s*[0-9０-９一二三四五六七八九十百零〇]+\s*章")
 EVENT_KEYS = ["ID", "Chapter", "Question", "selectA", "selectB", "beauA", "beauB",
               "PointA", "PointB", "SelectStatus", "OpenStatus"]
 END_ACTION = 9
@@ -422,6 +423,9 @@ def check_event_entry(report, path, k, entry, line):
     for key in ("Chapter", "Question"):
         if not isinstance(entry[key], str) or not entry[key].strip():
             report.bad(path, f"entry {k}: {key} must be a text")
+    # The home page's counters panel already shows 「第 N 章」 in front of the title.
+    if isinstance(entry["Chapter"], str) and CHAPTER_NUMBER.match(entry["Chapter"]):
+        report.bad(path, f"entry {k}: Chapter {entry['Chapter']!r} repeats the chapter number")
     for key in ("selectA", "selectB", "beauA", "beauB", "PointA", "PointB"):
         if entry[key] != line[key]:
             report.bad(path, f"entry {k}: {key} {entry[key]!r} differs from the story's "

@@ -97,6 +97,8 @@ CASES = [
     ("expression with no picture", COMMON, expression_without_picture, "no picture"),
     ("Chapter changes mid-file", COMMON, set_field(lambda ls: 5, "Chapter", 9), "Chapter"),
     ("event text differs", EVENT0, set_field(lambda es: 3, "selectA", "改過的字"), "differs"),
+    ("event title repeats the chapter number", EVENT0,
+     set_field(lambda es: 2, "Chapter", "第三章　霧裡的月琴聲"), "repeats the chapter number"),
     ("two choices in a common chapter", COMMON, second_choice, "choice"),
     ("empty dialogue", COMMON, set_field(lambda ls: 3, "text", "n"), "no text"),
     ("story picture no line shows", CG, set_field(lambda es: 4, "Picture", "Park_Unseen"), "not the background"),

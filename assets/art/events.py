@@ -58,11 +58,13 @@ def footer():
 
 def page(i):
     paper, border, accent = ROUTES[i]
-    w, h = 700, 932
-    corners = [motif(i, x, y, 1.2, accent) for x, y in ((44, 44), (w - 44, 44), (44, h - 44), (w - 44, h - 44))]
-    return doc(w, h, g([rect(LW, LW, w - 2 * LW, h - 2 * LW, paper, rx=28, stroke=INK, sw=LW),
-                        rect(16, 16, w - 32, h - 32, "none", rx=20, stroke=border, sw=8),
-                        rect(28, 28, w - 56, h - 56, "none", rx=14, stroke=mix(border, paper, 0.5), sw=2,
+    # Full width and opaque: the desk's wood around the paper, so nothing under the page shows.
+    w, h, m = 720, 932, 10
+    corners = [motif(i, x, y, 1.2, accent) for x, y in ((54, 44), (w - 54, 44), (54, h - 44), (w - 54, h - 44))]
+    return doc(w, h, g([rect(0, 0, w, h, P.WOOD, stroke=None),
+                        rect(m + LW, LW, w - 2 * m - 2 * LW, h - 2 * LW, paper, rx=28, stroke=INK, sw=LW),
+                        rect(m + 16, 16, w - 2 * m - 32, h - 32, "none", rx=20, stroke=border, sw=8),
+                        rect(m + 28, 28, w - 2 * m - 56, h - 56, "none", rx=14, stroke=mix(border, paper, 0.5), sw=2,
                              stroke_dasharray="10 8")] + corners))
 
 
@@ -172,7 +174,7 @@ def icon_jump():
 
 def images():
     s = {
-        "Event_Background": background, "Event_Header": lambda: background(332), "Event_Footer": footer, "Chapter_Plate": chapter_plate, "Question_Box": question_box,
+        "Event_Header": lambda: background(332), "Event_Footer": footer, "Chapter_Plate": chapter_plate, "Question_Box": question_box,
         "Answer": answer, "Line_Stub": line_stub, "Line_Split_L": lambda: line_split(False),
         "Line_Split_R": lambda: line_split(True), "Line_Join_L": lambda: line_join(False),
         "Line_Join_R": lambda: line_join(True), "Result_Plate": result_plate, "Result_Item": result_item,

@@ -5,6 +5,7 @@
 #include "events/BookMark_D_Display.h"
 #include "events/EventBookMarkClass.h"
 #include "events/ResulClass.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "tests/events/EventWorld.h"
@@ -310,6 +311,18 @@ TEST(EventBookMarks, RouteDLabelReadsItsNameOnceOpen) {
   w.save->LocalGameCharacterData_Arr[4].IsOpen = true;
   w.Press("Event_Button");
   EXPECT_EQ(label->text, "翊");
+}
+
+TEST(EventPage, TheHomeSceneRestsUnderTheOpenPage) {
+  W w;
+  w.rt->LoadScene("Main");
+  w.Frame();
+  Camera* camera = w.rt->mainCamera();
+  ASSERT_NE(camera, nullptr);
+  w.Press("Event_Button");
+  EXPECT_EQ(w.rt->mainCamera(), nullptr);
+  w.Press("EventClose_Button");
+  EXPECT_EQ(w.rt->mainCamera(), camera);
 }
 
 TEST(EventButton, OpensOnlyOnceARouteHasEnded) {
