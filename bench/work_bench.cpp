@@ -17,6 +17,7 @@ namespace {
 struct BusyShop {
   WorkWorld w;
   explicit BusyShop(bool pixels) {
+    w.random.SetRepeatableStrongBytes(false);  // the game reads its draw seeds from the OS
     ResourceStore::SetDecodePixels(pixels);
     w.NewPlayer(false);
     w.OpenShop();
@@ -80,6 +81,7 @@ BENCHMARK(WorkFrameDrawList)->Unit(benchmark::kMicrosecond);
 // From an empty floor each time: the catch-up fills the shop to twenty either way.
 void WorkCatchUp(benchmark::State& state) {
   WorkWorld w;
+  w.random.SetRepeatableStrongBytes(false);  // the game reads its draw seeds from the OS
   w.NewPlayer(false);
   w.OpenShop();
   const int64_t away = state.range(0);

@@ -18,6 +18,10 @@ float SystemRandom::Range(float lo, float hi) {
 }
 
 void SystemRandom::StrongBytes(uint8_t* out, size_t n) {
+  if (repeatableStrong_) {
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(gen_() >> 24);
+    return;
+  }
   size_t got = 0;
   while (got < n) {
     ssize_t r = getrandom(out + got, n - got, 0);

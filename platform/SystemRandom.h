@@ -11,7 +11,10 @@ class SystemRandom : public IRandom {
   int Range(int minInclusive, int maxExclusive) override;
   float Range(float minInclusive, float maxInclusive) override;
   void StrongBytes(uint8_t* out, size_t n) override;
+  // Tests want repeatable worlds: the strong bytes then come from the seeded generator as well.
+  void SetRepeatableStrongBytes(bool on) { repeatableStrong_ = on; }
 
  private:
   std::mt19937 gen_;
+  bool repeatableStrong_ = false;
 };

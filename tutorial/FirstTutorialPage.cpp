@@ -39,20 +39,8 @@ FirstTutorialControl* Build(GameObject* parent) {
   GameObject* root = UIFactory::Rect(parent, "FirstTutorial", {0, 0}, screen);
   auto* control = root->AddComponent<FirstTutorialControl>();
 
-  GameObject* group = UIFactory::Rect(root, "TutorialGroup", {0, 0}, screen);
-  group->SetActive(false);
-  UIFactory::Cover(group, "Dim", {0.08f, 0.05f, 0.03f, 0.55f});
-  GameObject* panel = UIFactory::Picture(group, "Panel", "Image/UI/Dialog_Panel", {0, -90}, {660, 800})->gameObject();
-  control->Pic = UIFactory::Picture(panel, "Pic", "", {0, -150}, {600, 400});
-  Text* speaker = UIFactory::Label(panel, "Speaker", "阿星", {-240, 86}, {140, 44}, 30, {0.85f, 0.35f, 0.25f, 1},
-                                   TextAnchor::MiddleLeft);
-  speaker->bold = true;
-  control->Txt = UIFactory::Label(panel, "Txt", "", {0, 196}, {580, 180}, 30, kInk, TextAnchor::UpperLeft);
-  control->Btn = UIFactory::MakeButton(panel, "Tutorial_Next_Button", "Image/UI/Button_Small", "下一步", {180, 336},
-                                       {220, 84}, 30);
-  control->TutorialGroup = group;
-
-  // The money wait: a banner only, every touch goes on to the shop under it.
+  // The money wait: a banner only, every touch goes on to the shop under it. It lies under the
+  // step panel, which comes back over it once the money is there.
   GameObject* mask = UIFactory::Rect(root, "Mask", {0, 0}, screen);
   mask->SetActive(false);
   Image* banner = UIFactory::Picture(mask, "Banner", "Image/UI/Dialog_Panel", {0, -330}, {560, 96});
@@ -61,6 +49,19 @@ FirstTutorialControl* Build(GameObject* parent) {
                                 TextAnchor::MiddleCenter);
   hint->raycastTarget = false;
   control->Mask = mask;
+
+  GameObject* group = UIFactory::Rect(root, "TutorialGroup", {0, 0}, screen);
+  group->SetActive(false);
+  UIFactory::Cover(group, "Dim", {0.08f, 0.05f, 0.03f, 0.55f});
+  GameObject* panel = UIFactory::Picture(group, "Panel", "Image/UI/Dialog_Panel", {0, -90}, {660, 800})->gameObject();
+  control->Pic = UIFactory::Picture(panel, "Pic", "", {0, -150}, {600, 400});
+  Text* speaker = UIFactory::Label(panel, "Speaker", "阿星", {-204, 86}, {140, 44}, 30, {0.85f, 0.35f, 0.25f, 1},
+                                   TextAnchor::MiddleLeft);
+  speaker->bold = true;
+  control->Txt = UIFactory::Label(panel, "Txt", "", {0, 196}, {548, 180}, 30, kInk, TextAnchor::UpperLeft);
+  control->Btn = UIFactory::MakeButton(panel, "Tutorial_Next_Button", "Image/UI/Button_Small", "下一步", {180, 336},
+                                       {220, 84}, 30);
+  control->TutorialGroup = group;
 
   control->ToWork_Button = LaidOver(root, "Tutorial_ToWork_Button", "Image/UI/Button_Main", "Image/UI/Icon_Work",
                                     "去顧店", {320, 112}, {-100, -4}, {36, -4}, 34);

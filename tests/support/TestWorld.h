@@ -26,6 +26,7 @@ struct TestWorld {
     Log::Clear();
     ResourceStore::SetDecodePixels(false);
     url.dryRun = true;
+    random.SetRepeatableStrongBytes(true);
     rt = std::make_unique<Runtime>(Runtime::Backends{&audio, &prefs, &clock, &random, &url, &resources});
   }
   ~TestWorld() { rt.reset(); }
