@@ -3,6 +3,7 @@
 #include "app/PersistentObject.h"
 #include "core/LogoScene.h"
 #include "core/NameScene.h"
+#include "core/SaveDamagedScene.h"
 #include "events/EventPageScene.h"
 #include "home/MainScene.h"
 #include "platform/Runtime.h"
@@ -19,4 +20,5 @@ void RegisterScenes(Runtime& rt) {
   });
   rt.RegisterScene("Work", 4, BuildWorkScene);
   rt.RegisterScene("AllStory", 5, BuildAllStoryScene);
+  rt.RegisterScene("SaveDamaged", 6, BuildSaveDamagedScene);
 }

@@ -11,9 +11,11 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupChecks.h"
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
 #include "platform/BuildSettings.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
   if (!steps) return 2;
   std::unique_ptr<Host> host = PickHost(*cl, *steps);
   std::string dataDir = cl->ResolvedDataDir();
-  auto store = OpenStore(dataDir, error);
+  DataFolderLock lock;  // held until the game ends
+  auto store = StartupChecks::OpenForPlay(dataDir, lock, error);
   if (!store) return host->Fatal(error), 1;
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;
@@ -107,9 +110,9 @@ int main(int argc, char** argv) {
   const std::string contentDir = cl->ResolvedContentDir(exeDir, BuildSettings::kDefaultContent);
   Log::Info("content: " + contentDir);
   ResourceStore res(contentDir);
-  GameSetup setup{store.get(), &res, [](Runtime& rt) {
+  GameSetup setup{store.get(), &res, [&store](Runtime& rt) {
                     RegisterScenes(rt);
-                    rt.LoadScene("Logo");
+                    rt.LoadScene(StartupChecks::FirstScene(*store));
                   }};
   return host->Run(setup);
 }

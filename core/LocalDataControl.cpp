@@ -8,6 +8,7 @@
 #include "audio/BGMControl.h"
 #include "core/Saturate.h"
 #include "core/SaveHooks.h"
+#include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
 #include "events/EventDataControl.h"
 #include "gallery/IllustratedDataControl.h"
@@ -45,6 +46,7 @@ IPrefStore& LocalDataControl::prefs() const { return Runtime::Current()->prefs()
 std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharacterData_" + std::to_string(index); }
 
 void LocalDataControl::Awake() {
+  SaveStatusDisplay::Build(gameObject());
   if (IsReset) prefs().DeleteAll();
   Runtime* rt = Runtime::Current();
   IllustratedData_Control = rt->Find<IllustratedDataControl>();

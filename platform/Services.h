@@ -28,8 +28,11 @@ struct PrefValue {
   std::string s;
 };
 
-// Strings and integers under string keys, kept across restarts. Every write is committed before the
-// call returns. A failed write is logged and reported as false; the next write tries again.
+// Strings and integers under string keys, kept across restarts. A write is seen by every read as
+// soon as the call returns; a store may commit it to disk later (in call order, the keys of one call
+// together), and Flush() waits for that. A write that cannot be saved is logged, reported as false
+// where the store knows it at once, and kept owed: SaveProblem() names the trouble until a later
+// commit has written everything.
 class IPrefStore {
  public:
   using Writes = std::vector<std::pair<std::string, PrefValue>>;
@@ -43,6 +46,12 @@ class IPrefStore {
   virtual bool DeleteKey(const std::string& key) = 0;
   virtual bool DeleteAll() = 0;
   virtual std::map<std::string, PrefValue> All() const = 0;
+  // Waits until every write so far is on disk (or one more attempt has failed); false if not.
+  virtual bool Flush() { return SaveProblem().empty(); }
+  // "" while saving works; otherwise why progress is not being saved, for the player to read.
+  virtual std::string SaveProblem() { return ""; }
+  // An empty store in place of this one (the old file, if damaged, already copied aside).
+  virtual bool StartOver() { return DeleteAll(); }
 
   bool HasKey(const std::string& key) const { return Get(key).has_value(); }
   // A key of the other kind reads as the fallback.

@@ -6,143 +6,391 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Log.h"
 
 namespace {
-// A prepared statement that finalises itself.
-struct Stmt {
-  sqlite3_stmt* s = nullptr;
-  Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-  ~Stmt() { sqlite3_finalize(s); }
-};
-
 PrefValue Read(sqlite3_stmt* s, int col) {
   PrefValue v;
   if (sqlite3_column_type(s, col) == SQLITE_INTEGER) {
     v.isInt = true;
     v.i = sqlite3_column_int64(s, col);
   } else {
-    // By length, not up to the first zero byte: a damaged value is kept whole.
     const unsigned char* t = sqlite3_column_text(s, col);
-    if (t) v.s.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, col)));
+    v.s = t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(s, col)) : "";
   }
   return v;
 }
+
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+// What the player is told when a commit fails, by SQLite's primary result code.
+std::string Reason(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return "磁碟空間已滿";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return "存檔無法寫入（唯讀）";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "存檔正被其他程式使用";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "存檔檔案已損壞";
+    default:
+      return "磁碟讀寫錯誤";
+  }
+}
+
+// A path as the path part of a file: URI.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Runs a statement that returns no rows; the SQLite result code.
+int ExecRc(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 }  // namespace
 
+void SqlitePrefStore::Owed::Then(Owed&& later) {
+  if (later.clearAll) {
+    *this = std::move(later);
+    return;
+  }
+  for (auto& [key, value] : later.keys) keys[key] = std::move(value);
+}
+
+SqlitePrefStore::SqlitePrefStore(const std::string& file, Options options) : file_(file), options_(options) {
+  Open();
+  if (ok() && !readOnly_) writer_ = std::thread([this] { WriterLoop(); });
+}
+
+SqlitePrefStore::~SqlitePrefStore() { Close(); }
+
 // Makes the save file owner-only through its own descriptor. O_NOFOLLOW refuses a symlink at the
-// path, so the mode of whatever it points at is never changed.
-bool SqlitePrefStore::RestrictFile(const std::string& file) {
-  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+// path, so the mode of whatever it points at is never changed. errno tells why it failed.
+bool SqlitePrefStore::RestrictFile() {
+  const int fd = open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
-    error_ = "cannot open the save file " + file + ": " + std::strerror(errno);
+    const int why = errno;
+    error_ = "cannot open the save file " + file_ + ": " + std::strerror(why);
+    errno = why;
     return false;
   }
   struct stat st {};
   const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, 0600) == 0;
-  if (!ok) error_ = "the save file " + file + " is not a plain file that can be made private";
+  if (!ok) error_ = "the save file " + file_ + " is not a plain file that can be made private";
   close(fd);
+  errno = 0;
   return ok;
 }
 
-SqlitePrefStore::SqlitePrefStore(const std::string& file) {
-  if (!RestrictFile(file)) return;
+void SqlitePrefStore::Open() {
+  const bool readOnly = options_.readOnly;
+  readOnly_ = readOnly;
+  values_.clear();
+  state_ = State::Unusable;
+  // A file that cannot be written at all (read-only disk or file) is still read below.
+  if (!readOnly && !RestrictFile()) {
+    if (errno != EROFS && errno != EACCES) return;
+    error_.clear();
+  }
   // The journal files SQLite creates beside it are owner-only too; NOFOLLOW keeps SQLite from
   // opening a symlink put in the file's place after the check.
   mode_t old = umask(077);
-  int rc =
-      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW;
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
   umask(old);
-  if (rc != SQLITE_OK) {
-    error_ = std::string("cannot open the save file ") + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+  auto fail = [&](State state, const std::string& what) {
+    state_ = state;
+    error_ = what + " " + file_ + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+    Finalize();
+    sqlite3_close(db_);
+    db_ = nullptr;
+  };
+  if (rc != SQLITE_OK) return fail(IsDamage(rc) ? State::Damaged : State::Unusable, "cannot open the save file");
+  // Opening waits only briefly for another connection: it runs before the first frame.
+  sqlite3_busy_timeout(db_, 200);
+  readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;
+  if (!readOnly_) {
+    // WAL with a full sync per commit; the journal is copied back into the file every 64 pages and
+    // cut back to 256 KB, so a disk that fills up is not made fuller by the journal.
+    ExecRc(db_, "PRAGMA journal_mode=WAL");
+    ExecRc(db_, "PRAGMA synchronous=FULL");
+    ExecRc(db_, "PRAGMA wal_autocheckpoint=64");
+    ExecRc(db_, "PRAGMA journal_size_limit=262144");
+    rc = ExecRc(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    if (rc == SQLITE_READONLY) {
+      readOnly_ = true;
+    } else if (rc != SQLITE_OK) {
+      return fail(IsDamage(rc) ? State::Damaged : State::Unusable, "cannot use the save file");
+    }
+  }
+  // A damaged page may sit anywhere, also in rows a start-up never reads: check them all.
+  std::string verdict;
+  rc = IntegrityCheck(verdict);
+  if (readOnly_ && (rc & 0xff) == SQLITE_CANTOPEN) {
+    // A journaled file on a read-only disk has no shared-memory file and cannot get one: nothing
+    // else can be writing it, so it is read as it lies.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    const std::string uri = "file:" + UriPath(file_) + "?immutable=1";
+    rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) return fail(State::Unusable, "cannot open the save file");
+    rc = IntegrityCheck(verdict);
+  }
+  if (verdict != "ok") {
+    if (verdict.empty() && !IsDamage(rc)) return fail(State::Unusable, "cannot read the save file");
+    state_ = State::Damaged;
+    error_ = "the save file " + file_ + " is damaged: " + (verdict.empty() ? sqlite3_errmsg(db_) : verdict);
     sqlite3_close(db_);
     db_ = nullptr;
     return;
   }
-  sqlite3_busy_timeout(db_, 2000);
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-      !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) {
-    error_ = std::string("cannot use the save file ") + file + ": " + sqlite3_errmsg(db_);
-    sqlite3_close(db_);
-    db_ = nullptr;
+  sqlite3_stmt* st = nullptr;
+  rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &st, nullptr);
+  if (rc == SQLITE_OK) rc = SQLITE_ROW;
+  while (rc == SQLITE_ROW && (rc = sqlite3_step(st)) == SQLITE_ROW)
+    values_[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = Read(st, 1);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE && !(readOnly_ && rc == SQLITE_ERROR)) {
+    return fail(IsDamage(rc) ? State::Damaged : State::Unusable, "cannot read the save file");
+  }
+  if (readOnly_ && !readOnly) problem_ = Reason(SQLITE_READONLY);
+  if (!readOnly_ && !Prepare()) return fail(State::Unusable, "cannot use the save file");
+  // From here on the connection belongs to the writer thread.
+  sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+  state_ = State::Ok;
+}
+
+int SqlitePrefStore::IntegrityCheck(std::string& verdict) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &st, nullptr);
+  verdict.clear();
+  if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  return rc;
+}
+
+bool SqlitePrefStore::Prepare() {
+  auto prep = [&](const char* sql, sqlite3_stmt*& st) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) == SQLITE_OK;
+  };
+  return prep("BEGIN IMMEDIATE", begin_) && prep("COMMIT", commit_) && prep("ROLLBACK", rollback_) &&
+         prep("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+              upsert_) &&
+         prep("DELETE FROM prefs WHERE key = ?1", delete_) && prep("DELETE FROM prefs", deleteAll_);
+}
+
+void SqlitePrefStore::Finalize() {
+  for (sqlite3_stmt** st : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
   }
 }
 
-SqlitePrefStore::~SqlitePrefStore() {
+void SqlitePrefStore::Close() {
+  if (writer_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+  }
+  SaveProblem();  // the writer's last words reach the log
+  Finalize();
   if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  stop_ = false;
 }
 
-bool SqlitePrefStore::Exec(const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-  Log::Error(std::string("save store: ") + (err ? err : "error") + " in " + sql);
-  sqlite3_free(err);
-  return false;
+std::string SqlitePrefStore::SetAsideDamaged() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    std::string copy = file_ + ".damaged-" + std::to_string(n);
+    if (fs::exists(copy, ec)) continue;
+    if (!fs::copy_file(file_, copy, ec)) break;
+    if (fs::exists(file_ + "-wal", ec)) fs::copy_file(file_ + "-wal", copy + "-wal", ec);
+    if (ec) break;
+    return copy;
+  }
+  Log::Error("無法另存損壞的存檔 " + file_ + "：" + ec.message());
+  return "";
+}
+
+bool SqlitePrefStore::StartOver() {
+  Close();
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_ + suffix, ec);
+  {
+    std::lock_guard lock(mutex_);
+    owed_ = {};
+    problem_.clear();
+  }
+  options_.readOnly = false;
+  Open();
+  if (!ok()) {
+    Log::Error("無法建立新的存檔：" + error_);
+    return false;
+  }
+  writer_ = std::thread([this] { WriterLoop(); });
+  return true;
 }
 
 std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
-  if (!db_) return std::nullopt;
-  Stmt st(db_, "SELECT value FROM prefs WHERE key = ?1");
-  if (!st.s) return std::nullopt;
-  sqlite3_bind_text(st.s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
-  return Read(st.s, 0);
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
 }
 
-bool SqlitePrefStore::Put(const std::string& key, const PrefValue& v) {
-  if (!db_) return false;
-  Stmt st(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  if (!st.s) {
-    Log::Error("無法寫入存檔：" + key + ": " + sqlite3_errmsg(db_));
-    return false;
+bool SqlitePrefStore::Queue(Owed&& owed) {
+  if (!ok() || readOnly_) return false;
+  bool idle;
+  {
+    std::lock_guard lock(mutex_);
+    owed_.Then(std::move(owed));
+    ++queued_;
+    idle = idle_;
   }
-  sqlite3_bind_text(st.s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (v.isInt)
-    sqlite3_bind_int64(st.s, 2, v.i);
-  else
-    sqlite3_bind_text(st.s, 2, v.s.c_str(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st.s) != SQLITE_DONE) {
-    Log::Error("無法寫入存檔：" + key + ": " + sqlite3_errmsg(db_));
-    return false;
-  }
+  // A busy writer looks for more when its commit ends; waking it costs the frame a system call.
+  if (idle) wake_.notify_one();
   return true;
 }
 
 bool SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
-  return Put(key, PrefValue{false, 0, value});
+  return WriteBatch({{key, PrefValue{false, 0, value}}});
 }
 
-bool SqlitePrefStore::SetInt(const std::string& key, int32_t value) { return Put(key, PrefValue{true, value, ""}); }
+bool SqlitePrefStore::SetInt(const std::string& key, int32_t value) {
+  return WriteBatch({{key, PrefValue{true, value, ""}}});
+}
 
 bool SqlitePrefStore::WriteBatch(const Writes& writes) {
-  if (!db_ || !Exec("BEGIN IMMEDIATE")) return false;
+  if (!ok()) return false;
+  Owed owed;
   for (const auto& [key, value] : writes) {
-    if (!Put(key, value)) {
-      Exec("ROLLBACK");
-      return false;
-    }
+    values_[key] = value;
+    owed.keys[key] = value;
   }
-  if (Exec("COMMIT")) return true;
-  Exec("ROLLBACK");
-  return false;
+  return Queue(std::move(owed));
 }
 
 bool SqlitePrefStore::DeleteKey(const std::string& key) {
-  if (!db_) return false;
-  Stmt st(db_, "DELETE FROM prefs WHERE key = ?1");
-  sqlite3_bind_text(st.s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  return sqlite3_step(st.s) == SQLITE_DONE;
+  if (!ok()) return false;
+  values_.erase(key);
+  Owed owed;
+  owed.keys[key] = std::nullopt;
+  return Queue(std::move(owed));
 }
 
-bool SqlitePrefStore::DeleteAll() { return db_ && Exec("DELETE FROM prefs"); }
+bool SqlitePrefStore::DeleteAll() {
+  if (!ok()) return false;
+  values_.clear();
+  Owed owed;
+  owed.clearAll = true;
+  return Queue(std::move(owed));
+}
 
-std::map<std::string, PrefValue> SqlitePrefStore::All() const {
-  std::map<std::string, PrefValue> out;
-  if (!db_) return out;
-  Stmt st(db_, "SELECT key, value FROM prefs ORDER BY key");
-  while (st.s && sqlite3_step(st.s) == SQLITE_ROW)
-    out[reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0))] = Read(st.s, 1);
-  return out;
+bool SqlitePrefStore::Flush() {
+  if (!writer_.joinable()) return problem_.empty();
+  std::unique_lock lock(mutex_);
+  const uint64_t target = queued_, failedBefore = failures_;
+  hurry_ = true;
+  wake_.notify_one();
+  done_.wait(lock, [&] { return committed_ >= target || failures_ > failedBefore; });
+  hurry_ = false;
+  return committed_ >= target;
+}
+
+std::string SqlitePrefStore::SaveProblem() {
+  std::vector<std::string> lines;
+  std::string problem;
+  {
+    std::lock_guard lock(mutex_);
+    lines.swap(logLines_);
+    problem = problem_;
+  }
+  for (const auto& line : lines) Log::Error(line);
+  return problem;
+}
+
+void SqlitePrefStore::WriterLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    idle_ = true;
+    wake_.wait(lock, [&] { return stop_ || !owed_.empty(); });
+    idle_ = false;
+    if (owed_.empty()) break;  // stopping with nothing owed
+    Owed work = std::move(owed_);
+    owed_ = {};
+    const uint64_t upTo = queued_;
+    committing_ = true;
+    lock.unlock();
+    std::string why;
+    const bool committed = Commit(work, why);
+    lock.lock();
+    committing_ = false;
+    if (committed) {
+      committed_ = upTo;
+      if (!problem_.empty()) logLines_.push_back("存檔恢復正常，先前未儲存的進度已寫入");
+      problem_.clear();
+    } else {
+      // Keep what is owed, older under newer, for the next attempt.
+      work.Then(std::move(owed_));
+      owed_ = std::move(work);
+      ++failures_;
+      if (problem_ != why) logLines_.push_back("進度無法儲存：" + why + "（" + file_ + "）");
+      problem_ = why;
+    }
+    done_.notify_all();
+    if (!committed) {
+      if (stop_) break;
+      wake_.wait_for(lock, std::chrono::milliseconds(options_.retryDelayMs), [&] { return stop_ || hurry_; });
+    }
+  }
+}
+
+bool SqlitePrefStore::Step(sqlite3_stmt* st) {
+  int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+bool SqlitePrefStore::Commit(const Owed& owed, std::string& why) {
+  bool good = Step(begin_);
+  if (good && owed.clearAll) good = Step(deleteAll_);
+  for (auto it = owed.keys.begin(); good && it != owed.keys.end(); ++it) {
+    const auto& [key, value] = *it;
+    sqlite3_stmt* st = value ? upsert_ : delete_;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value && value->isInt)
+      sqlite3_bind_int64(st, 2, value->i);
+    else if (value)
+      sqlite3_bind_text(st, 2, value->s.data(), static_cast<int>(value->s.size()), SQLITE_STATIC);
+    good = Step(st);
+  }
+  if (good) good = Step(commit_);
+  if (!good) {
+    why = Reason(sqlite3_extended_errcode(db_)) + "：" + sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Step(rollback_);
+  }
+  return good;
 }

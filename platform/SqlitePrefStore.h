@@ -1,19 +1,56 @@
 #pragma once
-// The preference store in SQLite: one row per key, WAL journal, synchronous=FULL so every write is
-// on disk when the call returns; the file is readable only by its user.
-#include <memory>
+// The preference store in SQLite: one row per key, WAL journal, synchronous=FULL; the file is
+// readable only by its user.
+//
+// The game calls the store from its one thread and must never wait on the disk there. Every value
+// is kept in memory (read at open), so a write is visible to the next read at once; a writer
+// thread of the store's own then commits the writes durably, in call order. Writes that pile up
+// while a commit runs go into the next commit together (a key written twice is written once), so
+// the keys of one call always land in one transaction. A commit that fails is retried, and the
+// next one that succeeds writes everything still owed; until then SaveProblem() says why.
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Services.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class SqlitePrefStore : public IPrefStore {
  public:
-  // Opens or creates the database; on failure ok() is false and error() says why.
-  explicit SqlitePrefStore(const std::string& file);
+  enum class State {
+    Ok,        // open, values read
+    Damaged,   // the file is not a sound database (malformed pages, failed integrity check)
+    Unusable,  // cannot be opened at all (missing folder, no permission to read)
+  };
+  struct Options {
+    bool readOnly = false;  // look without ever writing (tools); writes are then refused
+    // How long a commit waits for another connection's lock before it counts as failed (writer
+    // thread only: the game's thread never waits), and the pause before a failed commit is retried.
+    int busyTimeoutMs = 2000;
+    int retryDelayMs = 1000;
+  };
+  explicit SqlitePrefStore(const std::string& file) : SqlitePrefStore(file, Options{}) {}
+  SqlitePrefStore(const std::string& file, Options options);
+  // Waits for the last commit.
   ~SqlitePrefStore() override;
-  bool ok() const { return db_ != nullptr; }
+  SqlitePrefStore(const SqlitePrefStore&) = delete;
+  SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+
+  State state() const { return state_; }
+  bool ok() const { return state_ == State::Ok; }
   const std::string& error() const { return error_; }
+  const std::string& file() const { return file_; }
+
+  // Copies a damaged file (with its journal) aside whole as file + ".damaged-N", N the first free
+  // number; returns the copy's path, or "" when it could not be made.
+  std::string SetAsideDamaged() const;
 
   std::optional<PrefValue> Get(const std::string& key) const override;
   bool SetString(const std::string& key, const std::string& value) override;
@@ -21,12 +58,57 @@ class SqlitePrefStore : public IPrefStore {
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
-  std::map<std::string, PrefValue> All() const override;
+  std::map<std::string, PrefValue> All() const override { return values_; }
+  bool Flush() override;
+  std::string SaveProblem() override;
+  bool StartOver() override;
 
  private:
-  bool RestrictFile(const std::string& file);
-  bool Exec(const char* sql);
-  bool Put(const std::string& key, const PrefValue& v);
-  sqlite3* db_ = nullptr;
+  // What is owed to the file: a delete-all first, then each key's last value (nullopt: delete).
+  struct Owed {
+    bool clearAll = false;
+    std::map<std::string, std::optional<PrefValue>> keys;
+    bool empty() const { return !clearAll && keys.empty(); }
+    void Then(Owed&& later);
+  };
+  bool RestrictFile();
+  void Open();
+  int IntegrityCheck(std::string& verdict);
+  bool Prepare();
+  void Finalize();
+  void Close();
+  bool Queue(Owed&& owed);
+  void WriterLoop();
+  bool Commit(const Owed& owed, std::string& why);
+  bool Step(sqlite3_stmt* st);
+
+  std::string file_;
+  Options options_;
+  State state_ = State::Unusable;
   std::string error_;
+  bool readOnly_ = false;
+  sqlite3* db_ = nullptr;  // the writer thread's once it runs
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  std::map<std::string, PrefValue> values_;  // the game's thread only
+
+  // Shared with the writer thread, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable wake_;  // the writer: work or stop
+  std::condition_variable done_;  // Flush: a commit ended
+  Owed owed_;
+  bool committing_ = false;
+  bool idle_ = false;  // the writer waits for work
+  bool stop_ = false;
+  bool hurry_ = false;                 // a flush waits: retry without the delay
+  uint64_t queued_ = 0;                // writes handed over so far
+  uint64_t committed_ = 0;             // of them, on disk
+  uint64_t failures_ = 0;              // failed commits so far
+  std::string problem_;                // why the last commit failed; "" once one succeeds
+  std::vector<std::string> logLines_;  // written by the game's thread (the log is not shared)
+  std::thread writer_;
 };

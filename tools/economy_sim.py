@@ -15,10 +15,19 @@ tries per 30 s away, the weighted draw with its +1 and shared range, the
 shopkeeper's step rule and speeds, and guests getting up after 20 s.
 What is simplified: guests stand where they spawned (their wander only moves
 them about the same area), time on the home page is a fixed few seconds, and
-every chapter is read in a fixed number of minutes.
+every chapter is read in a fixed number of minutes, or fast-forwarded in a
+fixed number of seconds when an earlier play-through of this save read it.
+
+Reading is time away from the shop, so fast-forwarding a read chapter brings
+fewer guests by catch-up: later play-throughs cost more shop time than they
+would if every chapter were read again at full length.
+
+The finale (the all-routes story) opens once every route has both its endings:
+route D has one, so it takes seven play-throughs (A, A, B, B, C, C, D here);
+money counts double from the first ending on.
 
 Usage: tools/economy_sim.py [--content DIR] [--runs N] [--taps-per-second R]
-       [--ad-fill P] [--story-minutes M] [--seed S]
+       [--ad-fill P] [--story-minutes M] [--skip-seconds S] [--seed S]
 """
 import argparse
 import json
@@ -32,6 +41,7 @@ DELIVERY = (0.0, 0.7)
 SPACE = 0.5  # gap the shopkeeper keeps from a guest, and the carried guest's offset
 SPEED_STROLL, SPEED_ATTACK, SPEED_DRAG = 0.0005, 0.15, 0.015
 HOME_SECONDS = 20  # a short look at the home page between two shop visits
+FINALE_ORDER = "AABBCCD"  # the play-throughs that open the finale
 
 
 def load(content, path):
@@ -269,56 +279,86 @@ class Shop:
         return t
 
 
+COMMON_READ = frozenset(f"common {k}" for k in range(8))
+
+
 def chapter_plan(route):
-    """(label, price slot, weight row while saving for it) for one play-through.
-    The row is the chapter last finished; a common chapter is priced by that same
-    number; route chapters by slot 8 upward; endings by 10 (A), 9 (B, C), 8 (D)."""
-    plan = [(f"共通 {k}", k - 1, k - 1) for k in range(1, 8)]
+    """(label, price slot, weight row while saving for it, chapter read just before)
+    for one play-through. The row is the chapter last finished; a common chapter is
+    priced by that same number; route chapters by slot 8 upward; endings by 10 (A),
+    9 (B, C), 8 (D). The chapter read before is the one bought last (the free
+    first chapter before the first saving)."""
+    plan = [(f"共通 {k}", k - 1, k - 1, f"common {k - 1}") for k in range(1, 8)]
     first, count, end_slot = {"A": (8, 3, 10), "B": (11, 2, 9),
                               "C": (13, 2, 9), "D": (15, 2, 8)}[route]
     for j in range(count):
-        plan.append((f"{route} 第{j + 1}章", 8 + j, 7 if j == 0 else first + j - 1))
-    plan.append((f"{route} 結局", end_slot, first + count - 1))
+        before = "common 7" if j == 0 else f"{route} {j}"
+        plan.append((f"{route} 第{j + 1}章", 8 + j, 7 if j == 0 else first + j - 1, before))
+    plan.append((f"{route} 結局", end_slot, first + count - 1, f"{route} {count}"))
     return plan
 
 
-def play_through(content, rng, args, route, bonus):
+def play_through(content, rng, args, route, bonus, read):
     """One play-through from its first chapter; a later one (bonus 2) starts with
-    the shop already visited, an empty floor and no money left over."""
+    the shop already visited, an empty floor and no money left over. read holds the
+    chapters this save has read (fast-forwarded when met again) and gains this
+    play-through's."""
     shop = Shop(content, rng, args.taps_per_second, args.ad_fill)
     shop.bonus = bonus
     shop.first_visit = bonus == 1
-    story_away = args.story_minutes * 60 + HOME_SECONDS
     minutes = []
-    for _label, slot, row in chapter_plan(route):
+    for _label, slot, row, before in chapter_plan(route):
         shop.row = row
         price = content.prices[slot]
         spent = 0.0
         # the first-run tutorial sends the player home at 20 money
         if shop.first_visit:
             spent += shop.work_until(20, 0)
-        away = story_away if spent == 0 else HOME_SECONDS
+        reading = args.skip_seconds if before in read else args.story_minutes * 60
+        read.add(before)
+        away = reading + HOME_SECONDS if spent == 0 else HOME_SECONDS
         spent += shop.work_until(price, away)
         shop.money -= price
         minutes.append(spent / 60)
     return minutes
 
 
+def finale_minutes(content, rng, args):
+    """Shop minutes of every play-through that opens the finale, in FINALE_ORDER."""
+    read = set()
+    return [sum(play_through(content, rng, args, route, 1 if k == 0 else 2, read))
+            for k, route in enumerate(FINALE_ORDER)]
+
+
 def report(content, args):
     rng = random.Random(args.seed)
     print(f"taps per second {args.taps_per_second}, ad fill {args.ad_fill}, "
-          f"{args.story_minutes} min reading per chapter, {args.runs} runs each\n")
-    for bonus, title in ((1, "first play-through (money x1)"), (2, "later play-throughs (money x2)")):
+          f"{args.story_minutes} min reading per new chapter, {args.runs} runs each")
+    print(f"fast-forward assumed: a chapter this save read in an earlier play-through is skipped "
+          f"in {args.skip_seconds:g} s (its time away brings that much less catch-up)\n")
+    first_ending = {}
+    for bonus, title, read in ((1, "first play-through (money x1)", frozenset()),
+                               (2, "later play-throughs (money x2, common route read)", COMMON_READ)):
         print(f"== {title}")
         print(f"{'chapter':<10}{'slot':>5}{'price':>7}{'row':>5}{'minutes':>9}")
         for route in "ABCD":
-            runs = [play_through(content, rng, args, route, bonus) for _ in range(args.runs)]
+            runs = [play_through(content, rng, args, route, bonus, set(read)) for _ in range(args.runs)]
             plan = chapter_plan(route)
             mean = [sum(r[i] for r in runs) / len(runs) for i in range(len(plan))]
             start = 0 if route == "A" else 7   # the common rows are shown once
-            for (label, slot, row), m in list(zip(plan, mean))[start:]:
+            for (label, slot, row, _), m in list(zip(plan, mean))[start:]:
                 print(f"{label:<10}{slot:>5}{content.prices[slot]:>7}{row:>5}{m:>9.1f}")
             print(f"{'route ' + route + ' total':<27}{sum(mean):>9.1f}\n")
+            if bonus == 1:
+                first_ending[route] = sum(mean)
+    runs = [finale_minutes(content, rng, args) for _ in range(args.runs)]
+    per = [sum(r[k] for r in runs) / len(runs) for k in range(len(FINALE_ORDER))]
+    print("== shop time to the endings")
+    print("first ending, by the route played first: " +
+          ", ".join(f"{r} {m:.0f} min" for r, m in first_ending.items()))
+    print(f"finale ({', '.join(FINALE_ORDER)}, money x2 from the second play-through on): "
+          f"{sum(per):.0f} min ({sum(per) / 60:.1f} h); play-throughs "
+          + " + ".join(f"{m:.0f}" for m in per))
 
 
 def main():
@@ -329,7 +369,10 @@ def main():
     ap.add_argument("--taps-per-second", type=float, default=1.5)
     ap.add_argument("--ad-fill", type=float, default=0.5,
                     help="chance that a rewarded video is ready when the special guest may come")
-    ap.add_argument("--story-minutes", type=float, default=5)
+    ap.add_argument("--story-minutes", type=float, default=5,
+                    help="minutes to read a chapter met for the first time")
+    ap.add_argument("--skip-seconds", type=float, default=15,
+                    help="seconds to fast-forward a chapter an earlier play-through read")
     ap.add_argument("--seed", type=int, default=7)
     args = ap.parse_args()
     report(Content(args.content), args)

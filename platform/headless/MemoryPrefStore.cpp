@@ -8,31 +8,26 @@ std::optional<PrefValue> MemoryPrefStore::Get(const std::string& key) const {
   return it->second;
 }
 
-bool MemoryPrefStore::SetString(const std::string& key, const std::string& value) {
-  if (failWrites) {
-    Log::Error("無法寫入存檔：" + key);
+bool MemoryPrefStore::Refused(const std::string& what) {
+  if (!failWrites) {
+    problem.clear();
     return false;
   }
-  ++writes;
-  values[key] = PrefValue{false, 0, value};
+  Log::Error("無法寫入存檔：" + what);
+  problem = "磁碟空間已滿";
   return true;
+}
+
+bool MemoryPrefStore::SetString(const std::string& key, const std::string& value) {
+  return WriteBatch({{key, PrefValue{false, 0, value}}});
 }
 
 bool MemoryPrefStore::SetInt(const std::string& key, int32_t value) {
-  if (failWrites) {
-    Log::Error("無法寫入存檔：" + key);
-    return false;
-  }
-  ++writes;
-  values[key] = PrefValue{true, value, ""};
-  return true;
+  return WriteBatch({{key, PrefValue{true, value, ""}}});
 }
 
 bool MemoryPrefStore::WriteBatch(const Writes& batch) {
-  if (failWrites) {
-    Log::Error("無法寫入存檔：" + std::to_string(batch.size()) + " keys");
-    return false;
-  }
+  if (Refused(batch.size() == 1 ? batch[0].first : std::to_string(batch.size()) + " keys")) return false;
   ++writes;
   for (const auto& [key, value] : batch) values[key] = value;
   return true;

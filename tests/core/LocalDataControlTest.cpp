@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/Text.h"
 #include "tests/core/DataWorld.h"
 
 namespace {
@@ -148,19 +149,30 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
   }
 }
 
-TEST(LocalDataControl, AFailedWriteIsLoggedAndPlayGoesOn) {
+// The player is told, over whatever scene is up, for as long as saving fails, and no longer.
+TEST(LocalDataControl, AFailedWriteIsShownAndPlayGoesOn) {
   DataWorld w;
   w.prefs.SetString("PlayerData", R"({"Name":"小明","Money":10})");
   w.Boot();
+  w.Frame();
+  auto banner = [&] { return w.rt->FindObject("SaveProblem_Text"); };
+  EXPECT_EQ(banner(), nullptr) << "no message while saving works";
   w.prefs.failWrites = true;
   w.save->AddMoney(5);
+  w.Frame();
   EXPECT_EQ(w.save->Player_Data.Money, 15);
   EXPECT_TRUE(Log::Contains("PlayerData"));
   EXPECT_NE(w.Stored("PlayerData").find(R"("Money":10)"), std::string::npos);
-  // The next write carries everything the failed one missed.
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_EQ(banner()->GetComponent<Text>()->text.rfind("進度無法儲存：磁碟空間已滿", 0), 0u);
+  w.Go("Main");
+  EXPECT_NE(banner(), nullptr) << "the message stays across scenes";
+  // The next write carries everything the failed one missed, and the message goes.
   w.prefs.failWrites = false;
   w.save->AddAchievement(2);
+  w.Frame();
   EXPECT_NE(w.Stored("PlayerData").find(R"("Money":15,"Achievement":2)"), std::string::npos);
+  EXPECT_EQ(banner(), nullptr);
 }
 
 TEST(LocalDataControl, AddMoneyWritesAtOnce) {

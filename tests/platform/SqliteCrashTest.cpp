@@ -1,5 +1,5 @@
 // The save must survive the process dying at any moment: a child writes in a loop and reports each
-// write that returned; it is killed mid-stream and the store must open, pass SQLite's integrity
+// write the store has committed; it is killed mid-stream and the store must open, pass SQLite's integrity
 // check and hold every reported write.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,7 +18,7 @@ namespace {
   for (int32_t i = 1;; ++i) {
     std::string record =
         R"({"Name":"阿明","Money":)" + std::to_string(i) + R"(,"Padding":")" + std::string(i % 700, 'x') + "\"}";
-    if (!store.SetString("PlayerData", record) || !store.SetInt("Counter", i)) _exit(4);
+    if (!store.SetString("PlayerData", record) || !store.SetInt("Counter", i) || !store.Flush()) _exit(4);
     if (write(out, &i, sizeof i) != sizeof i) _exit(5);
   }
 }

@@ -33,6 +33,7 @@ TEST(SqlitePrefStore, FileIsPrivateAndJournaledAhead) {
   SqlitePrefStore s(file);
   ASSERT_TRUE(s.ok());
   s.SetInt("k", 1);
+  ASSERT_TRUE(s.Flush());
   struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);

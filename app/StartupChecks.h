@@ -1,0 +1,18 @@
+#pragma once
+// What must hold before the game may play on a data folder: the folder exists, no other copy of
+// the game holds it, and the save opens. A damaged save is copied aside and the player asked what
+// to do, instead of being greeted as a new player.
+#include <memory>
+#include <string>
+
+class DataFolderLock;
+class IPrefStore;
+class SqlitePrefStore;
+
+namespace StartupChecks {
+// The store of dataDir with the folder's lock taken; nullptr and a message for the player when the
+// game must not start. A damaged store is returned (its state says so).
+std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error);
+// The scene to start with: "Logo", or the damaged-save scene once the damaged file is copied aside.
+std::string FirstScene(IPrefStore& store);
+}  // namespace StartupChecks
