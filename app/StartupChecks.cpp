@@ -11,16 +11,18 @@
 
 namespace StartupChecks {
 
-std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error) {
+bool MakeDataFolder(const std::string& dataDir, std::string& error) {
   std::error_code ec;
   // Folders made here are the player's alone (0700); an existing folder keeps its mode.
   const mode_t old = umask(077);
   std::filesystem::create_directories(dataDir, ec);
   umask(old);
-  if (ec) {
-    error = "cannot create the data directory " + dataDir + ": " + ec.message();
-    return nullptr;
-  }
+  if (ec) error = "cannot create the data directory " + dataDir + ": " + ec.message();
+  return !ec;
+}
+
+std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error) {
+  if (!MakeDataFolder(dataDir, error)) return nullptr;
   if (!lock.Acquire(dataDir, error)) return nullptr;
   auto store = std::make_unique<SqlitePrefStore>(dataDir + "/prefs.sqlite3");
   if (store->state() == SqlitePrefStore::State::Unusable) {

@@ -10,6 +10,8 @@ class IPrefStore;
 class SqlitePrefStore;
 
 namespace StartupChecks {
+// Creates dataDir if it is missing, the player's alone (0700); false and a message when it cannot.
+bool MakeDataFolder(const std::string& dataDir, std::string& error);
 // The store of dataDir with the folder's lock taken; nullptr and a message for the player when the
 // game must not start. A damaged store is returned (its state says so).
 std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error);

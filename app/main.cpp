@@ -1,6 +1,5 @@
 // starshop: reads the command line, opens the save and the content, and runs the game in the host
 // the command line asks for (a window, or a headless script run).
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,15 +25,7 @@
 
 namespace {
 std::unique_ptr<SqlitePrefStore> OpenStore(const std::string& dataDir, std::string& error) {
-  std::error_code ec;
-  // Folders made here are the player's alone (0700); an existing folder keeps its mode.
-  const mode_t old = umask(077);
-  std::filesystem::create_directories(dataDir, ec);
-  umask(old);
-  if (ec) {
-    error = "cannot create the data directory " + dataDir + ": " + ec.message();
-    return nullptr;
-  }
+  if (!StartupChecks::MakeDataFolder(dataDir, error)) return nullptr;
   auto store = std::make_unique<SqlitePrefStore>(dataDir + "/prefs.sqlite3");
   if (!store->ok()) {
     error = store->error();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalDataControl.h"
+#include "core/RouteChoice.h"
 #include "core/Saturate.h"
 #include "core/SingletonObject.h"
 #include "core/StoredValue.h"
@@ -128,14 +129,7 @@ void LocalDataControl::ComputeCharactherSocre() {
   const int a = LocalGameCharacterData_Arr[1].Socre;
   const int b = LocalGameCharacterData_Arr[2].Socre;
   const int c = LocalGameCharacterData_Arr[3].Socre;
-  // Only a strict top among A, B and C wins; any tie at the top goes to route D.
-  int route = 4;
-  if (a > b && a > c)
-    route = 1;
-  else if (b > a && b > c)
-    route = 2;
-  else if (c > a && c > b)
-    route = 3;
+  const int route = RouteFromScores(a, b, c);
   Player_Data.CharacherIndex = route;
   Player_Data.StoryIndex = -1;
   OpenCharacher(route);

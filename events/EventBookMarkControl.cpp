@@ -1,6 +1,7 @@
 #include "events/EventBookMarkControl.h"
 
 #include "core/LocalDataControl.h"
+#include "core/RouteChoice.h"
 #include "events/EventBookMarkClass.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -58,13 +59,7 @@ void EventBookMarkControl::SetPreview(int _Index, int _Score) {
 
 int EventBookMarkControl::OpenBookMark() {
   const int a = CharacherScore_Preview[1], b = CharacherScore_Preview[2], c = CharacherScore_Preview[3];
-  int route = 4;
-  if (a > b && a > c)
-    route = 1;
-  else if (b > a && b > c)
-    route = 2;
-  else if (c > a && c > b)
-    route = 3;
+  const int route = RouteFromScores(a, b, c);
   Log::Info("要開啟腳色：" + std::to_string(route));
   return route;
 }
