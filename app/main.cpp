@@ -19,7 +19,7 @@
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlHost.h"
 

@@ -15,7 +15,7 @@
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"

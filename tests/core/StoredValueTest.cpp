@@ -3,7 +3,7 @@
 #include "core/PlayerData.h"
 #include "core/StoredValue.h"
 #include "platform/Log.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "platform/headless/MemoryPrefStore.h"
 #include "tests/support/TempDir.h"
 
