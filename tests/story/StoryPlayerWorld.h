@@ -25,11 +25,23 @@ struct StoryPlayerWorld : TestWorld {
       BuildEventPage(r);
     });
     rt->RegisterScene("AllStory", 5, BuildAllStoryScene);
-    GameObject* holder = BuildPersistent();
+    Boot();
+    save->CreatePlayer("阿明星");
+  }
+
+  void Boot() {
+    holder = BuildPersistent();
     library = holder->GetComponentInChildren<StoryDataControl>();
     save = holder->GetComponentInChildren<LocalDataControl>();
     select = holder->GetComponentInChildren<StoryControl>();
-    save->CreatePlayer("阿明星");
+  }
+  // A new run of the game over the same store, back on the home page.
+  void Restart() {
+    rt->LoadScene("Main");
+    Frame();
+    holder->Destroy();
+    Frame();
+    Boot();
   }
 
   // Opens a story scene on the given lines as the prepared chapter of route / story index.
@@ -65,6 +77,7 @@ struct StoryPlayerWorld : TestWorld {
     return l;
   }
 
+  GameObject* holder = nullptr;
   StoryDataControl* library = nullptr;
   LocalDataControl* save = nullptr;
   StoryControl* select = nullptr;
