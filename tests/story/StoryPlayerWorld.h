@@ -18,6 +18,17 @@
 
 struct StoryPlayerWorld : TestWorld {
   explicit StoryPlayerWorld(std::string content = DefaultContent()) : TestWorld(std::move(content)) {
+    Launch();
+    save->CreatePlayer("阿明星");
+  }
+
+  // A new start of the game after a kill, over what the store kept.
+  void Relaunch() {
+    Kill();
+    Launch();
+  }
+
+  void Launch() {
     rt->RegisterScene("Logo", 0, [](Runtime&) {});
     rt->RegisterScene("Story", 2, BuildStoryScene);
     rt->RegisterScene("Main", 3, [](Runtime& r) {
@@ -25,23 +36,10 @@ struct StoryPlayerWorld : TestWorld {
       BuildEventPage(r);
     });
     rt->RegisterScene("AllStory", 5, BuildAllStoryScene);
-    Boot();
-    save->CreatePlayer("阿明星");
-  }
-
-  void Boot() {
-    holder = BuildPersistent();
+    GameObject* holder = BuildPersistent();
     library = holder->GetComponentInChildren<StoryDataControl>();
     save = holder->GetComponentInChildren<LocalDataControl>();
     select = holder->GetComponentInChildren<StoryControl>();
-  }
-  // A new run of the game over the same store, back on the home page.
-  void Restart() {
-    rt->LoadScene("Main");
-    Frame();
-    holder->Destroy();
-    Frame();
-    Boot();
   }
 
   // Opens a story scene on the given lines as the prepared chapter of route / story index.
@@ -77,7 +75,6 @@ struct StoryPlayerWorld : TestWorld {
     return l;
   }
 
-  GameObject* holder = nullptr;
   StoryDataControl* library = nullptr;
   LocalDataControl* save = nullptr;
   StoryControl* select = nullptr;

@@ -59,7 +59,7 @@ TEST(StoryFastForward, RunsOverReadLinesAfterARestartAndStopsAtTheFirstUnreadOne
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Runs, (std::vector<int32_t>{0, 5}));  // lines 0 to 4, read from the start
 
-  w.Restart();
+  w.Relaunch();  // killed mid-chapter, started again
   Open(w, w.library->Common_StoryData_List.at(0).StoryData_List);
   EXPECT_FALSE(Shown(w, "Lit"));
   Touch(w, "StoryFastForward_Button");
