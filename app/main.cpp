@@ -2,6 +2,9 @@
 // the command line asks for (a window, or a headless script run).
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -76,6 +79,13 @@ std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures take megabytes each and come and go with scenes and story lines. After the first one
+  // is freed glibc would raise its mapping threshold and serve the next ones from the heap, where
+  // the holes they leave stay with the process; a fixed threshold gives each picture a mapping of
+  // its own that goes back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::string error;
   auto cl = CommandLine::Parse(argc, argv, error);
   if (!cl) {
