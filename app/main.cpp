@@ -2,6 +2,7 @@
 // the command line asks for (a window, or a headless script run).
 
 #include <cstdio>
+#include <exception>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
@@ -76,16 +78,8 @@ std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
   return std::make_unique<HeadlessHost>(HeadlessHost::Options{cl.dt, cl.clockStart, cl.shotW, cl.shotH, cl.seed},
                                         script);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Pictures take megabytes each and come and go with scenes and story lines. After the first one
-  // is freed glibc would raise its mapping threshold and serve the next ones from the heap, where
-  // the holes they leave stay with the process; a fixed threshold gives each picture a mapping of
-  // its own that goes back to the system when it is freed.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+int Run(int argc, char** argv) {
   std::string error;
   auto cl = CommandLine::Parse(argc, argv, error);
   if (!cl) {
@@ -116,4 +110,33 @@ int main(int argc, char** argv) {
                     rt.LoadScene(StartupChecks::FirstScene(*store));
                   }};
   return host->Run(setup);
+}
+
+// Whatever escapes the game still ends it with a line saying why, after the save and the data
+// folder's lock have been let go by their owners on the way out.
+void ReportEscaped(const char* what) noexcept {
+  std::fprintf(stderr, "starshop: stopped by an unexpected error: %s\n", what);
+  try {
+    Log::Error(std::string("stopped by an unexpected error: ") + what);
+  } catch (...) {  // the line on stderr is already out
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures take megabytes each and come and go with scenes and story lines. After the first one
+  // is freed glibc would raise its mapping threshold and serve the next ones from the heap, where
+  // the holes they leave stay with the process; a fixed threshold gives each picture a mapping of
+  // its own that goes back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    ReportEscaped(e.what());
+  } catch (...) {
+    ReportEscaped("not a standard exception");
+  }
+  return 1;
 }
