@@ -16,7 +16,9 @@ for size in ${sizes[*]}; do
   ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data_\$size" --window \$size \
     2>"$work/game_\$size.log" &
   pid=\$!
-  sleep 12  # the name scene, whose picture reaches every edge
+  # The name scene, whose picture reaches every edge, once its fade is over (a busy machine is slow).
+  for _ in \$(seq 120); do grep -q "scene Name" "$work/game_\$size.log" && break; sleep 0.5; done
+  sleep 3
   xwd -root -silent > "$work/\$size.xwd" || true
   kill -TERM \$pid
   wait \$pid
