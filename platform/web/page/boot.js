@@ -1,0 +1,98 @@
+// Starts the game in the page: one tab at a time, a save the browser keeps, the content up to the
+// name scene, then the game itself (game.js, compiled from the same C++ as the desktop game).
+// Everything the player must know (a second tab, no storage, a failed start) is said on screen.
+import sqlite3InitModule from './sqlite/sqlite3.mjs';
+import { BrowserStore } from './store.js';
+
+const DESIGN_WIDTH = 720;
+// Heights the game lays out for: 9:16 up to the tallest phones; other windows are letterboxed.
+const MIN_HEIGHT = 1280, MAX_HEIGHT = 1720;
+
+function say(text) {
+  const box = document.getElementById('message');
+  box.textContent = text;
+  box.hidden = false;
+}
+
+// The canvas is as tall as the screen's shape makes a 720-wide portrait canvas; CSS scales it to fit.
+function canvasHeight() {
+  const h = Math.round(DESIGN_WIDTH * innerHeight / Math.max(1, innerWidth));
+  return Math.min(MAX_HEIGHT, Math.max(MIN_HEIGHT, h));
+}
+
+function fitCanvas(canvas) {
+  const scale = Math.min(innerWidth / canvas.width, innerHeight / canvas.height);
+  canvas.style.width = `${canvas.width * scale}px`;
+  canvas.style.height = `${canvas.height * scale}px`;
+}
+
+// Resolves true while this tab holds the game, false when another tab has it. Web Locks where the
+// page is a secure context; elsewhere (plain http on a LAN address) tabs ask each other.
+function holdTheGame() {
+  if (navigator.locks) {
+    return new Promise((resolve) => {
+      navigator.locks.request('starshop-game', { ifAvailable: true }, (lock) => {
+        resolve(lock !== null);
+        // Held until the tab closes.
+        return lock ? new Promise(() => {}) : undefined;
+      });
+    });
+  }
+  if (typeof BroadcastChannel === 'undefined') return Promise.resolve(true);
+  const channel = new BroadcastChannel('starshop-game');
+  return new Promise((resolve) => {
+    let taken = false;
+    channel.onmessage = (e) => {
+      if (e.data === 'here') taken = true;
+    };
+    channel.postMessage('who');
+    setTimeout(() => {
+      if (!taken) channel.onmessage = (e) => e.data === 'who' && channel.postMessage('here');
+      resolve(!taken);
+    }, 300);
+  });
+}
+
+async function fetchBytes(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+async function start() {
+  const canvas = document.getElementById('canvas');
+  if (!(await holdTheGame())) {
+    say('遊戲已在另一個分頁開啟。\n請回到那個分頁繼續玩，或先把它關掉再重新整理這一頁。');
+    return;
+  }
+  if (window.isSecureContext && 'serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy:', e));
+  }
+  // Asked for, not required: without it the browser may clear the save when space runs short.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().then((kept) => console.info(`persistent storage: ${kept}`));
+  }
+  const [sqlite3, index] = await Promise.all([
+    sqlite3InitModule({ print: console.info, printErr: console.warn }),
+    fetch('content-index.json').then((r) => r.json()),
+  ]);
+  const store = new BrowserStore(sqlite3);
+  const bootFiles = await Promise.all(index.boot.map(async ([path]) => [path, await fetchBytes(`content/${path}`)]));
+  canvas.height = canvasHeight();
+  fitCanvas(canvas);
+  addEventListener('resize', () => fitCanvas(canvas));
+  await createStarshop({
+    canvas,
+    starshopStore: store,
+    starshopBoot: bootFiles,
+    starshopLater: index.later,
+    starshopSay: say,
+    print: console.info,
+    printErr: console.warn,
+  });
+}
+
+start().catch((e) => {
+  console.error(e);
+  say(`遊戲無法啟動：${e && e.message || e}`);
+});
