@@ -75,9 +75,8 @@ EM_JS(char*, web_store_rows, (int* length), {
   HEAP32[length >> 2] = rows.length;
   return webHeapBytes(rows);
 });
-EM_JS(int, web_store_write, (const char* records, int length), {
-  return Module.starshopStore.write(HEAPU8.slice(records, records + length));
-});
+EM_JS(int, web_store_write, (const char* records, int length),
+      { return Module.starshopStore.write(HEAPU8.slice(records, records + length)); });
 EM_JS(char*, web_store_set_aside, (), { return webHeapString(Module.starshopStore.setAside()); });
 EM_JS(int, web_store_start_over, (), { return Module.starshopStore.startOver(); });
 

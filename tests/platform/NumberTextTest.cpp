@@ -1,8 +1,8 @@
-#include "platform/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+#include "platform/NumberText.h"
 
 namespace {
 float Parsed(const char* text) {
@@ -29,8 +29,8 @@ TEST(NumberText, ReadsTheDecimalsTheGameWrites) {
 }
 
 TEST(NumberText, RefusesAnythingButOneWholeFiniteNumber) {
-  for (const char* bad : {"", "-", ".", "-.", "e5", "1e", "1e+", " 1", "1 ", "+1", "1.5x", "1..5", "0x10", "inf",
-                          "-inf", "nan", "NaN", "1e39", "-1e39", "1e400", "１２", "1,5"}) {
+  for (const char* bad : {"",     "-",    ".",   "-.",   "e5",  "1e",  "1e+",  " 1",    "1 ",    "+1",   "1.5x",
+                          "1..5", "0x10", "inf", "-inf", "nan", "NaN", "1e39", "-1e39", "1e400", "１２", "1,5"}) {
     float v = 7;
     EXPECT_FALSE(NumberText::ParseFloat(bad, v)) << '"' << bad << '"';
     EXPECT_EQ(v, 7) << "a refused text leaves the value alone: " << bad;

@@ -72,24 +72,29 @@ async function start() {
   if (navigator.storage && navigator.storage.persist) {
     navigator.storage.persist().then((kept) => console.info(`persistent storage: ${kept}`));
   }
-  const [sqlite3, index] = await Promise.all([
+  // The game's code, the store's SQLite and the content are fetched side by side; the game's
+  // main() waits for the last of them (host.js holds it back until this promise settles).
+  const index = fetch('content-index.json').then((r) => r.json());
+  const ready = Promise.all([
     sqlite3InitModule({ print: console.info, printErr: console.warn }),
-    fetch('content-index.json').then((r) => r.json()),
-  ]);
-  const store = new BrowserStore(sqlite3);
-  const bootFiles = await Promise.all(index.boot.map(async ([path]) => [path, await fetchBytes(`content/${path}`)]));
+    index,
+    index.then((i) => Promise.all(i.boot.map(async ([path]) => [path, await fetchBytes(`content/${path}`)]))),
+  ]).then(([sqlite3, i, boot]) => ({ store: new BrowserStore(sqlite3), boot, later: i.later }));
   canvas.height = canvasHeight();
   fitCanvas(canvas);
   addEventListener('resize', () => fitCanvas(canvas));
-  await createStarshop({
+  // The running game, for a look from the console (and for the browser test): starshop.query('scene').
+  const game = await createStarshop({
     canvas,
-    starshopStore: store,
-    starshopBoot: bootFiles,
-    starshopLater: index.later,
+    starshopReady: ready,
     starshopSay: say,
     print: console.info,
     printErr: console.warn,
   });
+  window.starshop = {
+    module: game,
+    query: (what) => JSON.parse(game.ccall('starshop_query', 'string', ['string'], [what])),
+  };
 }
 
 start().catch((e) => {

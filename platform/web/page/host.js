@@ -25,11 +25,13 @@ const WebContent = {
   fetchedBytes: 0,
 
   install(boot, later) {
-    for (const [path, bytes] of boot) {
+    // Written without destructuring: emscripten's JavaScript optimiser reads an older language.
+    for (const entry of boot) {
+      const path = entry[0];
       FS.mkdirTree(this.root + '/' + path.substring(0, path.lastIndexOf('/')));
-      FS.writeFile(this.root + '/' + path, bytes);
+      FS.writeFile(this.root + '/' + path, entry[1]);
     }
-    for (const [path, size] of later) this.addLazy(path, size);
+    for (const entry of later) this.addLazy(entry[0], entry[1]);
   },
 
   addLazy(path, size) {
@@ -115,6 +117,7 @@ const WebCanvas = {
       this.ptr = ptr;
     }
     this.ctx.putImageData(this.image, 0, 0);
+    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();  // since navigation began
   },
 };
 
@@ -300,11 +303,20 @@ const WebWake = {
 };
 document.addEventListener('visibilitychange', () => WebWake.set(WebWake.wanted));
 
+// main() waits until boot.js has the store and the first content (a run dependency holds it).
 Module.preRun = Module.preRun || [];
-Module.preRun.push(() => WebContent.install(Module.starshopBoot || [], Module.starshopLater || []));
+Module.preRun.push(() => {
+  addRunDependency('starshop-ready');
+  Module.starshopReady.then((ready) => {
+    Module.starshopStore = ready.store;
+    Module.starshopLater = ready.later;
+    WebContent.install(ready.boot, ready.later);
+    performance.mark('starshop-content');
+    removeRunDependency('starshop-ready');
+  }, (e) => Module.starshopSay('遊戲無法啟動：' + (e && e.message || e)));
+});
 Module.postRun = Module.postRun || [];
 Module.postRun.push(() => {
-  Module.starshopBoot = null;  // the bytes now live in the file system
-  const later = (Module.starshopLater || []).filter(([, , kind]) => kind !== 'stream').map(([path]) => path);
+  const later = (Module.starshopLater || []).filter((e) => e[2] !== 'stream').map((e) => e[0]);
   setTimeout(() => WebContent.fetchInBackground(later), 0);
 });

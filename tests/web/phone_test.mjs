@@ -1,0 +1,215 @@
+// The browser build on a phone-sized screen, in Debian's Chromium driven by playwright-core (no
+// browser of its own is downloaded): a new player loads the page, types a name, plays the first
+// chapter by taps, goes to work, serves a guest with two touches and earns money; the money is
+// still there after a reload, and a second tab is refused. Screenshots of each scene go to OUT.
+//
+//   node tests/web/phone_test.mjs SITE OUT
+//
+// Exit 0 when every check held, 1 naming the failed one, 77 (skipped) only when Chromium cannot
+// start on this machine.
+import { chromium } from 'playwright-core';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdirSync, rmSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const [site, out] = process.argv.slice(2);
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const SKIPPED = 77;
+
+let passed = 0;
+function check(ok, what) {
+  if (!ok) throw new Error(what);
+  ++passed;
+  console.log(`ok: ${what}`);
+}
+
+// Serves the site on a free loopback port; resolves to the server process and its address.
+function serve() {
+  const server = spawn('/usr/bin/python3', [join(ROOT, 'tools/web/serve.py'), site, '--port', '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((ok, fail) => {
+    server.stdout.once('data', (d) => ok({ server, url: String(d).trim() }));
+    server.once('exit', (code) => fail(new Error(`the server stopped (${code})`)));
+  });
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+}
+
+async function launch() {
+  const executablePath = findChromium();
+  if (!executablePath) return { why: 'no chromium on PATH' };
+  try {
+    // Without these, Chromium keeps calling home, which this machine's closed network refuses.
+    const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic'];
+    return { browser: await chromium.launch({ executablePath, args }) };
+  } catch (e) {
+    return { why: String(e.message || e).split('\n')[0] };
+  }
+}
+
+const query = (page, what) => page.evaluate((w) => window.starshop && window.starshop.query(w), what);
+
+async function waitFor(page, what, test, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await query(page, what);
+    if (test(value)) return value;
+    if (Date.now() > until) throw new Error(`waited ${seconds} s for ${what}; last: ${JSON.stringify(value)}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+const waitScene = (page, name, seconds = 20) => waitFor(page, 'scene', (s) => s === name, seconds);
+
+// A finger's tap at a point of the canvas (canvas pixels, turned into the page's).
+async function tapAt(page, at) {
+  const p = await page.evaluate(([x, y]) => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return [r.left + x * r.width / c.width, r.top + y * r.height / c.height];
+  }, at);
+  await page.touchscreen.tap(p[0], p[1]);
+}
+
+// Taps the active object of that name where a finger would; false when there is none.
+async function tapObject(page, name) {
+  const at = await query(page, `point ${name}`);
+  if (!at) return false;
+  await tapAt(page, at);
+  return true;
+}
+
+function money(prefs) {
+  try {
+    return JSON.parse(prefs.PlayerData).Money;
+  } catch {
+    return undefined;
+  }
+}
+
+async function shot(page, name) {
+  await page.screenshot({ path: join(out, name) });
+}
+
+async function playFirstChapter(page) {
+  let taps = 0;
+  for (; taps < 800; ++taps) {
+    const scene = await query(page, 'scene');
+    if (scene !== 'Story') return taps;
+    if (taps === 12) await shot(page, 'story.png');
+    if (!(await tapObject(page, 'Select_A'))) await tapObject(page, 'Skip_Button');
+    await page.waitForTimeout(60);
+  }
+  throw new Error('the first chapter did not end after 800 taps');
+}
+
+async function run(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('console', (m) => m.type() === 'error' && problems.push(m.text()));
+
+  await page.goto(url);
+  await waitScene(page, 'Logo');
+  const firstFrame = await page.evaluate(() => window.starshop.module.firstFrameAt);
+  console.log(`figure: navigation to the first drawn frame ${firstFrame.toFixed(0)} ms`);
+  check(firstFrame > 0, 'the page loads and draws the game');
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  check(size[0] === 720 && size[1] === Math.round(720 * 844 / 390), `the canvas is 720 wide and as tall as the phone's shape (${size})`);
+  await shot(page, 'logo.png');
+
+  await waitScene(page, 'Name');
+  check(await tapObject(page, 'Input_Field'), 'the name field is there');
+  await page.waitForTimeout(200);
+  check(await page.evaluate(() => document.activeElement && document.activeElement.id === 'text-input'),
+    'a tap on the name field focuses the page\'s text input (the phone keyboard opens)');
+  await page.keyboard.insertText('星仔');
+  await page.waitForTimeout(300);
+  await shot(page, 'name.png');
+  await tapObject(page, 'Confirm_Button');
+  await waitScene(page, 'Story');
+  const afterName = await query(page, 'prefs');
+  check(JSON.parse(afterName.PlayerData).Name === '星仔', 'the typed name is saved');
+
+  const taps = await playFirstChapter(page);
+  await waitScene(page, 'Main');
+  check(true, `the first chapter played to its end by ${taps} taps`);
+  for (let i = 0; i < 4; ++i) {
+    if (!(await tapObject(page, 'Tutorial_Next_Button'))) break;
+    await page.waitForTimeout(300);
+  }
+  await page.waitForTimeout(500);
+  await shot(page, 'home.png');
+
+  check(await tapObject(page, 'Work_Button'), 'the home page offers work');
+  await waitScene(page, 'Work');
+  await page.waitForTimeout(800);
+  for (let i = 0; i < 4; ++i) {
+    if (!(await tapObject(page, 'Tutorial_Next_Button'))) break;
+    await page.waitForTimeout(300);
+  }
+  const before = money(await query(page, 'prefs'));
+  await waitFor(page, 'point Guest', (p) => p !== null, 20);
+  await shot(page, 'work.png');
+  // Touch once: the guest is knocked down where it stands; touch it again there: it is carried to
+  // the counter and pays.
+  const guest = await query(page, 'point Guest');
+  await tapAt(page, guest);
+  await page.waitForTimeout(1000);
+  await tapAt(page, guest);
+  await page.waitForTimeout(500);
+  await shot(page, 'work_served.png');
+  const after = money(await waitFor(page, 'prefs', (p) => money(p) > before, 15));
+  await shot(page, 'work_paid.png');
+  check(after > before, `serving a guest earned money (${before} → ${after})`);
+
+  await page.reload();
+  await waitFor(page, 'prefs', (p) => p && p.PlayerData !== undefined, 20);
+  check(money(await query(page, 'prefs')) === after, `the money is still there after a reload (${after})`);
+
+  const second = await context.newPage();
+  await second.goto(url);
+  await second.waitForSelector('#message:not([hidden])', { timeout: 15000 });
+  const message = await second.textContent('#message');
+  await second.screenshot({ path: join(out, 'second_tab.png') });
+  check(message.includes('另一個分頁'), 'a second tab is refused with a message');
+  check(await second.evaluate(() => !window.starshop), 'the second tab does not run the game');
+
+  check(problems.length === 0, `no script errors (${problems.join(' | ')})`);
+  await context.close();
+}
+
+async function main() {
+  rmSync(out, { recursive: true, force: true });
+  mkdirSync(out, { recursive: true });
+  const { browser, why } = await launch();
+  if (!browser) {
+    console.log(`SKIPPED: Chromium cannot start here (${why}); the browser test did not run`);
+    process.exit(SKIPPED);
+  }
+  const { server, url } = await serve();
+  try {
+    await run(browser, url);
+    console.log(`browser test: ${passed} passed, 0 failed`);
+  } catch (e) {
+    console.log(`FAILED: ${e.message}`);
+    console.log(`browser test: ${passed} passed, 1 failed`);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+main();
