@@ -30,6 +30,8 @@ constexpr Vector2 kDialogSize{690, 296};
 constexpr Vector2 kCaptionCenter{0, -545};
 constexpr Vector2 kCaptionSize{640, 110};
 constexpr float kShakePower = 28;  // pixels of the first jolt
+constexpr int kCaptionFloor = 20;  // smallest font sizes a long caption or name shrinks to
+constexpr int kNameFloor = 18;
 constexpr Color kInk{1, 1, 1, 1};
 // Theme 0: the warm paper box; theme 1 (a viewpoint caption is up): the night-blue box over it.
 constexpr Color kThemeBox[] = {{1, 1, 1, 0}, {1, 1, 1, 1}};
@@ -46,6 +48,11 @@ Text* Write(GameObject* parent, const std::string& name, Vector2 center, Vector2
   return t;
 }
 
+void ShrinkToFit(Text* t, int floor) {
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = floor;
+}
+
 struct Stage {
   Image* background;
   Image* character;
@@ -54,18 +61,21 @@ struct Stage {
 
 // The background, the dissolve overlay and the character with its expression: shake target 1.
 Stage BuildPictures(GameObject* screen) {
-  GameObject* stage = UIFactory::Rect(screen, "Stage", {0, 0}, kScreen);
+  GameObject* stage = UIFactory::FullScreen(screen, "Stage");
   Stage s{};
   s.background = UIFactory::Picture(stage, "Background", "", {0, 0}, kScreen, {1, 1, 1, 1});
   Image* overlay = UIFactory::Picture(stage, "BackgroundFade", "", {0, 0}, kScreen);
   overlay->SetFloat("_Amount", 1);
   overlay->SetEnabled(false);  // nothing to fade from until the first change
   overlay->gameObject()->AddComponent<StoryChangeBackGroundEffect>();
+  // The character stands on the dialogue box, which keeps to the bottom edge.
   s.character = UIFactory::Picture(stage, "Character", "", kCharacterCenter, kCharacterSize);
+  UIFactory::Anchored(s.character->gameObject(), UIFactory::Anchor::Bottom);
   s.character->preserveAspect = true;
   s.character->gameObject()->SetActive(false);
   // A sibling, not a child: a hidden character may still show its expression.
   s.expression = UIFactory::Picture(stage, "Expression", "", kCharacterCenter, kCharacterSize);
+  UIFactory::Anchored(s.expression->gameObject(), UIFactory::Anchor::Bottom);
   s.expression->preserveAspect = true;
   s.expression->gameObject()->SetActive(false);
   stage->AddComponent<Shake>();
@@ -97,21 +107,26 @@ void BuildStoryScene(Runtime& rt) {
   GameObject* canvas = UIFactory::Canvas("Canvas");
   canvas->SetActive(false);
 
-  GameObject* screen = UIFactory::Rect(canvas, "Screen", {0, 0}, kScreen);
+  GameObject* screen = UIFactory::FullScreen(canvas, "Screen");
   screen->AddComponent<Shake>();  // shake target 0: everything
   Stage stage = BuildPictures(screen);
 
   Image* caption = UIFactory::Picture(screen, "View", "Image/UI/Caption_Box", kCaptionCenter, kCaptionSize);
+  UIFactory::Anchored(caption->gameObject(), UIFactory::Anchor::Top);
   Text* viewText = Write(caption->gameObject(), "View_Txt", {0, 0}, {580, 90}, 30, TextAnchor::MiddleCenter);
+  ShrinkToFit(viewText, kCaptionFloor);
   caption->gameObject()->SetActive(false);
 
   Image* box = UIFactory::Picture(screen, "Dialog", "Image/UI/Dialogue_Box", kDialogCenter, kDialogSize);
+  UIFactory::Anchored(box->gameObject(), UIFactory::Anchor::Bottom);
   Image* night = UIFactory::Picture(box->gameObject(), "Dialog_View", "Image/UI/Dialogue_Box_View", {0, 0}, kDialogSize,
                                     kThemeBox[0]);
   Text* dialog = Write(box->gameObject(), "Dialog_Txt", {0, 22}, {600, 210}, 32, TextAnchor::UpperLeft);
   dialog->lineSpacing = 1.4f;
   Image* nameBox = UIFactory::Picture(box->gameObject(), "Name_Box", "Image/UI/Name_Box", {-190, -150}, {280, 80});
   Text* name = Write(nameBox->gameObject(), "Name_Txt", {0, 0}, {260, 70}, 30, TextAnchor::MiddleCenter);
+  name->wrap = false;
+  ShrinkToFit(name, kNameFloor);  // a player's 10-character name in 【真.…】 still sits on the plate
   Image* marker = UIFactory::Picture(box->gameObject(), "NextPoint", "Image/UI/Next_Marker", {300, 112}, {44, 44});
   marker->gameObject()->AddComponent<FlashAnim>();
 
