@@ -13,14 +13,14 @@
 namespace {
 EM_JS(void, web_say, (const char* message), { Module.starshopSay(UTF8ToString(message)); });
 EM_JS(void, web_put_frame, (const void* pixels, int width, int height), { WebCanvas.put(pixels, width, height); });
-EM_JS(int, web_tab_shown, (), { return document.visibilityState == = 'visible' ? 1 : 0; });
+EM_JS(int, web_tab_shown, (), { return document.visibilityState == 'visible' ? 1 : 0; });
 EM_JS(void, web_wake_set, (int on), { WebWake.set(!!on); });
 // A new tab with no way back to this one; only http and https (UrlOpener checked already). With
 // noopener the browser tells nothing back, not even a blocked pop-up.
 EM_JS(int, web_open_url, (const char* url), {
   const u = UTF8ToString(url);
   const scheme = u.slice(0, u.indexOf(':') + 1).toLowerCase();
-  if (scheme != = 'http:' && scheme != = 'https:') return 0;
+  if (scheme != 'http:' && scheme != 'https:') return 0;
   window.open(u, '_blank', 'noopener,noreferrer');
   return 1;
 });
@@ -33,14 +33,12 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* host) {
   return EM_TRUE;
 }
 
-struct CanvasSize {
-  int width = 720, height = 1280;
-};
-CanvasSize ReadCanvasSize() {
-  CanvasSize size;
-  emscripten_get_canvas_element_size("#canvas", &size.width, &size.height);
-  return size;
-}
+// The page's size in device pixels: the canvas takes its shape.
+EM_JS(void, web_viewport, (int* size), {
+  const dpr = window.devicePixelRatio || 1;
+  HEAP32[size >> 2] = Math.round(innerWidth * dpr);
+  HEAP32[(size >> 2) + 1] = Math.round(innerHeight * dpr);
+});
 }  // namespace
 
 WebHost::WebHost(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_) {
@@ -57,10 +55,11 @@ void WebHost::Fatal(const std::string& message) {
 int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
-  const CanvasSize size = ReadCanvasSize();
-  rt_->screen.width = size.width;
-  rt_->screen.height = size.height;
-  frame_ = PixelImage(size.width, size.height, Rgba::Pack(0, 0, 0, 255));
+  // Laid out once for the shape the page opened with; a later resize letterboxes that canvas.
+  int viewport[2] = {0, 0};
+  web_viewport(viewport);
+  rt_->screen.FitScreen(viewport[0], viewport[1]);
+  frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);
   pointer_.Listen();

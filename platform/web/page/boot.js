@@ -4,26 +4,10 @@
 import sqlite3InitModule from './sqlite/sqlite3.mjs';
 import { BrowserStore } from './store.js';
 
-const DESIGN_WIDTH = 720;
-// Heights the game lays out for: 9:16 up to the tallest phones; other windows are letterboxed.
-const MIN_HEIGHT = 1280, MAX_HEIGHT = 1720;
-
 function say(text) {
   const box = document.getElementById('message');
   box.textContent = text;
   box.hidden = false;
-}
-
-// The canvas is as tall as the screen's shape makes a 720-wide portrait canvas; CSS scales it to fit.
-function canvasHeight() {
-  const h = Math.round(DESIGN_WIDTH * innerHeight / Math.max(1, innerWidth));
-  return Math.min(MAX_HEIGHT, Math.max(MIN_HEIGHT, h));
-}
-
-function fitCanvas(canvas) {
-  const scale = Math.min(innerWidth / canvas.width, innerHeight / canvas.height);
-  canvas.style.width = `${canvas.width * scale}px`;
-  canvas.style.height = `${canvas.height * scale}px`;
 }
 
 // Resolves true while this tab holds the game, false when another tab has it. Web Locks where the
@@ -80,9 +64,6 @@ async function start() {
     index,
     index.then((i) => Promise.all(i.boot.map(async ([path]) => [path, await fetchBytes(`content/${path}`)]))),
   ]).then(([sqlite3, i, boot]) => ({ store: new BrowserStore(sqlite3), boot, later: i.later }));
-  canvas.height = canvasHeight();
-  fitCanvas(canvas);
-  addEventListener('resize', () => fitCanvas(canvas));
   // The running game, for a look from the console (and for the browser test): starshop.query('scene').
   const game = await createStarshop({
     canvas,

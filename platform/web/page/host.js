@@ -100,16 +100,24 @@ const WebContent = {
   },
 };
 
-// The frame: the software renderer's RGBA pixels put on the canvas as they are.
+// The frame: the software renderer's RGBA pixels put on the canvas as they are. The canvas has the
+// game's size (the screen's shape, 720 wide); CSS scales it to fit the page, keeping its shape.
 const WebCanvas = {
   ctx: null,
   image: null,
+  fit() {
+    const canvas = Module.canvas;
+    const scale = Math.min(innerWidth / canvas.width, innerHeight / canvas.height);
+    canvas.style.width = (canvas.width * scale) + 'px';
+    canvas.style.height = (canvas.height * scale) + 'px';
+  },
   put(ptr, width, height) {
     const canvas = Module.canvas;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       this.image = null;
+      this.fit();
     }
     if (!this.ctx) this.ctx = canvas.getContext('2d', { alpha: false });
     if (!this.image || this.image.data.buffer !== HEAPU8.buffer || this.ptr !== ptr) {
@@ -302,6 +310,7 @@ const WebWake = {
   },
 };
 document.addEventListener('visibilitychange', () => WebWake.set(WebWake.wanted));
+addEventListener('resize', () => WebCanvas.fit());
 
 // main() waits until boot.js has the store and the first content (a run dependency holds it).
 Module.preRun = Module.preRun || [];
