@@ -17,6 +17,9 @@
 #include "platform/Runtime.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebPrefStore.h"
+#include "work/AutoWorkControl.h"
+#include "work/GuestControl.h"
+#include "work/WorkBuffTimer.h"
 
 namespace {
 // Where the page puts the content tree and the fonts (platform/web/page/host.js).
@@ -38,6 +41,27 @@ std::string FirstScene(WebPrefStore& store) {
   return "SaveDamaged";
 }
 
+// The busiest shop there is, as bench/work_bench.cpp makes it: 51 guests, the product coupon's buff
+// and auto work, neither running out. Only on a page opened for measuring (its save is a throwaway
+// one, platform/web/page/boot.js); the Work scene loads first when it is not on.
+Json BusyShop(Runtime& rt) {
+  if (!EM_ASM_INT({ return Module.starshopBench ? 1 : 0; })) return "only on a page opened with ?bench";
+  if (rt.sceneName() != "Work") {
+    rt.LoadScene("Work");
+    return "loading Work";
+  }
+  auto* guests = rt.Find<GuestControl>();
+  auto* buff = rt.Find<WorkBuffTimer>();
+  auto* autoWork = rt.Find<AutoWorkControl>();
+  if (!guests || !buff || !autoWork) return "the shop is not open yet";
+  for (int i = 0; i < 51; ++i) guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
+  buff->Workbuff = 2;
+  buff->timer = 1e9f;
+  autoWork->EnabledAuto();
+  autoWork->AutoTimer = 1e9f;
+  return "busy";
+}
+
 WebHost& ThePage() {
   static WebHost host(PageFonts());
   return host;
@@ -47,7 +71,7 @@ WebHost& ThePage() {
 // Looking into the running game from the page (the browser test, or a person at the console):
 // "scene", "frames" (updates, draws and the time drawing took), "prefs" (the store as --dump-prefs prints it) or "point
 // NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there is none). The answer is JSON,
-// valid until the next call.
+// valid until the next call. On a page opened for measuring, "busy work" fills the shop.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   static std::string answer;
   Runtime* rt = ThePage().runtime();
@@ -63,6 +87,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
            {"draws", c.draws},
            {"drawSeconds", c.drawSeconds},
            {"lastDrawSeconds", c.lastDrawSeconds}};
+  } else if (q == "busy work") {
+    out = BusyShop(*rt);
   } else if (q == "prefs") {
     out = StateDump::Prefs(rt->prefs());
   } else if (q.rfind("point ", 0) == 0) {

@@ -7,15 +7,11 @@
 //
 // Exit 0 when every check held, 1 naming the failed one, 77 (skipped) only when Chromium cannot
 // start on this machine.
-import { chromium } from 'playwright-core';
-import { spawn, execFileSync } from 'node:child_process';
 import { mkdirSync, rmSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
+import { PHONE, launch, query, serve, waitFor, waitScene } from './browser.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const [site, out] = process.argv.slice(2);
-const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SKIPPED = 77;
 
 let passed = 0;
@@ -24,52 +20,6 @@ function check(ok, what) {
   ++passed;
   console.log(`ok: ${what}`);
 }
-
-// Serves the site on a free loopback port; resolves to the server process and its address.
-function serve() {
-  const server = spawn('/usr/bin/python3', [join(ROOT, 'tools/web/serve.py'), site, '--port', '0'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((ok, fail) => {
-    server.stdout.once('data', (d) => ok({ server, url: String(d).trim() }));
-    server.once('exit', (code) => fail(new Error(`the server stopped (${code})`)));
-  });
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    return '';
-  }
-}
-
-async function launch() {
-  const executablePath = findChromium();
-  if (!executablePath) return { why: 'no chromium on PATH' };
-  try {
-    // Without these, Chromium keeps calling home, which this machine's closed network refuses.
-    const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-quic'];
-    return { browser: await chromium.launch({ executablePath, args }) };
-  } catch (e) {
-    return { why: String(e.message || e).split('\n')[0] };
-  }
-}
-
-const query = (page, what) => page.evaluate((w) => window.starshop && window.starshop.query(w), what);
-
-async function waitFor(page, what, test, seconds) {
-  const until = Date.now() + seconds * 1000;
-  for (;;) {
-    const value = await query(page, what);
-    if (test(value)) return value;
-    if (Date.now() > until) throw new Error(`waited ${seconds} s for ${what}; last: ${JSON.stringify(value)}`);
-    await page.waitForTimeout(100);
-  }
-}
-
-const waitScene = (page, name, seconds = 20) => waitFor(page, 'scene', (s) => s === name, seconds);
 
 // A finger's tap at a point of the canvas (canvas pixels, turned into the page's).
 async function tapAt(page, at) {
@@ -114,6 +64,7 @@ async function playFirstChapter(page) {
 }
 
 async function run(browser, url) {
+  await storeKeepsBytes(browser, url);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
@@ -190,6 +141,75 @@ async function run(browser, url) {
   await context.close();
 }
 
+// The browser store gives back exactly what it was given: a text that is not UTF-8, an empty text,
+// an integer, a delete; and a batch that fails changes nothing. On a measuring page (?bench), whose
+// save is a throwaway one.
+async function storeKeepsBytes(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(`${url}?bench`);
+  await waitScene(page, 'Logo');
+  const result = await page.evaluate(() => {
+    const store = window.starshop.module.starshopStore;
+    const enc = new TextEncoder();
+    const record = (op, key, value) => {
+      const k = enc.encode(key);
+      const size = 5 + k.length + (op === 0 ? 8 : op === 1 ? 4 + value.length : 0);
+      const out = new Uint8Array(size);
+      const view = new DataView(out.buffer);
+      out[0] = op;
+      view.setUint32(1, k.length, true);
+      out.set(k, 5);
+      if (op === 0) view.setFloat64(5 + k.length, value, true);
+      if (op === 1) {
+        view.setUint32(5 + k.length, value.length, true);
+        out.set(value, 9 + k.length);
+      }
+      return out;
+    };
+    const join = (...parts) => {
+      const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+      let at = 0;
+      for (const p of parts) {
+        out.set(p, at);
+        at += p.length;
+      }
+      return out;
+    };
+    const wrote = store.write(join(record(1, 't_bytes', new Uint8Array([0xff, 0xfe, 0x41, 0])),
+      record(1, 't_empty', new Uint8Array(0)), record(0, 't_int', -2147483648), record(1, 't_gone', enc.encode('x')),
+      record(2, 't_gone')));
+    const error = store.lastError;
+    // A batch cut short fails as a whole: its first record must not be stored.
+    const failed = store.write(join(record(0, 't_int', 5), new Uint8Array([1, 200, 0, 0, 0])));
+    const rows = store.rows();
+    const view = new DataView(rows.buffer, rows.byteOffset, rows.byteLength);
+    const found = {};
+    for (let at = 0; at < rows.length;) {
+      const op = rows[at];
+      const kl = view.getUint32(at + 1, true);
+      const key = new TextDecoder().decode(rows.subarray(at + 5, at + 5 + kl));
+      at += 5 + kl;
+      if (op === 0) {
+        found[key] = view.getFloat64(at, true);
+        at += 8;
+      } else {
+        const vl = view.getUint32(at, true);
+        found[key] = Array.from(rows.subarray(at + 4, at + 4 + vl));
+        at += 4 + vl;
+      }
+    }
+    return { wrote, failed, found, error };
+  });
+  await context.close();
+  check(result.wrote === 0, `the browser store takes a batch of writes (${result.error})`);
+  check(JSON.stringify(result.found.t_bytes) === '[255,254,65,0]', 'a text that is not UTF-8 comes back byte for byte');
+  check(JSON.stringify(result.found.t_empty) === '[]', 'an empty text stays an empty text');
+  check(result.found.t_int === -2147483648, 'an integer comes back as that integer');
+  check(!('t_gone' in result.found), 'a deleted key is gone');
+  check(result.failed !== 0 && result.found.t_int === -2147483648, 'a batch that fails changes nothing');
+}
+
 async function main() {
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
@@ -198,7 +218,7 @@ async function main() {
     console.log(`SKIPPED: Chromium cannot start here (${why}); the browser test did not run`);
     process.exit(SKIPPED);
   }
-  const { server, url } = await serve();
+  const { server, url } = await serve(site);
   try {
     await run(browser, url);
     console.log(`browser test: ${passed} passed, 0 failed`);

@@ -6,8 +6,9 @@ content made fit for a phone, from a native build's staged content tree.
   them; music is re-encoded at a bitrate a phone speaker does not tell apart (oggenc).
 - The Chinese font is cut down (pyftsubset) to the characters the game's content and code use, plus
   Big5 level 1 (5,401 characters) for the names players type.
-- content-index.json says what comes with the page (everything up to the name scene: boot) and
-  what is fetched later, and which files the browser plays from their address (stream).
+- content-index.json says what comes with the page (everything up to the name scene: boot, in
+  one file, boot.pack) and what is fetched later, and which files the browser plays from their
+  address (stream).
 - Every file that gzip makes smaller gets a .gz beside it, for the server.
 
 Runs with Debian's own interpreter (/usr/bin/python3), which sees Debian's fontTools. Work that is
@@ -39,7 +40,7 @@ LATER_ORDER = ["Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image
                "Image/Work/", "Image/Guest/"]
 MUSIC_QUALITY = "0"      # oggenc quality 0: about 64 kbit/s
 MUSIC_RATE = "32000"     # Hz; nothing above 16 kHz comes out of a phone speaker
-COMPRESSIBLE = (".json", ".txt", ".js", ".mjs", ".wasm", ".html", ".css", ".webmanifest", ".otf", ".wav")
+COMPRESSIBLE = (".json", ".txt", ".js", ".mjs", ".wasm", ".html", ".css", ".webmanifest", ".otf", ".wav", ".pack")
 
 
 def newer(out, src):
@@ -171,6 +172,16 @@ def write_index(site_content, index_file):
                       separators=(",", ":"))
     with open(index_file, "w", encoding="utf-8") as fh:
         fh.write(text)
+    # The boot files in one download, back to back in the index's order (one request, not hundreds).
+    pack = os.path.join(os.path.dirname(index_file), "boot.pack")
+    with open(pack + ".tmp", "wb") as out:
+        for rel, _, _ in boot:
+            with open(os.path.join(site_content, rel), "rb") as fh:
+                out.write(fh.read())
+    if not os.path.exists(pack) or open(pack, "rb").read() != open(pack + ".tmp", "rb").read():
+        os.replace(pack + ".tmp", pack)
+    else:
+        os.remove(pack + ".tmp")
     return text
 
 

@@ -4,6 +4,9 @@
 import sqlite3InitModule from './sqlite/sqlite3.mjs';
 import { BrowserStore } from './store.js';
 
+// ?bench: a page for measuring (bench/web_bench.mjs), on a throwaway save in session storage.
+const BENCH = new URLSearchParams(location.search).has('bench');
+
 function say(text) {
   const box = document.getElementById('message');
   box.textContent = text;
@@ -43,6 +46,18 @@ async function fetchBytes(url) {
   return new Uint8Array(await response.arrayBuffer());
 }
 
+// The boot files, back to back in the index's order ([path, size] each).
+function unpack(entries, pack) {
+  let at = 0;
+  const files = entries.map(([path, size]) => {
+    const bytes = pack.subarray(at, at + size);
+    at += size;
+    return [path, bytes];
+  });
+  if (at !== pack.length) throw new Error(`boot.pack holds ${pack.length} bytes, the index ${at}`);
+  return files;
+}
+
 async function start() {
   const canvas = document.getElementById('canvas');
   if (!(await holdTheGame())) {
@@ -62,13 +77,14 @@ async function start() {
   const ready = Promise.all([
     sqlite3InitModule({ print: console.info, printErr: console.warn }),
     index,
-    index.then((i) => Promise.all(i.boot.map(async ([path]) => [path, await fetchBytes(`content/${path}`)]))),
-  ]).then(([sqlite3, i, boot]) => ({ store: new BrowserStore(sqlite3), boot, later: i.later }));
+    Promise.all([index, fetchBytes('boot.pack')]).then(([i, pack]) => unpack(i.boot, pack)),
+  ]).then(([sqlite3, i, boot]) => ({ store: new BrowserStore(sqlite3, BENCH ? 'session' : 'local'), boot, later: i.later }));
   // The running game, for a look from the console (and for the browser test): starshop.query('scene').
   const game = await createStarshop({
     canvas,
     starshopReady: ready,
     starshopSay: say,
+    starshopBench: BENCH,
     print: console.info,
     printErr: console.warn,
   });

@@ -5,7 +5,6 @@
 // is stored and read back byte for byte, as on the desktop.
 
 const OP_INT = 0, OP_TEXT = 1, OP_DELETE = 2, OP_CLEAR = 3;
-const KVVFS_PREFIX = 'kvvfs-local-';
 const SQLITE_FULL = 13, SQLITE_CORRUPT = 11, SQLITE_NOTADB = 26;
 
 function errorCode(e) {
@@ -13,8 +12,10 @@ function errorCode(e) {
 }
 
 export class BrowserStore {
-  constructor(sqlite3) {
+  // which: 'local' (the save, kept) or 'session' (a throwaway one, gone with the tab).
+  constructor(sqlite3, which = 'local') {
     this.sqlite3 = sqlite3;
+    this.which = which;
     this.db = null;
     this.lastError = '';
   }
@@ -29,7 +30,7 @@ export class BrowserStore {
       return 2;
     }
     try {
-      this.db = new this.sqlite3.oo1.JsStorageDb('local');
+      this.db = new this.sqlite3.oo1.JsStorageDb(this.which);
       const check = this.db.selectValue('PRAGMA quick_check');
       if (check !== 'ok') {
         this.lastError = 'quick_check: ' + check;
@@ -107,11 +108,11 @@ export class BrowserStore {
   run(stmt, key, value) {
     const capi = this.sqlite3.capi, p = stmt.pointer;
     stmt.reset(true);
-    check(this.db, bindBytes(capi, p, 1, key));
+    check(this.db, bindBytes(this.sqlite3, p, 1, key));
     if (typeof value === 'number') {
       check(this.db, capi.sqlite3_bind_int(p, 2, value));
     } else if (value) {
-      check(this.db, bindBytes(capi, p, 2, value));
+      check(this.db, bindBytes(this.sqlite3, p, 2, value));
     }
     stmt.step();
     stmt.reset(true);
@@ -120,19 +121,20 @@ export class BrowserStore {
   // Copies the damaged database's stored pages aside under a numbered name; that name for the
   // player, or '' when local storage has no room for the copy.
   setAside() {
+    const storage = this.which === 'local' ? localStorage : sessionStorage;
     let n = 1;
-    while (localStorage.getItem(`starshop-damaged-${n}`) !== null) ++n;
+    while (storage.getItem(`starshop-damaged-${n}`) !== null) ++n;
     const keys = [];
-    for (let i = 0; i < localStorage.length; ++i) {
-      const k = localStorage.key(i);
-      if (k.startsWith(KVVFS_PREFIX)) keys.push(k);
+    for (let i = 0; i < storage.length; ++i) {
+      const k = storage.key(i);
+      if (k.startsWith(`kvvfs-${this.which}-`)) keys.push(k);
     }
     try {
-      for (const k of keys) localStorage.setItem(`starshop-damaged-${n}/${k}`, localStorage.getItem(k));
-      localStorage.setItem(`starshop-damaged-${n}`, String(Date.now()));
+      for (const k of keys) storage.setItem(`starshop-damaged-${n}/${k}`, storage.getItem(k));
+      storage.setItem(`starshop-damaged-${n}`, String(Date.now()));
       return `瀏覽器存檔副本 ${n}`;
     } catch (e) {
-      for (const k of keys) localStorage.removeItem(`starshop-damaged-${n}/${k}`);
+      for (const k of keys) storage.removeItem(`starshop-damaged-${n}/${k}`);
       this.lastError = String(e);
       return '';
     }
@@ -143,7 +145,7 @@ export class BrowserStore {
     try {
       if (this.db) this.db.close();
       this.db = null;
-      this.sqlite3.capi.sqlite3_js_kvvfs_clear('local');
+      this.sqlite3.capi.sqlite3_js_kvvfs_clear(this.which);
       return this.open() === 0 ? 0 : 1;
     } catch (e) {
       this.lastError = String(e && e.message || e);
@@ -153,10 +155,13 @@ export class BrowserStore {
 }
 
 // Text bound as the very bytes: an ArrayBuffer is copied in as it is, where a string would be
-// re-encoded. An empty one goes as '' (no bytes would bind as NULL).
-function bindBytes(capi, stmtPtr, col, bytes) {
-  if (!bytes.length) return capi.sqlite3_bind_text(stmtPtr, col, '', 0, capi.SQLITE_TRANSIENT);
-  return capi.sqlite3_bind_text(stmtPtr, col, bytes.slice().buffer, bytes.length, capi.SQLITE_TRANSIENT);
+// re-encoded. An empty text goes as a pointer to no bytes (a null pointer would bind NULL, and this
+// SQLite build's binding of '' fails).
+function bindBytes(sqlite3, stmtPtr, col, bytes) {
+  const capi = sqlite3.capi;
+  if (bytes.length) return capi.sqlite3_bind_text(stmtPtr, col, bytes.slice().buffer, bytes.length, capi.SQLITE_TRANSIENT);
+  const p = sqlite3.wasm.alloc(1);
+  return capi.sqlite3_bind_text(stmtPtr, col, p, 0, capi.SQLITE_WASM_DEALLOC);
 }
 
 function check(db, rc) {

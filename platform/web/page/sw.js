@@ -1,16 +1,15 @@
 // Keeps the game playable offline after the first visit: the page, the game and the content up to
-// the name scene are stored when this worker installs; everything else the game fetches later is
-// stored as it arrives. A new build comes with a new cache name, and the old cache is dropped.
+// the name scene (boot.pack) are stored when this worker installs; everything else the game
+// fetches later is stored as it arrives. A new build comes with a new cache name, and the old
+// cache is dropped.
 const CACHE = 'starshop-@VERSION@';
 const SHELL = ['./', 'index.html', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'manifest.webmanifest',
-  'icon-192.png', 'icon-512.png', 'sqlite/sqlite3.mjs', 'sqlite/sqlite3.wasm', 'content-index.json'];
+  'icon-192.png', 'icon-512.png', 'sqlite/sqlite3.mjs', 'sqlite/sqlite3.wasm', 'content-index.json', 'boot.pack'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     await cache.addAll(SHELL);
-    const index = await (await cache.match('content-index.json')).json();
-    await cache.addAll(index.boot.map(([path]) => `content/${path}`));
     await self.skipWaiting();
   })());
 });
