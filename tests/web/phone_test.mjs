@@ -129,6 +129,20 @@ async function run(browser, url) {
   await waitFor(page, 'prefs', (p) => p && p.PlayerData !== undefined, 20);
   check(money(await query(page, 'prefs')) === after, `the money is still there after a reload (${after})`);
 
+  // The service worker kept the game: it starts again with the network gone.
+  const cached = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const cache = await caches.open(names.find((n) => n.startsWith('starshop-')));
+    return !!(await cache.match('game.wasm')) && !!(await cache.match('boot.pack'));
+  });
+  check(cached, 'the service worker stored the game and the content up to the name scene');
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor(page, 'prefs', (p) => p && p.PlayerData !== undefined, 20);
+  check(money(await query(page, 'prefs')) === after, 'with the network gone the game starts again from the offline copy');
+  await context.setOffline(false);
+
   const second = await context.newPage();
   await second.goto(url);
   await second.waitForSelector('#message:not([hidden])', { timeout: 15000 });
