@@ -63,8 +63,28 @@ async function playFirstChapter(page) {
   throw new Error('the first chapter did not end after 800 taps');
 }
 
+// A browser that refuses storage (as some do in private windows) gets a message, not a game that
+// cannot save.
+async function storageRefused(browser, url) {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() {
+        throw new DOMException('storage is off', 'SecurityError');
+      },
+    });
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('#message:not([hidden])', { timeout: 20000 });
+  const message = await page.textContent('#message');
+  await context.close();
+  check(message.includes('不讓遊戲存檔'), 'without storage the page says the game cannot save, instead of playing');
+}
+
 async function run(browser, url) {
   await storeKeepsBytes(browser, url);
+  await storageRefused(browser, url);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
