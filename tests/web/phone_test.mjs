@@ -82,9 +82,49 @@ async function storageRefused(browser, url) {
   check(message.includes('不讓遊戲存檔'), 'without storage the page says the game cannot save, instead of playing');
 }
 
+// A damaged save is not greeted as a new player: it is copied aside whole and the player is asked.
+async function damagedSave(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const first = await context.newPage();
+  await first.goto(url);
+  await waitScene(first, 'Logo');
+  await first.evaluate(() => {
+    const enc = new TextEncoder();
+    const key = enc.encode('PlayerData'), value = enc.encode(JSON.stringify({ Name: '星仔', Money: 120 }));
+    const record = new Uint8Array(9 + key.length + value.length);
+    const view = new DataView(record.buffer);
+    record[0] = 1;
+    view.setUint32(1, key.length, true);
+    record.set(key, 5);
+    view.setUint32(5 + key.length, value.length, true);
+    record.set(value, 9 + key.length);
+    window.starshop.module.starshopStore.write(record);
+  });
+  await first.close();
+  // Damaged from a page of the site that does not run the game (which would write it again).
+  const page = await context.newPage();
+  await page.goto(`${url}manifest.webmanifest`);
+  await page.evaluate(() => {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const k = localStorage.key(i);
+      if (/^kvvfs-local-\d+$/.test(k)) localStorage.setItem(k, 'this is not a database page');
+    }
+  });
+  await page.goto(url);
+  await waitScene(page, 'SaveDamaged');
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('starshop-damaged-1/')).length);
+  check(kept > 0, `a damaged save is copied aside (${kept} stored pages) and the player asked what to do`);
+  check(await tapObject(page, 'NewGame_Button'), 'a new game is offered');
+  await waitFor(page, 'scene', (s) => s === 'Logo' || s === 'Name', 20);
+  check(await page.evaluate(() => Object.keys(localStorage).some((k) => k.startsWith('starshop-damaged-1/'))),
+    'the copy stays after the new game');
+  await context.close();
+}
+
 async function run(browser, url) {
   await storeKeepsBytes(browser, url);
   await storageRefused(browser, url);
+  await damagedSave(browser, url);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];

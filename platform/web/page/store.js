@@ -5,7 +5,7 @@
 // is stored and read back byte for byte, as on the desktop.
 
 const OP_INT = 0, OP_TEXT = 1, OP_DELETE = 2, OP_CLEAR = 3;
-const SQLITE_FULL = 13, SQLITE_CORRUPT = 11, SQLITE_NOTADB = 26;
+const SQLITE_FULL = 13;
 
 function errorCode(e) {
   return (e && typeof e.resultCode === 'number') ? (e.resultCode & 0xff) : 0;
@@ -40,9 +40,9 @@ export class BrowserStore {
       this.prepare();
       return 0;
     } catch (e) {
+      // Storage itself works (the probe above): a database that does not open or read is damaged.
       this.lastError = String(e && e.message || e);
-      const code = errorCode(e);
-      return code === SQLITE_CORRUPT || code === SQLITE_NOTADB ? 1 : 2;
+      return 1;
     }
   }
 
