@@ -13,7 +13,6 @@
 namespace {
 EM_JS(void, web_say, (const char* message), { Module.starshopSay(UTF8ToString(message)); });
 EM_JS(void, web_put_frame, (const void* pixels, int width, int height), { WebCanvas.put(pixels, width, height); });
-EM_JS(int, web_tab_shown, (), { return document.visibilityState == 'visible' ? 1 : 0; });
 EM_JS(void, web_wake_set, (int on), { WebWake.set(!!on); });
 // A new tab with no way back to this one; only http and https (UrlOpener checked already). With
 // noopener the browser tells nothing back, not even a blocked pop-up.
@@ -31,6 +30,13 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* host) {
   if (!runtime || runtime->focusedField) return EM_FALSE;
   runtime->input.space = type == EMSCRIPTEN_EVENT_KEYDOWN;
   return EM_TRUE;
+}
+
+// A hidden tab gets no animation frames at all, so the game hears of it at once, from the event:
+// it saves what it keeps for its return (the time away becomes guests).
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* host) {
+  static_cast<WebHost*>(host)->Shown(!e->hidden);
+  return EM_FALSE;
 }
 
 // The page's size in device pixels: the canvas takes its shape.
@@ -65,6 +71,7 @@ int WebHost::Run(const GameSetup& setup) {
   pointer_.Listen();
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
   // 0 frames a second: the browser's animation frames; the caller's stack is left as it is.
   emscripten_set_main_loop_arg(&WebHost::OnFrame, this, 0, EM_FALSE);
   return 0;
@@ -81,12 +88,13 @@ double WebHost::Now() { return emscripten_get_now() / 1000.0; }
 
 bool WebHost::Attended() { return shown_; }
 
+void WebHost::Shown(bool shown) {
+  if (shown == shown_ || !rt_) return;
+  shown_ = shown;
+  rt_->Focus(shown);
+}
+
 void WebHost::PumpInput(Runtime& rt) {
-  const bool shown = web_tab_shown() == 1;
-  if (shown != shown_) {
-    shown_ = shown;
-    rt.Focus(shown);
-  }
   pointer_.Deliver(rt);
   text_.Sync(rt);
   if (rt.screen.neverSleep != wakeWanted_) {

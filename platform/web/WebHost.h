@@ -38,6 +38,8 @@ class WebHost : public RealTimeHost {
   void Present(const DrawList& frame) override;
 
   Runtime* runtime() { return rt_.get(); }
+  // The tab was hidden or shown again: the game loses or gets its focus.
+  void Shown(bool shown);
   // Frames so far and the time spent drawing them (the software renderer and the canvas upload).
   struct Counts {
     int64_t updates = 0, draws = 0;
