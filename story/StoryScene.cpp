@@ -16,6 +16,7 @@
 #include "story/StoryChangeBackGroundEffect.h"
 #include "story/StoryColorControl.h"
 #include "story/StoryPlayer.h"
+#include "story/StoryReaderBuilder.h"
 #include "story/StorySelectControl.h"
 #include "story/StoryShakeControl.h"
 #include "ui/UIFactory.h"
@@ -134,7 +135,9 @@ void BuildStoryScene(Runtime& rt) {
   Image* tap = UIFactory::Cover(canvas, "Skip_Button", {1, 1, 1, 0});
   auto* tapButton = tap->gameObject()->AddComponent<Button>();
   tapButton->normalColor = {1, 1, 1, 0};
+  GameObject* readerBar = StoryReaderBuilder::BuildButtons(canvas, kDialogCenter, kDialogSize);
   BuildSelectPage(canvas);
+  StoryReaderBuilder::BuildLog(canvas, readerBar, tapButton);
 
   auto* shakes = screen->AddComponent<StoryShakeControl>();
   shakes->Power = kShakePower;
