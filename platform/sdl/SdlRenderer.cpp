@@ -415,8 +415,8 @@ void SdlRenderer::DrawOne(const TextDraw& t) {
                : 0;
   for (const auto& line : text_.layout().Arrange(t)) {
     if (t.shadow)
-      text_.DrawLine(line.text, t.fontSize, t.bold, line.x + t.shadow->distance.x, line.y + t.shadow->distance.y,
+      text_.DrawLine(line.text, line.size, t.bold, line.x + t.shadow->distance.x, line.y + t.shadow->distance.y,
                      {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
-    text_.DrawLine(line.text, t.fontSize, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
+    text_.DrawLine(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
   }
 }

@@ -347,8 +347,8 @@ void SoftRenderer::DrawOne(const TextDraw& t) {
                : 0;
   for (const auto& line : layout_.Arrange(t)) {
     if (t.shadow)
-      DrawText(line.text, t.fontSize, t.bold, line.x + t.shadow->distance.x, line.y + t.shadow->distance.y,
+      DrawText(line.text, line.size, t.bold, line.x + t.shadow->distance.x, line.y + t.shadow->distance.y,
                {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
-    DrawText(line.text, t.fontSize, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
+    DrawText(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
   }
 }

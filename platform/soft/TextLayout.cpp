@@ -126,19 +126,29 @@ std::vector<std::string> TextLayout::Layout(const std::string& text, int size, b
   return lines;
 }
 
+TextMeasure TextLayout::Measure() {
+  return {[this](const std::string& t, int size, bool bold, float w) { return Layout(t, size, bold, w); },
+          [this](const std::string& line, int size, bool bold) { return LineWidth(line, size, bold); },
+          [this](int size, bool bold) { return LineHeight(size, bold); }};
+}
+
 std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
   const Rect& r = t.rect;
-  auto lines = Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0);
-  float lh = t.fontSize * t.lineSpacing;
-  float total = lh * (lines.size() - 1) + LineHeight(t.fontSize, t.bold);
+  FittedText fit = t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing},
+                                            Measure())
+                             : FittedText{t.fontSize, Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
+  const int size = fit.fontSize;
+  const auto& lines = fit.lines;
+  float lh = size * t.lineSpacing;
+  float total = lh * (lines.size() - 1) + LineHeight(size, t.bold);
   int a = static_cast<int>(t.alignment);
   int col = a % 3, row = a / 3;
   float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
   std::vector<PlacedLine> out;
   for (auto& line : lines) {
-    float w = static_cast<float>(LineWidth(line, t.fontSize, t.bold));
+    float w = static_cast<float>(LineWidth(line, size, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
-    out.push_back({line, x, y});
+    out.push_back({line, x, y, size});
     y += lh;
   }
   return out;
@@ -150,7 +160,7 @@ std::vector<TextLayout::PlacedLine> TextLayout::ArrangeCentered(const std::strin
   float y = center.y - lh * lines.size() / 2;
   std::vector<PlacedLine> out;
   for (auto& line : lines) {
-    out.push_back({line, center.x - LineWidth(line, size, true) / 2.f, y});
+    out.push_back({line, center.x - LineWidth(line, size, true) / 2.f, y, size});
     y += lh;
   }
   return out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextFit.h"
 #include "platform/Vec.h"
 #include "platform/soft/FontSet.h"
 
@@ -23,6 +24,8 @@ class TextLayout {
   // The height of a drawn line and where its baseline lies below the line's top.
   int DrawnHeight(int size, bool bold);
   int Baseline(int size, bool bold);
+  // Layout, LineWidth and LineHeight, for TextFit.
+  TextMeasure Measure();
 
   struct Glyph {
     const FontFace* face;
@@ -35,8 +38,10 @@ class TextLayout {
   struct PlacedLine {
     std::string text;
     float x, y;  // top-left corner of the line
+    int size;    // pixels per em it is drawn at
   };
-  // The lines of a UI text placed inside its rectangle by its alignment and line spacing.
+  // The lines of a UI text placed inside its rectangle by its alignment and line spacing (a text
+  // that fits its box shrinks first, by TextFit's rule).
   std::vector<PlacedLine> Arrange(const TextDraw& t);
   // The lines of a world text (bold, unwrapped), centred on a point.
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
