@@ -134,9 +134,9 @@ TextMeasure TextLayout::Measure() {
 
 std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
   const Rect& r = t.rect;
-  FittedText fit = t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing},
-                                            Measure())
-                             : FittedText{t.fontSize, Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
+  FittedText fit =
+      t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing}, Measure())
+                : FittedText{t.fontSize, Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
   const int size = fit.fontSize;
   const auto& lines = fit.lines;
   float lh = size * t.lineSpacing;
