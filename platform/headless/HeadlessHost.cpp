@@ -13,8 +13,6 @@
 #include "platform/soft/StbImageDecoder.h"
 
 namespace {
-constexpr int kCanvasW = 720, kCanvasH = 1280;  // design pixels
-
 ManualClock StartClock(const std::optional<double>& start) {
   SystemClock sys;
   return ManualClock(start ? *start : static_cast<double>(sys.UtcSeconds()), sys.UtcOffsetSeconds());
@@ -47,6 +45,8 @@ int HeadlessHost::Run(const GameSetup& setup) {
   UrlOpener url;
   url.dryRun = true;
   Runtime rt({&audio, setup.prefs, &clock_, &random, &url, setup.resources});
+  // The screenshots are the screen: the canvas takes their shape.
+  rt.screen.FitScreen(options_.shotWidth, options_.shotHeight);
   setup.start(rt);
   return script_(rt, *this);
 }
@@ -54,5 +54,6 @@ int HeadlessHost::Run(const GameSetup& setup) {
 bool HeadlessHost::Screenshot(Runtime& rt, const std::string& file, std::string& error) {
   // Made at the first screenshot: a run without any opens no font.
   if (!shots_) shots_ = std::make_unique<SoftScreenshot>();
-  return shots_->Write(rt, kCanvasW, kCanvasH, options_.shotWidth, options_.shotHeight, file, error);
+  // Drawn at the canvas size, one pixel per canvas unit, then scaled to the picture asked for.
+  return shots_->Write(rt, rt.screen.width, rt.screen.height, options_.shotWidth, options_.shotHeight, file, error);
 }
