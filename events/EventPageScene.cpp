@@ -19,12 +19,14 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Outline.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "tutorial/EventTutorialControl.h"
+#include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 
@@ -54,6 +56,7 @@ Button* PageButton(GameObject* parent, const std::string& name, const std::strin
                    Vector2 at, Vector2 size, int font = 30) {
   Button* b = UIFactory::MakeButton(parent, name, sprite, label, at, size, font);
   b->gameObject()->AddComponent<ButtonAudio>();
+  b->gameObject()->AddComponent<ButtonDisplay>();
   return b;
 }
 
@@ -174,18 +177,18 @@ void BuildEventPage(Runtime& rt) {
   auto* pages = page->AddComponent<CharacterEventControl>();
   auto* modes = page->AddComponent<EventPageControl>();
 
-  // The trees take all the height between the header and the footer.
+  // The trees take all the height between the header and the footer. A tree scrolled past the
+  // viewport's edges is cut off there, for drawing and for touches: a node under the header cannot
+  // be tapped through it.
   GameObject* viewport = UIFactory::Anchored(UIFactory::Rect(page, "EventViewport", kViewportCenter, kViewportSize),
                                              UIFactory::Anchor::Stretch);
+  viewport->AddComponent<RectMask2D>();
   for (int i = 0; i < 5; ++i) TreePage(viewport, i);
-  // The page's own bands over and under the trees: a tree scrolled past the page's edges goes under
-  // them, for drawing and for touches.
+  // The page's own bands over and under the trees, art only.
   Image* header =
       UIFactory::Picture(page, "EventHeader", "Image/Event/Event_Header", {0, -640 + 166}, {kScreen.x, 332});
-  header->raycastTarget = true;
   UIFactory::Anchored(header->gameObject(), UIFactory::Anchor::TopBand);
   Image* footer = UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18});
-  footer->raycastTarget = true;
   UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand);
   Text* title = Ink(page, "Title", "事件簿", {-240, kTitleY}, {220, 70}, 42, kCream);
   UIFactory::Anchored(title->gameObject(), UIFactory::Anchor::Top);
@@ -240,6 +243,7 @@ void BuildEventPage(Runtime& rt) {
     return;
   }
   button->AddComponent<EventButtonControl>();
+  button->AddComponent<ButtonDisplay>();  // greyed, icon and label, until a route has ended
   button->SetActive(true);
   if (auto* b = button->GetComponent<Button>()) b->onClick.AddPersistentListener([page] { page->SetActive(true); });
   // The scene fade stays above everything, the event page included.

@@ -52,7 +52,7 @@ void TextRenderer::DrawLine(const std::string& line, int size, bool bold, float 
     ages_.splice(ages_.end(), ages_, it->second.age);
   }
   const Cached& cl = it->second;
-  SDL_SetTextureAlphaMod(cl.tex, static_cast<Uint8>(std::clamp(c.a, 0.f, 1.f) * 255 + 0.5f));
+  SDL_SetTextureAlphaMod(cl.tex, static_cast<Uint8>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255)));
   SDL_FRect dst{std::floor(x) - cl.pad, std::floor(y) - cl.pad, static_cast<float>(cl.w), static_cast<float>(cl.h)};
   SDL_RenderCopyF(r_, cl.tex, nullptr, &dst);
 }

@@ -1,11 +1,12 @@
 #include "platform/soft/PixelImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Rgba {
 uint32_t FromColor(float r, float g, float b, float a) {
-  auto u = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  auto u = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   uint32_t alpha = u(a);
   return Scale(Pack(u(r), u(g), u(b), 255), alpha);
 }

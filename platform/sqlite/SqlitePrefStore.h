@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Services.h"
@@ -36,8 +37,8 @@ class SqlitePrefStore : public IPrefStore {
     int busyTimeoutMs = 2000;
     int retryDelayMs = 1000;
   };
-  explicit SqlitePrefStore(const std::string& file) : SqlitePrefStore(file, Options{}) {}
-  SqlitePrefStore(const std::string& file, Options options);
+  explicit SqlitePrefStore(std::string file) : SqlitePrefStore(std::move(file), Options{}) {}
+  SqlitePrefStore(std::string file, Options options);
   // Waits for the last commit.
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -77,6 +78,8 @@ class SqlitePrefStore : public IPrefStore {
   bool Prepare();
   void Finalize();
   void Close();
+  // Hands the writer thread's log lines to the log; why the last commit failed ("" when it did not).
+  std::string LogWriterLines();
   bool Queue(Owed&& owed);
   void WriterLoop();
   bool Commit(const Owed& owed, std::string& why);
