@@ -4,13 +4,13 @@
 set -euo pipefail
 pkgs=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev libvorbis-dev libogg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy
-  fonts-noto-cjk librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
+  fonts-noto-cjk fonts-symbola librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
   xdotool
-  emscripten libstb-dev chromium fonttools pngquant vorbis-tools
+  emscripten chromium fonttools pngquant vorbis-tools
 )
 # The machine's own Node.js serves where it is there (a newer one than Debian's); else Debian's.
 command -v npm >/dev/null || pkgs+=(nodejs npm)
