@@ -140,6 +140,26 @@ void WorkRestoreSavedCrowd(benchmark::State& state) {
   state.counters["restored"] = GuestControl::kLargestCrowd;
 }
 BENCHMARK(WorkRestoreSavedCrowd)->Arg(51)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The write of every beat and every delivery: the crowd on the floor and the player record with its
+// work time, encoded and handed to the store as one transaction (the in-memory store, so this is the
+// game's own cost). range(0) guests in use; 0 times the player record alone, as a delivery wrote it
+// before.
+void WorkFloorSave(benchmark::State& state) {
+  WorkWorld w;
+  w.NewPlayer(false);
+  w.OpenShop();
+  for (int i = 0; i < state.range(0); ++i)
+    w.guests->SpawnOneGuest(i % 8, {-1.9f + 0.07f * i, -2.5f + 0.035f * i, -0.25f + 0.0035f * i});
+  for (auto _ : state) {
+    if (state.range(0) == 0)
+      w.save->SavePlayerData();
+    else
+      w.save->SaveWorkFloor();
+  }
+  state.counters["guests"] = w.guests->CurrentNum;
+}
+BENCHMARK(WorkFloorSave)->Arg(0)->Arg(20)->Arg(51)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
