@@ -10,6 +10,8 @@
 #include "platform/DrawList.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/soft/SoftRenderer.h"
+#include "platform/soft/StbImageDecoder.h"
 #include "tests/work/WorkWorld.h"
 
 namespace {
@@ -67,6 +69,30 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
   ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn by our own software renderer (headless screenshots, the browser), at the
+// design canvas and at a phone's 9:19.5 canvas; compare with WorkFrameSoftwareDrawn just above.
+void WorkFrameSoftRenderer(benchmark::State& state) {
+  StbImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
+  BusyShop shop(true);
+  {
+    FontSet fonts(FontFiles::Installed());
+    SoftRenderer renderer(fonts);
+    PixelImage frame(720, static_cast<int>(state.range(0)));
+    DrawList list;
+    for (auto _ : state) {
+      shop.Frame();
+      list.Build(*shop.w.rt);
+      renderer.Draw(list, frame);
+      benchmark::DoNotOptimize(frame.pixels.data());
+    }
+  }
+  state.counters["guests"] = shop.w.guests->CurrentNum;
+  ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
+}
+BENCHMARK(WorkFrameSoftRenderer)->Arg(1280)->Arg(1560)->Unit(benchmark::kMillisecond);
 
 // What the busy frame's drawing costs before any pixel is drawn: the walk that makes its draw list.
 void WorkFrameDrawList(benchmark::State& state) {
