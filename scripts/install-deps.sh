@@ -7,7 +7,7 @@ pkgs=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libvorbis-dev libogg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format clang-tidy
+  clang-format clang-tidy clang libclang-rt-14-dev
   fonts-noto-cjk librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
   xdotool
 )
