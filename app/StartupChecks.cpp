@@ -7,7 +7,7 @@
 #include "core/SaveDamagedControl.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 
 namespace StartupChecks {
 

@@ -19,9 +19,9 @@
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 
 namespace {
 std::unique_ptr<SqlitePrefStore> OpenStore(const std::string& dataDir, std::string& error) {

@@ -22,11 +22,11 @@
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

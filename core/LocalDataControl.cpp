@@ -15,12 +15,14 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "story/StoryDataControl.h"
+#include "story/StoryPlayerData.h"
 
 namespace {
 const char* kPlayerKey = "PlayerData";
 const char* kGirlKey = "Girl_Illustrated_Data";
 const char* kGuestKey = "Guest_Illustrated_Data";
 const char* kTempGuestKey = "TempGuestList";
+const char* kPaidStoryKey = "PaidStory";
 
 std::vector<LocalIllustratedData> LockedList(size_t count) {
   std::vector<LocalIllustratedData> list;
@@ -63,6 +65,7 @@ void LocalDataControl::Init() {
   GetGirlIllustrated_Data();
   GetGuestIllustrated_Data();
   LoadPlayer();
+  LoadPaidStory();
   for (int i = 0; i < kCharacterCount; ++i) LoadCharacter(i);
   if (!EventData_Control) return;
   for (int i = 0; i < kCharacterCount; ++i)
@@ -145,17 +148,20 @@ void LocalDataControl::Store(const std::string& key, std::string text) {
 }
 
 void LocalDataControl::BeginBatch() {
-  batching_ = true;
-  batch_.clear();
+  if (batching_++ == 0) batch_.clear();
 }
 
 void LocalDataControl::DiscardBatch() {
-  batching_ = false;
+  batching_ = 0;
   batch_.clear();
 }
 
 bool LocalDataControl::CommitBatch() {
-  batching_ = false;
+  if (batching_ > 1) {
+    --batching_;
+    return true;
+  }
+  batching_ = 0;
   IPrefStore::Writes writes;
   writes.reserve(batch_.size());
   for (auto& [key, text] : batch_) writes.push_back({key, PrefValue{false, 0, std::move(text)}});
@@ -211,6 +217,7 @@ void LocalDataControl::CreatePlayer(const std::string& _name) {
   p.CharacherOver = 0;
   p.IsBackTime = 0;
   SavePlayerData();
+  CleanPaidStory();  // a new player owes nothing to replay
 }
 
 void LocalDataControl::ChangeName(const std::string& _name) {
@@ -252,10 +259,42 @@ void LocalDataControl::SaveTempGuestList() {
     return;
   }
   TempGuestList = crowd->SaveTempGuestData();
-  StoredValue::Write(prefs(), kTempGuestKey, TempGuestList);
+  Store(kTempGuestKey, JsonCodec::ToText(TempGuestList));
 }
 
-void LocalDataControl::CleanTempGuestList() { prefs().SetString(kTempGuestKey, ""); }
+void LocalDataControl::CleanTempGuestList() { Store(kTempGuestKey, ""); }
+
+void LocalDataControl::SaveWorkFloor() {
+  BeginBatch();
+  SaveTempGuestList();
+  SavePlayerWorkTime();
+  CommitBatch();
+}
+
+void LocalDataControl::LoadPaidStory() {
+  PaidStoryData stored;
+  if (StoredValue::Read(prefs(), kPaidStoryKey, stored))
+    PaidStory = stored;
+  else
+    PaidStory.reset();
+}
+
+void LocalDataControl::SavePaidStory(const StoryPlayerData& _Story) {
+  PaidStory = PaidStoryData{_Story.Character_Index, _Story.Story_Index, _Story.Chapter, Player_Data.IsEnd};
+  Store(kPaidStoryKey, JsonCodec::ToText(*PaidStory));
+}
+
+bool LocalDataControl::IsPaidStory(const StoryPlayerData& _Story) const {
+  return PaidStory && !_Story.IsAllOver && PaidStory->Character_Index == _Story.Character_Index &&
+         PaidStory->Story_Index == _Story.Story_Index && PaidStory->Chapter == _Story.Chapter &&
+         PaidStory->IsEnd == Player_Data.IsEnd;
+}
+
+void LocalDataControl::CleanPaidStory() {
+  const bool stored = PaidStory.has_value() || !prefs().GetString(kPaidStoryKey).empty();
+  PaidStory.reset();
+  if (stored) Store(kPaidStoryKey, "");
+}
 
 void LocalDataControl::GetGirlIllustrated_Data() {
   if (StoredValue::Read(prefs(), kGirlKey, Girl_Illustrated_Data)) return;
@@ -297,8 +336,7 @@ void LocalDataControl::OnApplicationFocus(bool focus) {
       Log::Error("找不到打工時鐘，沒有結算離開的時間");
     return;
   }
-  SaveTempGuestList();
-  SavePlayerWorkTime();
+  SaveWorkFloor();
 }
 
 void LocalDataControl::OnApplicationQuit() {
@@ -306,6 +344,5 @@ void LocalDataControl::OnApplicationQuit() {
     SavePlayerData();
     return;
   }
-  SaveTempGuestList();
-  SavePlayerWorkTime();
+  SaveWorkFloor();
 }

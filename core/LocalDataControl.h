@@ -5,12 +5,14 @@
 // endings, play again) are in LocalDataProgress.cpp.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/LocalGameCharacherData.h"
 #include "core/LocalIllustratedData.h"
+#include "core/PaidStoryData.h"
 #include "core/PlayerData.h"
 #include "core/WorkGuestData.h"
 #include "platform/Component.h"
@@ -41,6 +43,8 @@ class LocalDataControl : public Component {
   int32_t BGM_Stuats = 0;  // 0 music on, 1 off
   int32_t SE_Stuats = 0;   // 0 sound effects on, 1 off
   std::vector<WorkGuestData> TempGuestList;
+  // The chapter paid for and not finished yet; none when the player owes nothing to replay.
+  std::optional<PaidStoryData> PaidStory;
   bool IsFirst = false;  // no named player was found at start-up
   std::array<std::string, kCharacterCount> NameArr{"共通", "蘅音", "汐瑤", "晴嵐", "翊"};
 
@@ -64,6 +68,14 @@ class LocalDataControl : public Component {
   void GetTempGuestList();
   void SaveTempGuestList();
   void CleanTempGuestList();
+  // The crowd on the work floor and the work time up to now, in one transaction: what a crash in
+  // the shop would otherwise lose, and time in the shop that must not count again as time away.
+  void SaveWorkFloor();
+  // The chapter now prepared has been paid for; finishing it, the event page's jump and play again
+  // clear that.
+  void SavePaidStory(const StoryPlayerData& _Story);
+  bool IsPaidStory(const StoryPlayerData& _Story) const;
+  void CleanPaidStory();
   // Whole seconds from 1970-01-01 00:00:00 UTC to a local wall time (IClock::LocalSeconds form):
   // the Unix time of that moment, in 64 bits (WorkTime is decimal text, so old saves read the same
   // and stamps after January 2038 keep counting).
@@ -97,9 +109,10 @@ class LocalDataControl : public Component {
   // The key of a character's record.
   static std::string CharacterKey(int index);
 
-  // Holds back the player and character record writes from here on, so that CommitBatch stores
-  // them in one transaction of the store (a key written twice keeps its last value); DiscardBatch
-  // drops them. Records in memory change as usual either way.
+  // Holds back the player, character, crowd and paid-chapter writes from here on, so that
+  // CommitBatch stores them in one transaction of the store (a key written twice keeps its last
+  // value); DiscardBatch drops them. Records in memory change as usual either way. Batches nest:
+  // only the outermost CommitBatch writes.
   void BeginBatch();
   bool CommitBatch();
   void DiscardBatch();
@@ -107,6 +120,7 @@ class LocalDataControl : public Component {
  private:
   IPrefStore& prefs() const;
   void LoadPlayer();
+  void LoadPaidStory();
   void ClampStoredCounters();
   void LoadCharacter(int index);
   void SaveCharacter(int index);
@@ -116,6 +130,6 @@ class LocalDataControl : public Component {
   void FinishRoute(int route);
   void Store(const std::string& key, std::string text);
 
-  bool batching_ = false;
+  int batching_ = 0;  // depth of BeginBatch calls not yet committed
   std::vector<std::pair<std::string, std::string>> batch_;
 };

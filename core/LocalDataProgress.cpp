@@ -103,6 +103,8 @@ void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
   else
     Log::Error("SaveStoryData：角色 " + std::to_string(r) + " 沒有第 " + std::to_string(k) + " 章的紀錄");
   SaveCharacter(r);
+  // Only once the progress is stored: a crash before this line leaves the chapter free to replay.
+  CleanPaidStory();
 
   if (Player_Data.IsEnd < 1) return;
   // Written by the next SavePlayerData: the last chapter brings it to 1, the ending chapter to 2.
@@ -174,6 +176,7 @@ void LocalDataControl::ReplayGame() {
   p.CharacherOver = 0;
   p.IsBackTime = 1;
   CleanTempGuestList();
+  CleanPaidStory();
   ResetCharacherScore();
   // Route D asks no choices, so its record is left as it is.
   for (int i = 0; i < 4; ++i) CleanCharacterEventData(i, 0);

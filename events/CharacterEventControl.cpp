@@ -134,6 +134,7 @@ bool CharacterEventControl::PrepareJump(ChapterReference& t) {
   LocalDataControl& save = *LocalData_Control;
   const PlayerData playerBefore = save.Player_Data;
   const auto recordsBefore = save.LocalGameCharacterData_Arr;
+  const auto paidBefore = save.PaidStory;
   const auto& picks = t.CharacterEvent_Class->SelectEvent_List;
   const int n = static_cast<int>(picks.size());
 
@@ -169,6 +170,7 @@ bool CharacterEventControl::PrepareJump(ChapterReference& t) {
 
   bool ok = library->GetStoryIndex(t.Characher_Index, t.Index) >= 0;
   if (ok) {
+    save.CleanPaidStory();  // the jump plays another chapter: what was paid for is given up
     save.SavePlayerData();
     ok = save.CommitBatch();
   } else {
@@ -177,6 +179,7 @@ bool CharacterEventControl::PrepareJump(ChapterReference& t) {
   if (!ok) {
     save.Player_Data = playerBefore;
     save.LocalGameCharacterData_Arr = recordsBefore;
+    save.PaidStory = paidBefore;
     Log::Error("時光回溯沒有完成，進度保持原樣");
   }
   return ok;

@@ -41,6 +41,8 @@ void MainPageControl::ShowStory() {
     return;
   }
   Story_Control->SetStoryData();
+  // Paid for before and never finished: it is offered again at no charge.
+  if (LocalData_Control->IsPaidStory(Story_Control->StoryPlayer_Data)) Story_Control->StoryPlayer_Data.Price = 0;
   const int price = Story_Control->StoryPlayer_Data.Price;
   if (Dialog) {
     Dialog->SetMessage("確定要進入劇情嗎？\n消耗金錢" + std::to_string(price));
@@ -51,8 +53,13 @@ void MainPageControl::ShowStory() {
 
 void MainPageControl::Spend() {
   if (!Story_Control || !LocalData_Control) return;
+  // The money and the right to replay go into the store together: a crash between them would
+  // otherwise take the money and forget what it bought.
+  LocalData_Control->BeginBatch();
   LocalData_Control->Player_Data.Money -= Story_Control->StoryPlayer_Data.Price;
   LocalData_Control->SavePlayerData();
+  LocalData_Control->SavePaidStory(Story_Control->StoryPlayer_Data);
+  LocalData_Control->CommitBatch();
 }
 
 void MainPageControl::JumpToStroy() {

@@ -110,6 +110,11 @@ void BuildCounters(GameObject* canvas) {
   ui->Chapter_txt = Write(p, "Chapter_txt", "", {-10, -44}, {150, 44}, 30, kInk);
   ui->Chapter_txt->bold = true;
   ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {190, -44}, {270, 44}, 24, kInk);
+  // The longest ending titles run past the panel's edge at full size.
+  for (Text* t : {ui->Chapter_txt, ui->ChapterName_txt}) {
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 16;
+  }
   UIFactory::Picture(p, "Progress_Back", "Image/UI/Progress_Back", {120, 22}, {320, 30});
   ui->Progress_bar = UIFactory::Picture(p, "Progress_bar", "Image/UI/Progress_Fill", {120, 22}, {320, 30});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;

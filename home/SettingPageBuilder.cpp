@@ -53,6 +53,8 @@ GameObject* Build(GameObject* canvas) {
   Text* name = UIFactory::Label(p, "Player_Name", "", {60, -175}, {280, 44}, 32, kInk, TextAnchor::MiddleLeft);
   name->bold = true;
   name->wrap = false;
+  name->resizeTextForBestFit = true;  // ten wide characters are wider than the card
+  name->resizeTextMinSize = 18;
   name->gameObject()->AddComponent<CurrentNameDisplay>();
 
   auto* control = page->AddComponent<SettingPageControl>();

@@ -56,6 +56,8 @@ struct TextDraw {  // a UI text inside its rectangle
     Vector2 distance;
   };
   std::optional<Effect> outline, shadow;
+  bool bestFit = false;  // shrink (to minFontSize), then wrap, to stay inside rect: TextFit
+  int minFontSize = 0;
 };
 
 struct ClipDraw {  // what follows is clipped to rect (a mask), or no longer clipped

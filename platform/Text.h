@@ -1,6 +1,6 @@
 #pragma once
 // A UI text: UTF-8, size in design pixels, colour, alignment, wrapping inside its rectangle.
-// Outline and Shadow components on the same object add their effects.
+// Outline and Shadow components on the same object add their effects. The fitting rule is TextFit's.
 #include <string>
 
 #include "platform/UIElement.h"
@@ -27,4 +27,7 @@ class Text : public UIElement {
   bool wrap = true;
   float lineSpacing = 1.25f;
   bool bold = false;
+  // Shrinks a text too long for its rectangle, down to resizeTextMinSize, then wraps it inside.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 16;
 };

@@ -30,6 +30,8 @@ constexpr Vector2 kDialogSize{690, 296};
 constexpr Vector2 kCaptionCenter{0, -545};
 constexpr Vector2 kCaptionSize{640, 110};
 constexpr float kShakePower = 28;  // pixels of the first jolt
+constexpr int kCaptionFloor = 20;  // smallest font sizes a long caption or name shrinks to
+constexpr int kNameFloor = 18;
 constexpr Color kInk{1, 1, 1, 1};
 // Theme 0: the warm paper box; theme 1 (a viewpoint caption is up): the night-blue box over it.
 constexpr Color kThemeBox[] = {{1, 1, 1, 0}, {1, 1, 1, 1}};
@@ -44,6 +46,11 @@ Text* Write(GameObject* parent, const std::string& name, Vector2 center, Vector2
   shadow->effectColor = {0, 0, 0, 0.35f};
   shadow->effectDistance = {2, 3};
   return t;
+}
+
+void ShrinkToFit(Text* t, int floor) {
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = floor;
 }
 
 struct Stage {
@@ -103,6 +110,7 @@ void BuildStoryScene(Runtime& rt) {
 
   Image* caption = UIFactory::Picture(screen, "View", "Image/UI/Caption_Box", kCaptionCenter, kCaptionSize);
   Text* viewText = Write(caption->gameObject(), "View_Txt", {0, 0}, {580, 90}, 30, TextAnchor::MiddleCenter);
+  ShrinkToFit(viewText, kCaptionFloor);
   caption->gameObject()->SetActive(false);
 
   Image* box = UIFactory::Picture(screen, "Dialog", "Image/UI/Dialogue_Box", kDialogCenter, kDialogSize);
@@ -112,6 +120,8 @@ void BuildStoryScene(Runtime& rt) {
   dialog->lineSpacing = 1.4f;
   Image* nameBox = UIFactory::Picture(box->gameObject(), "Name_Box", "Image/UI/Name_Box", {-190, -150}, {280, 80});
   Text* name = Write(nameBox->gameObject(), "Name_Txt", {0, 0}, {260, 70}, 30, TextAnchor::MiddleCenter);
+  name->wrap = false;
+  ShrinkToFit(name, kNameFloor);  // a player's 10-character name in 【真.…】 still sits on the plate
   Image* marker = UIFactory::Picture(box->gameObject(), "NextPoint", "Image/UI/Next_Marker", {300, 112}, {44, 44});
   marker->gameObject()->AddComponent<FlashAnim>();
 

@@ -171,10 +171,7 @@ void FirstTutorialControl::Action_2_Click() {
   if (Btn) Btn->SetInteractable(true);
   if (BackMain_Button) BackMain_Button->gameObject()->SetActive(false);
   ShowNextTutorial();
-  if (LocalData_Control) {
-    LocalData_Control->SaveTempGuestList();
-    LocalData_Control->SavePlayerWorkTime();
-  }
+  if (LocalData_Control) LocalData_Control->SaveWorkFloor();
   ToPersistent();
   FadeTo("BGM_02");
   if (auto* fade = Runtime::Current()->Find<SenceFadeEffect>()) fade->FadeOut();

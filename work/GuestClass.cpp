@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/LocalDataControl.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
@@ -131,8 +132,15 @@ void GuestClass::Clean() {
   gameObject()->SetActive(false);
   if (Guest_Control) Guest_Control->CurrentNum -= 1;
   if (!Player_Control) return;
+  // The pay, the crowd without this guest and the work time go into the store together: after a
+  // crash the guest is neither paid for twice nor back on the floor unpaid.
+  auto* save = Runtime::Current()->Find<LocalDataControl>();
+  if (save) save->BeginBatch();
   Player_Control->AddMoney(Guest_Data.Money);
   Player_Control->AddAchievement(Guest_Data.Achievement);
+  if (!save) return;
+  save->SaveWorkFloor();
+  save->CommitBatch();
 }
 
 std::string GuestClass::FormatPos(float v) {

@@ -51,23 +51,34 @@ void GuestControl::Start() {
   }
   for (int i = 0; i < kFirstVisitGuests; ++i) SpawnOneGuest();
   LocalData_Control->IsFirst = false;
+  SaveFloor();
 }
 
 void GuestControl::Update() {
-  Timer += Runtime::Current()->time.deltaTime;
+  const float dt = Runtime::Current()->time.deltaTime;
+  Timer += dt;
+  SaveTimer += dt;
   const int buff = WorkBuff_Timer ? WorkBuff_Timer->Workbuff : 0;
-  if (buff == 2 || buff == 1) {
-    if (Timer <= 1) return;
+  if ((buff == 2 || buff == 1) && Timer > 1) {
     if (CurrentNum < kBuffLimit) {
       SpawnOneGuest();
       if (buff == 2) SpawnOneGuest();  // the pair is checked once
     }
     Timer = 0;
-  } else if (buff == 0) {
-    if (Timer <= Unit) return;
+  } else if (buff == 0 && Timer > Unit) {
     Round();
     Timer = 0;
+    SaveFloor();  // the beat's guests and the time that brought them, in one write
   }
+  // A buff holds the beat back; the floor is still written every beat's length.
+  if (SaveTimer > Unit) SaveFloor();
+}
+
+// A game killed in the shop comes back with the crowd of its last beat, and the stored work time
+// has moved on with it, so time spent in the shop is never counted again as time away.
+void GuestControl::SaveFloor() {
+  SaveTimer = 0;
+  if (LocalData_Control) LocalData_Control->SaveWorkFloor();
 }
 
 void GuestControl::Round() {

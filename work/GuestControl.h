@@ -31,6 +31,7 @@ class GuestControl : public Component, public IGuestCrowd {
   std::vector<GameObject*> SpawnPos_Arr;  // design time: where new guests appear
   int CurrentNum = 0;
   float Timer = 0;
+  float SaveTimer = 0;  // seconds since the floor was last written to the store
 
   void Awake() override;
   void Start() override;
@@ -49,7 +50,8 @@ class GuestControl : public Component, public IGuestCrowd {
 
  private:
   void FindCollaborators();
-  void Round();  // four attempts within the crowd limit
+  void Round();      // four attempts within the crowd limit
+  void SaveFloor();  // the crowd and the work time, together
   void Place(GameObject* guest, int type, Vector3 at);
   WorkTimeDataControl* WorkTimeData_Control = nullptr;
   WorkBuffTimer* WorkBuff_Timer = nullptr;

@@ -50,10 +50,7 @@ void WorkPageControl::ChangeToMainConfirm() {
 }
 
 void WorkPageControl::ChangeToMain() {
-  if (LocalData_Control) {
-    LocalData_Control->SaveTempGuestList();
-    LocalData_Control->SavePlayerWorkTime();
-  }
+  if (LocalData_Control) LocalData_Control->SaveWorkFloor();
   if (Home_Btn) Home_Btn->SetInteractable(false);
   setMainBGM();
   if (SenceFade_Effect) SenceFade_Effect->FadeOut();

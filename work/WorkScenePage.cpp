@@ -63,6 +63,8 @@ void BuildCounters(GameObject* canvas) {
   ui->Achievement_txt->bold = true;
   ui->Chapter_txt = Label(canvas, "Chapter_txt", "", At(90, 118), {130, 40}, 28, kSoftInk);
   ui->ChapterName_txt = Label(canvas, "ChapterName_txt", "", At(330, 118), {330, 40}, 26, kInk, TextAnchor::MiddleLeft);
+  ui->ChapterName_txt->resizeTextForBestFit = true;  // the longest ending titles
+  ui->ChapterName_txt->resizeTextMinSize = 16;
   UIFactory::Picture(canvas, "ProgressBack", "Image/UI/Progress_Back", At(260, 158), {440, 26});
   ui->Progress_bar = UIFactory::Picture(canvas, "Progress_bar", "Image/UI/Progress_Fill", At(260, 158), {440, 26});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;

@@ -31,7 +31,9 @@ void WorkTimeDataControl::GetCurrentTime() {
   if (!LocalData_Control) return;
   CurrentTime = DateTimeToStamp(Runtime::Current()->clock().LocalSeconds());
   const int64_t stored = ReadStamp(LocalData_Control->Player_Data.WorkTime);
-  LocalData_Control->SavePlayerWorkTime();
   // A clock set back before the stored time adds nothing; the stored time stays until it passes.
   if (stored < CurrentTime && Guest_Control) Guest_Control->SpawnLastTimeGuest(CurrentTime - stored);
+  // The guests of the time away and the time that brought them are stored together: a crash right
+  // after the return neither loses them nor brings them twice.
+  LocalData_Control->SaveWorkFloor();
 }

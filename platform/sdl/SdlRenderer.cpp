@@ -417,9 +417,13 @@ void SdlRenderer::DrawOne(const ImageDraw& d) {
 
 void SdlRenderer::DrawOne(const TextDraw& t) {
   const Rect& r = t.rect;
-  auto lines = text_.Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0);
-  float lh = t.fontSize * t.lineSpacing;
-  float total = lh * (lines.size() - 1) + text_.LineHeight(t.fontSize, t.bold);
+  FittedText fit =
+      t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing}, measure_)
+                : FittedText{t.fontSize, text_.Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
+  const int size = fit.fontSize;
+  const auto& lines = fit.lines;
+  float lh = size * t.lineSpacing;
+  float total = lh * (lines.size() - 1) + text_.LineHeight(size, t.bold);
   int a = static_cast<int>(t.alignment);
   int col = a % 3, row = a / 3;
   float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
@@ -427,12 +431,12 @@ void SdlRenderer::DrawOne(const TextDraw& t) {
                ? std::max(1, static_cast<int>(std::lround(std::max(t.outline->distance.x, t.outline->distance.y))))
                : 0;
   for (auto& line : lines) {
-    float w = static_cast<float>(text_.DrawnWidth(line, t.fontSize, t.bold));
+    float w = static_cast<float>(text_.DrawnWidth(line, size, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
     if (t.shadow)
-      text_.DrawLine(line, t.fontSize, t.bold, x + t.shadow->distance.x, y + t.shadow->distance.y,
+      text_.DrawLine(line, size, t.bold, x + t.shadow->distance.x, y + t.shadow->distance.y,
                      {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
-    text_.DrawLine(line, t.fontSize, t.bold, x, y, t.color, t.outline ? &t.outline->color : nullptr, px);
+    text_.DrawLine(line, size, t.bold, x, y, t.color, t.outline ? &t.outline->color : nullptr, px);
     y += lh;
   }
 }

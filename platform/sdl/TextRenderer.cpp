@@ -82,6 +82,12 @@ int TextRenderer::LineHeight(int size, bool bold) {
   return f ? TTF_FontLineSkip(f) : size;
 }
 
+TextMeasure TextRenderer::Measure() {
+  return {[this](const std::string& t, int size, bool bold, float w) { return Layout(t, size, bold, w); },
+          [this](const std::string& line, int size, bool bold) { return LineWidth(line, size, bold); },
+          [this](int size, bool bold) { return LineHeight(size, bold); }};
+}
+
 std::vector<std::string> TextRenderer::Layout(const std::string& text, int size, bool bold, float maxWidth) {
   std::string key = std::to_string(size) + (bold ? "b" : "r") + std::to_string(static_cast<int>(maxWidth)) + "|" + text;
   if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/TextFit.h"
 #include "platform/Vec.h"
 
 struct SDL_Renderer;
@@ -25,6 +26,8 @@ class TextRenderer {
   // The width of a line as drawn, from the drawn copy (cheap after the first call).
   int DrawnWidth(const std::string& line, int size, bool bold);
   int LineHeight(int size, bool bold);
+  // The three measuring calls above, for TextFit.
+  TextMeasure Measure();
   // Draws one line with its top-left corner at (x, y), optionally ringed by an outline of
   // outlinePx pixels. Each look of a line is drawn once into a copy and reused.
   void DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline = nullptr,

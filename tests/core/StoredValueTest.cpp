@@ -3,8 +3,8 @@
 #include "core/PlayerData.h"
 #include "core/StoredValue.h"
 #include "platform/Log.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/headless/MemoryPrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "tests/support/TempDir.h"
 
 // Every damaged value is kept byte for byte under its own number; only the last five stay.

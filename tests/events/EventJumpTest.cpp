@@ -211,3 +211,28 @@ TEST(EventJumpConfirm, AStoreThatRefusesTheWriteLeavesEverythingAsItWas) {
   EXPECT_TRUE(Log::Contains("時光回溯沒有完成"));
 }
 }  // namespace
+
+namespace {
+TEST(EventJumpConfirm, TheJumpGivesUpAChapterPaidForUnlessTheStoreRefusesIt) {
+  for (bool refused : {false, true}) {
+    W w;
+    AfterRouteA(w);
+    StoryPlayerData ending;  // route A's ending, bought and never finished
+    ending.Character_Index = 1;
+    ending.Story_Index = 3;
+    ending.Chapter = 18;
+    w.save->SavePaidStory(ending);
+    const std::string paid = w.prefs.GetString("PaidStory");
+    ASSERT_FALSE(paid.empty());
+    w.Open();
+    w.Edit(true);
+    PickAll(w, "AAAAA");
+    w.prefs.failWrites = refused;
+    w.Press("EventJump_Button");
+    Confirm(w);
+    w.prefs.failWrites = false;
+    EXPECT_EQ(w.prefs.GetString("PaidStory"), refused ? paid : "") << refused;
+    EXPECT_EQ(w.save->PaidStory.has_value(), refused) << refused;
+  }
+}
+}  // namespace

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "story/StoryPlayer.h"
 #include "tests/story/StoryPlayerWorld.h"
 
 namespace {
@@ -140,3 +141,93 @@ TEST(MainPageCounters, ProgressFollowsTheStoryIndex) {
   EXPECT_EQ(w.rt->FindObject("Chapter_txt")->GetComponent<Text>()->text, "第 1 章");
 }
 }  // namespace
+
+namespace {
+std::string StoryMessage(W& w) {
+  return w.rt->FindObject("StoryPage")->FindDescendant("Dialog_Txt")->GetComponent<Text>()->text;
+}
+Button* StoryConfirm(W& w) { return w.rt->FindObject("StoryPage")->FindDescendant("SelectA")->GetComponent<Button>(); }
+
+// Reads the prepared chapter to its end line as a player would: every line advanced, choice A taken.
+void ReadToTheEnd(W& w) {
+  for (int i = 0; i < 20000 && w.rt->sceneName() == "Story"; ++i) {
+    if (GameObject* a = w.rt->FindObject("Select_A"))
+      a->GetComponent<Button>()->OnClick();
+    else if (auto* player = w.rt->Find<StoryPlayer>())
+      player->Skip();
+    w.Frame();
+  }
+  for (int i = 0; i < 120 && w.rt->sceneName() != "Main"; ++i) w.Frame();
+}
+
+// Buys the next chapter from the home page with `spare` money left over; the story scene opens.
+int Buy(W& w, int spare) {
+  w.select->SetStoryData();
+  const int price = w.select->StoryPlayer_Data.Price;
+  w.save->Player_Data.Money = price + spare;
+  w.save->SavePlayerData();
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  StoryConfirm(w)->OnClick();
+  w.Frame();
+  return price;
+}
+}  // namespace
+
+TEST(MainPageFreeReplay, AChapterPaidForAndKilledIsOfferedFreeUntilFinished) {
+  W w;
+  const int price = Buy(w, 7);
+  ASSERT_GT(price, 7);
+  ASSERT_EQ(w.rt->sceneName(), "Story");
+  w.Seconds(3);  // half way through the first lines
+  w.Relaunch();
+  EXPECT_EQ(w.save->Player_Data.Money, 7) << "the price was paid once";
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  EXPECT_EQ(StoryMessage(w), "確定要進入劇情嗎？\n消耗金錢0");
+  EXPECT_TRUE(StoryConfirm(w)->interactable()) << "7 money buys nothing, yet the paid chapter opens";
+  StoryConfirm(w)->OnClick();
+  w.Frame();
+  EXPECT_EQ(w.rt->sceneName(), "Story");
+  EXPECT_EQ(w.save->Player_Data.Money, 7);
+
+  // Quit half way again (the game is told this time), then read it through.
+  w.rt->Find<LocalDataControl>()->OnApplicationQuit();
+  w.Relaunch();
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  EXPECT_EQ(StoryMessage(w), "確定要進入劇情嗎？\n消耗金錢0");
+  StoryConfirm(w)->OnClick();
+  w.Frame();
+  ReadToTheEnd(w);
+  ASSERT_EQ(w.rt->sceneName(), "Main");
+  EXPECT_EQ(w.save->Player_Data.StoryIndex, 0);
+  EXPECT_EQ(w.prefs.GetString("PaidStory"), "") << "finishing it settles the debt";
+  w.Relaunch();
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  const int next = w.select->StoryPlayer_Data.Price;
+  EXPECT_GT(next, 0);
+  EXPECT_EQ(StoryMessage(w), "確定要進入劇情嗎？\n消耗金錢" + std::to_string(next)) << "the next chapter is paid for";
+  EXPECT_EQ(w.save->Player_Data.Money, 7);
+}
+
+TEST(MainPageFreeReplay, PlayAgainClearsWhatWasPaid) {
+  W w;
+  Buy(w, 0);
+  ASSERT_FALSE(w.prefs.GetString("PaidStory").empty());
+  w.Relaunch();
+  w.save->ReplayGame();
+  EXPECT_EQ(w.prefs.GetString("PaidStory"), "");
+  EXPECT_FALSE(w.save->PaidStory.has_value());
+}
+
+TEST(MainPageFreeReplay, AnUnreadableRecordChargesAsUsualAndIsSetAside) {
+  W w;
+  w.prefs.SetString("PaidStory", "{\"Character_Index\":");
+  w.Relaunch();
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  EXPECT_GT(w.select->StoryPlayer_Data.Price, 0);
+  EXPECT_TRUE(w.prefs.HasKey("PaidStory.corrupt.1"));
+}

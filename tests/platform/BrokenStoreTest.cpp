@@ -17,7 +17,7 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "tests/support/SqlitePeer.h"
 #include "tests/support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "tests/support/TempDir.h"
 
 namespace {

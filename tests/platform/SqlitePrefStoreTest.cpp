@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/Log.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "tests/support/TempDir.h"
 
 TEST(SqlitePrefStore, KeepsBothKindsAcrossReopen) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "tests/support/SqlitePeer.h"
 #include "tests/support/TempDir.h"
 

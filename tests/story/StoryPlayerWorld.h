@@ -18,6 +18,17 @@
 
 struct StoryPlayerWorld : TestWorld {
   explicit StoryPlayerWorld(std::string content = DefaultContent()) : TestWorld(std::move(content)) {
+    Launch();
+    save->CreatePlayer("阿明星");
+  }
+
+  // A new start of the game after a kill, over what the store kept.
+  void Relaunch() {
+    Kill();
+    Launch();
+  }
+
+  void Launch() {
     rt->RegisterScene("Logo", 0, [](Runtime&) {});
     rt->RegisterScene("Story", 2, BuildStoryScene);
     rt->RegisterScene("Main", 3, [](Runtime& r) {
@@ -29,7 +40,6 @@ struct StoryPlayerWorld : TestWorld {
     library = holder->GetComponentInChildren<StoryDataControl>();
     save = holder->GetComponentInChildren<LocalDataControl>();
     select = holder->GetComponentInChildren<StoryControl>();
-    save->CreatePlayer("阿明星");
   }
 
   // Opens a story scene on the given lines as the prepared chapter of route / story index.

@@ -49,6 +49,13 @@ struct TestWorld {
     for (const auto& child : root->children()) child->SetActive(true);
     return root;
   }
+  // The process ends without a word (killed, power lost): no focus or quit notification, the runtime
+  // and everything in memory go, the store keeps what was written. A new runtime over the same
+  // store follows; the caller registers its scenes and builds its objects again.
+  void Kill() {
+    rt.reset();
+    rt = std::make_unique<Runtime>(Runtime::Backends{&audio, &prefs, &clock, &random, &url, &resources});
+  }
   void Tap(Vector2 p) {
     rt->PointerDown(p);
     rt->PointerUp(p);

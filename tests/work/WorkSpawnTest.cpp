@@ -31,7 +31,11 @@ TEST_F(WorkSpawnTest, WorkFirstVisitBringsTwentyGuestsAndNoCatchUp) {
   EXPECT_EQ(w.guests->CurrentNum, 20);
   EXPECT_EQ(w.InUse().size(), 20u);
   EXPECT_FALSE(w.save->IsFirst);
-  EXPECT_EQ(w.playerData().WorkTime, "1000");
+  // Settled, with the first crowd: a crash now brings neither a catch-up nor an empty shop.
+  EXPECT_EQ(w.playerData().WorkTime, std::to_string(w.save->DateTimeToStamp(w.clock.LocalSeconds())));
+  std::vector<WorkGuestData> stored;
+  ASSERT_TRUE(StoredValue::Read(w.prefs, "TempGuestList", stored));
+  EXPECT_EQ(stored.size(), 20u);
   for (GuestClass* g : w.InUse()) EXPECT_TRUE(g->IsWalk());
 }
 
@@ -190,4 +194,73 @@ TEST_F(WorkSpawnTest, WorkEmptySavedCrowdRestoresNothing) {
   EXPECT_EQ(w.guests->CurrentNum, 0);
   w.Seconds(30.1f);
   EXPECT_EQ(w.guests->CurrentNum, 4);
+}
+
+namespace {
+PlayerData StoredPlayer(WorkWorld& w) {
+  PlayerData p;
+  StoredValue::Read(w.prefs, "PlayerData", p);
+  return p;
+}
+std::vector<WorkGuestData> StoredCrowd(WorkWorld& w) {
+  std::vector<WorkGuestData> crowd;
+  StoredValue::Read(w.prefs, "TempGuestList", crowd);
+  return crowd;
+}
+}  // namespace
+
+// Killed in the shop (no focus or quit notification): the crowd and the work time of the last
+// beat are in the store, so the shop comes back as it was then and only the time since that
+// beat counts as time away.
+TEST_F(WorkSpawnTest, WorkAKillInTheShopLosesAtMostTheLastBeat) {
+  Open();
+  const int64_t opened = w.save->DateTimeToStamp(w.clock.LocalSeconds());
+  w.Seconds(75);  // beats at 30 and 60 seconds
+  ASSERT_EQ(w.guests->CurrentNum, 8);
+  auto crowd = StoredCrowd(w);
+  ASSERT_EQ(crowd.size(), 8u);
+  const int64_t settled = std::stoll(StoredPlayer(w).WorkTime);
+  EXPECT_NEAR(static_cast<double>(settled - opened), 60, 1) << "settled at the second beat";
+
+  // A delivery writes its pay together with the crowd it leaves and the time.
+  GuestClass* served = w.InUse().front();
+  served->OnPointerDown({});
+  for (int i = 0; i < 600 && !(served->IsDie && w.player->BehaviourStatus == 0); ++i) w.Frame();
+  served->OnPointerDown({});
+  for (int i = 0; i < 600 && served->gameObject()->activeSelf(); ++i) w.Frame();
+  ASSERT_FALSE(served->gameObject()->activeSelf());
+  const int money = w.playerData().Money;
+  EXPECT_GT(money, 0);
+  EXPECT_EQ(StoredPlayer(w).Money, money);
+  EXPECT_EQ(StoredCrowd(w).size(), 7u) << "the paid guest left the saved crowd in the same write";
+  const int64_t delivered = std::stoll(StoredPlayer(w).WorkTime);
+  EXPECT_GT(delivered, settled);
+  crowd = StoredCrowd(w);
+
+  w.Seconds(10);
+  const int64_t killedAt = w.save->DateTimeToStamp(w.clock.LocalSeconds());
+  ASSERT_LT(killedAt - delivered, 30) << "no beat came between the delivery and the kill";
+  w.Relaunch();
+  w.OpenShop();
+  EXPECT_EQ(w.guests->CurrentNum, 7) << "the crowd of the delivery, no catch-up for the time in the shop";
+  auto back = w.guests->SaveTempGuestData();
+  ASSERT_EQ(back.size(), crowd.size());
+  for (size_t i = 0; i < back.size(); ++i) {
+    EXPECT_EQ(back[i].Type, crowd[i].Type) << i;
+    EXPECT_EQ(back[i].Pos_X, crowd[i].Pos_X) << i;
+  }
+  EXPECT_EQ(w.playerData().Money, money);
+  EXPECT_NEAR(w.guests->Timer, static_cast<float>(killedAt - delivered), 1.1f)
+      << "the seconds since the delivery count toward the next beat, once";
+}
+
+// A buff holds the regular beat back, not the writes.
+TEST_F(WorkSpawnTest, WorkTheFloorIsWrittenEveryThirtySecondsDuringABuff) {
+  Open();
+  w.buff->SetBuff(2);
+  w.Seconds(29);
+  EXPECT_TRUE(StoredCrowd(w).empty());
+  w.Seconds(1.5f);
+  EXPECT_GE(StoredCrowd(w).size(), 50u);
+  EXPECT_EQ(static_cast<int>(StoredCrowd(w).size()), w.guests->CurrentNum);
 }

@@ -60,14 +60,18 @@ inline std::string WorkContent() {
 }
 
 struct WorkWorld : TestWorld {
-  explicit WorkWorld(uint32_t seed = 12345) : TestWorld(WorkContent(), seed) {
-    rt->RegisterScene("Main", 3, [](Runtime& r) { r.CreateObject("Home"); });
-    rt->RegisterScene("Story", 2, [](Runtime& r) { r.CreateObject("Story"); });
-    rt->RegisterScene("Work", 4, BuildWorkScene);
+  explicit WorkWorld(uint32_t seed = 12345) : TestWorld(WorkContent(), seed) { Boot(); }
+
+  // A new start of the game after a kill, over what the store kept; the shop is not open yet.
+  void Relaunch() {
+    Kill();
     Boot();
   }
 
   void Boot() {
+    rt->RegisterScene("Main", 3, [](Runtime& r) { r.CreateObject("Home"); });
+    rt->RegisterScene("Story", 2, [](Runtime& r) { r.CreateObject("Story"); });
+    rt->RegisterScene("Work", 4, BuildWorkScene);
     holder = BuildPersistent();
     bgm = holder->GetComponentInChildren<BGMControl>();
     save = holder->GetComponentInChildren<LocalDataControl>();

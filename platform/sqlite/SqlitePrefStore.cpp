@@ -1,4 +1,4 @@
-#include "platform/SqlitePrefStore.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -1,0 +1,96 @@
+// Long names and titles drawn with the game's own font stay inside their boxes: the boxes of the
+// real scenes, measured by the SDL text layout through the one fitting rule.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/DrawList.h"
+#include "platform/TextFit.h"
+#include "platform/sdl/TextRenderer.h"
+#include "tests/home/HomeWorld.h"
+#include "tests/story/StoryPlayerWorld.h"
+
+namespace {
+const std::string kTenCharacterName = "星之雜貨店的新任店長";
+
+// The draw of the text showing exactly what, as the renderer gets it.
+const TextDraw* DrawOf(const DrawList& list, const std::string& what) {
+  for (const auto& item : list.items)
+    if (auto* t = std::get_if<TextDraw>(&item); t && t->text == what) return t;
+  return nullptr;
+}
+
+// Fits the draw as the renderer does and checks that every line stays inside and nothing is lost.
+void ExpectInside(const TextDraw& d, TextRenderer& font) {
+  EXPECT_TRUE(d.bestFit);
+  TextMeasure m = font.Measure();
+  FittedText f =
+      TextFit::Fit(d.text, {d.rect.w, d.rect.h, d.fontSize, d.minFontSize, d.bold, d.wrap, d.lineSpacing}, m);
+  std::string joined;
+  for (const auto& line : f.lines) {
+    joined += line;
+    EXPECT_LE(font.LineWidth(line, f.fontSize, d.bold), d.rect.w + 0.5f) << line;
+  }
+  EXPECT_EQ(joined, d.text);
+  EXPECT_LE(TextFit::Height(f.lines.size(), f.fontSize, d.bold, d.lineSpacing, m), d.rect.h + 0.5f);
+  EXPECT_GE(f.fontSize, d.minFontSize);
+}
+
+struct Font {
+  Font() : text(nullptr) {}
+  TextRenderer text;
+};
+
+TEST(ReaderTextFit, LongNamesAndCaptionsStayOnTheirPlates) {
+  Font font;
+  ASSERT_TRUE(font.text.ok());
+  struct Case {
+    const char* what;
+    std::string name, view, shown;
+  } cases[] = {
+      {"the player's name", "【@】", "n", "【" + kTenCharacterName + "】"},
+      {"the true name", "【真．@】", "n", "【真." + kTenCharacterName + "】"},
+      {"a long speaker", "港口歌廳的老闆娘與她的貓", "n", "港口歌廳的老闆娘與她的貓"},
+      {"a three-line caption", "n",
+       "「阿蘅：那晚我娘病倒，我揹她去看醫生，再跑到港邊，歌廳的燈已經熄了，只剩海風吹著招牌。」",
+       "「阿蘅：那晚我娘病倒，我揹她去看醫生，再跑到港邊，歌廳的燈已經熄了，只剩海風吹著招牌。」"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoryPlayerWorld w;
+    w.save->CreatePlayer(kTenCharacterName);
+    StoryDataClass line = StoryPlayerWorld::Say("嗯。", c.name);
+    line.view = c.view;
+    std::vector<StoryDataClass> lines{line, StoryPlayerWorld::End()};
+    w.Play(lines);
+    w.Frames(2);
+    DrawList list;
+    list.Build(*w.rt);
+    const TextDraw* d = DrawOf(list, c.shown);
+    ASSERT_NE(d, nullptr);
+    ExpectInside(*d, font.text);
+    // Each case is one that spills over at full size.
+    TextMeasure m = font.text.Measure();
+    auto full = m.Layout(d->text, d->fontSize, d->bold, d->wrap ? d->rect.w : 0);
+    EXPECT_TRUE(m.LineWidth(full[0], d->fontSize, d->bold) > d->rect.w ||
+                TextFit::Height(full.size(), d->fontSize, d->bold, d->lineSpacing, m) > d->rect.h);
+  }
+}
+
+TEST(ReaderTextFit, TheLongestEndingTitleStaysInTheCountersPanel) {
+  Font font;
+  ASSERT_TRUE(font.text.ok());
+  HomeWorld w;
+  // Route D's second ending has the longest name of all.
+  w.save->Player_Data.CharacherIndex = 4;
+  w.save->Player_Data.IsEnd = 2;
+  w.save->Player_Data.CharacherOver = 2;
+  w.OpenMain();
+  w.Frames(2);
+  DrawList list;
+  list.Build(*w.rt);
+  const TextDraw* d = DrawOf(list, "結局　寄往未來的信・已簽收");
+  ASSERT_NE(d, nullptr);
+  ExpectInside(*d, font.text);
+  EXPECT_GT(font.text.LineWidth(d->text, d->fontSize, d->bold), d->rect.w);  // it did need fitting
+}
+}  // namespace
