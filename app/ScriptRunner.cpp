@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/Monkey.h"
 #include "app/StateDump.h"
 #include "platform/Camera.h"
 #include "platform/Json.h"
@@ -64,8 +65,9 @@ std::string Resolve(const std::string& base, const std::string& file) {
   return p.is_absolute() ? file : (std::filesystem::path(base) / p).string();
 }
 
-// Where a tap on the object lands, in design pixels.
-bool ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
+}  // namespace
+
+bool ScriptRunner::ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
   if (auto* r = o->GetComponent<RectTransform>()) {
     Rect w = r->WorldRect();
     at = {w.x + w.w / 2, w.y + w.h / 2};
@@ -78,8 +80,6 @@ bool ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
   at = cam->WorldToScreenPoint({p.x, p.y + 0.5f * std::abs(o->lossyScale().y), p.z});
   return true;
 }
-}  // namespace
-
 bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped, std::string& error) {
   skipped = false;
   if (s.contains("frames") && !s.contains("key") && !s.contains("drag")) {
@@ -129,6 +129,12 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     Frame();
   } else if (s.contains("focus")) {
     rt_.Focus(s["focus"].get<bool>());
+  } else if (s.contains("monkey")) {
+    const Json& m = s["monkey"];
+    if (!m.is_object()) throw Malformed("monkey needs {\"seed\": N, \"steps\": N}");
+    Monkey monkey(
+        rt_, clock_, [this] { Frame(); }, static_cast<uint64_t>(Frames(m, "seed", 1)));
+    for (int i = 0, n = Frames(m, "steps", 0); i < n; ++i) monkey.Step();
   } else if (s.contains("quit")) {
     rt_.Quit();
   } else if (s.contains("advance_clock")) {
