@@ -128,9 +128,11 @@ void LocalAdService::LoadBanner(const std::string& placement, BannerSize, Banner
 void LocalAdService::BuildBanner() {
   if (banner_) return;
   GameObject* canvas = UIFactory::Canvas("AdBanner", 900, gameObject());
-  UIFactory::Picture(canvas, "BannerStrip", "", {0, 600}, {720, 80}, {0.98f, 0.92f, 0.78f, 0.96f});
-  UIFactory::Label(canvas, "BannerText", "贊助商：霧港小工作室　感謝支持", {0, 600}, {680, 60}, 26, kInk,
-                   TextAnchor::MiddleCenter);
+  Image* strip = UIFactory::Picture(canvas, "BannerStrip", "", {0, 600}, {720, 80}, {0.98f, 0.92f, 0.78f, 0.96f});
+  UIFactory::Anchored(strip->gameObject(), UIFactory::Anchor::BottomBand);
+  Text* text = UIFactory::Label(canvas, "BannerText", "贊助商：霧港小工作室　感謝支持", {0, 600}, {680, 60}, 26, kInk,
+                                TextAnchor::MiddleCenter);
+  UIFactory::Anchored(text->gameObject(), UIFactory::Anchor::Bottom);
   banner_ = canvas;
   banner_->SetActive(false);
 }

@@ -2,10 +2,12 @@
 // the command line asks for (a window, or a headless script run).
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
@@ -73,9 +75,8 @@ std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
   return std::make_unique<HeadlessHost>(HeadlessHost::Options{cl.dt, cl.clockStart, cl.shotW, cl.shotH, cl.seed},
                                         script);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string error;
   auto cl = CommandLine::Parse(argc, argv, error);
   if (!cl) {
@@ -106,4 +107,26 @@ int main(int argc, char** argv) {
                     rt.LoadScene(StartupChecks::FirstScene(*store));
                   }};
   return host->Run(setup);
+}
+
+// Whatever escapes the game still ends it with a line saying why, after the save and the data
+// folder's lock have been let go by their owners on the way out.
+void ReportEscaped(const char* what) noexcept {
+  std::fprintf(stderr, "starshop: stopped by an unexpected error: %s\n", what);
+  try {
+    Log::Error(std::string("stopped by an unexpected error: ") + what);
+  } catch (...) {  // the line on stderr is already out
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    ReportEscaped(e.what());
+  } catch (...) {
+    ReportEscaped("not a standard exception");
+  }
+  return 1;
 }

@@ -4,15 +4,36 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+
+namespace {
+// "WxH" with both sides from 1 to 10000; false leaves w and h as they were.
+bool ParseSize(const char* text, int& w, int& h) {
+  char* end = nullptr;
+  const long pw = std::strtol(text, &end, 10);
+  if (end == text || *end != 'x') return false;
+  const char* rest = end + 1;
+  const long ph = std::strtol(rest, &end, 10);
+  if (end == rest || *end || pw < 1 || ph < 1 || pw > 10000 || ph > 10000) return false;
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   int w = 450, h = 800;
   double seconds = 20;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--window")) std::sscanf(argv[i + 1], "%dx%d", &w, &h);
-    if (!std::strcmp(argv[i], "--seconds")) seconds = std::stod(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--window") && !ParseSize(argv[i + 1], w, h))
+      return std::fprintf(stderr, "bare_sdl: --window wants WxH, not %s\n", argv[i + 1]), 2;
+    if (!std::strcmp(argv[i], "--seconds")) {
+      char* end = nullptr;
+      seconds = std::strtod(argv[i + 1], &end);
+      if (end == argv[i + 1] || *end || !(seconds > 0))
+        return std::fprintf(stderr, "bare_sdl: --seconds wants a positive number, not %s\n", argv[i + 1]), 2;
+    }
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError()), 1;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/PersistentObject.h"
@@ -169,7 +170,7 @@ struct World {
   ResourceStore res{BuildSettings::kDefaultContent};
   std::unique_ptr<Runtime> rt;
   LocalDataControl* save = nullptr;
-  explicit World(const fs::path& d) : dir(d) {
+  explicit World(fs::path d) : dir(std::move(d)) {
     fs::create_directories(dir);
     store = std::make_unique<SqlitePrefStore>((dir / "prefs.sqlite3").string());
     rt = std::make_unique<Runtime>(Runtime::Backends{&audio, store.get(), &clock, &random, &url, &res});

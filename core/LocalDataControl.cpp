@@ -62,6 +62,8 @@ void LocalDataControl::Awake() {
 void LocalDataControl::Init() {
   GetBGMstuats();
   GetSEstuats();
+  GetTextSpeed();
+  GetReadLines();
   GetGirlIllustrated_Data();
   GetGuestIllustrated_Data();
   LoadPlayer();

@@ -14,6 +14,7 @@
 #include "core/LocalIllustratedData.h"
 #include "core/PaidStoryData.h"
 #include "core/PlayerData.h"
+#include "core/StoryReadLines.h"
 #include "core/WorkGuestData.h"
 #include "platform/Component.h"
 
@@ -105,6 +106,18 @@ class LocalDataControl : public Component {
   void CleanCharacterEventData(int _Ch_Index, int _Chapter_Index);
   bool IsAllStoryOver() const;
   void ReplayGame();
+
+  // The story reader (LocalDataReader.cpp): the lines read, under "StoryReadLines", and the typing
+  // speed, under "TextSpeed" (0 slow, 1 normal, 2 fast; a missing key is normal).
+  StoryReadLines Read_Lines;
+  int32_t Text_Speed = 1;
+  void GetReadLines();
+  // Marks a line of a chapter file read and stores the lines at once when it was new.
+  void MarkLineRead(const std::string& _Chapter, int _Line);
+  void GetTextSpeed();
+  void SetTextSpeed(int _Value);
+  // Seconds per typed character at the stored speed.
+  float TextSpeedSeconds() const;
 
   // The key of a character's record.
   static std::string CharacterKey(int index);

@@ -13,11 +13,12 @@
 void BuildLogoScene(Runtime& rt, GameObject* persistent) {
   UIFactory::WorldCamera({1, 0.97f, 0.9f, 1});
   GameObject* canvas = UIFactory::Canvas("Canvas");
-  UIFactory::Picture(canvas, "Background", "", {0, 0}, {720, 1280}, {1, 0.96f, 0.88f, 1});
+  UIFactory::Cover(canvas, "Background", {1, 0.96f, 0.88f, 1})->raycastTarget = false;  // the whole screen
   auto* logo = UIFactory::Picture(canvas, "Logo", "Image/UI/Logo", {0, -60}, {460, 460});
   logo->preserveAspect = true;
-  UIFactory::Label(canvas, "Studio", "霧港小工作室　出品", {0, 520}, {600, 50}, 26, {0.45f, 0.32f, 0.22f, 1},
-                   TextAnchor::MiddleCenter);
+  Text* studio = UIFactory::Label(canvas, "Studio", "霧港小工作室　出品", {0, 520}, {600, 50}, 26,
+                                  {0.45f, 0.32f, 0.22f, 1}, TextAnchor::MiddleCenter);
+  UIFactory::Anchored(studio->gameObject(), UIFactory::Anchor::Bottom);
   auto* mask = UIFactory::Cover(canvas, "Mask", {0, 0, 0, 1});
   mask->raycastTarget = false;
   // Like every scene, the logo opens behind a scene fade; the logo page itself chooses and loads

@@ -22,7 +22,7 @@ void BuildNameScene(Runtime& rt) {
   UIFactory::WorldCamera({0.1f, 0.08f, 0.06f, 1});
   GameObject* canvas = UIFactory::Canvas("Canvas");
   UIFactory::Picture(canvas, "Background", "Image/StoryBackground/Shop_Day", {0, 0}, {720, 1280})->SetNativeSize();
-  UIFactory::Picture(canvas, "Dim", "", {0, 0}, {720, 1280}, {0.1f, 0.06f, 0.03f, 0.35f});
+  UIFactory::Cover(canvas, "Dim", {0.1f, 0.06f, 0.03f, 0.35f})->raycastTarget = false;
   auto* title = UIFactory::Picture(canvas, "Title", "Image/UI/Title", {0, -400}, {560, 180});
   title->preserveAspect = true;
 

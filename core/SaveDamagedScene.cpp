@@ -14,7 +14,7 @@ constexpr Color kInk{0.36f, 0.22f, 0.13f, 1};
 void BuildSaveDamagedScene(Runtime& rt) {
   UIFactory::WorldCamera({0.1f, 0.08f, 0.06f, 1});
   GameObject* canvas = UIFactory::Canvas("Canvas");
-  UIFactory::Picture(canvas, "Background", "", {0, 0}, {720, 1280}, {0.16f, 0.12f, 0.09f, 1});
+  UIFactory::Cover(canvas, "Background", {0.16f, 0.12f, 0.09f, 1})->raycastTarget = false;
   GameObject* panel = UIFactory::Picture(canvas, "Panel", "Image/UI/Dialog_Panel", {0, -60}, {640, 640})->gameObject();
   auto* head =
       UIFactory::Label(panel, "Heading", "存檔出了問題", {0, -240}, {560, 60}, 42, kInk, TextAnchor::MiddleCenter);

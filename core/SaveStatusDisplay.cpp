@@ -25,6 +25,7 @@ void SaveStatusDisplay::Update() {
 SaveStatusDisplay* SaveStatusDisplay::Build(GameObject* parent) {
   GameObject* canvas = UIFactory::Canvas("SaveStatus", kAboveEverything, parent);
   auto* band = UIFactory::Picture(canvas, "SaveProblem", "", {0, -400}, {720, 110}, {0.55f, 0.08f, 0.06f, 0.88f});
+  UIFactory::Anchored(band->gameObject(), UIFactory::Anchor::TopBand);
   // Below the money and the heading, where no page keeps anything the player must see; a message,
   // not a wall: presses go through to play.
   band->raycastTarget = false;

@@ -19,12 +19,14 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Outline.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "tutorial/EventTutorialControl.h"
+#include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 
@@ -54,6 +56,7 @@ Button* PageButton(GameObject* parent, const std::string& name, const std::strin
                    Vector2 at, Vector2 size, int font = 30) {
   Button* b = UIFactory::MakeButton(parent, name, sprite, label, at, size, font);
   b->gameObject()->AddComponent<ButtonAudio>();
+  b->gameObject()->AddComponent<ButtonDisplay>();
   return b;
 }
 
@@ -76,6 +79,7 @@ DialogClass* JumpDialog(GameObject* parent) {
 EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, EventPageControl* modes,
                                 GameObject* modeToggle) {
   GameObject* row = UIFactory::Rect(page, "EventBookMark", {0, kBookMarkY}, {kScreen.x, kBookMarkSize.y});
+  UIFactory::Anchored(row, UIFactory::Anchor::Top);
   auto* control = row->AddComponent<EventBookMarkControl>();
   control->EventBookMarkColor_Arr = kBookMarkColors;
   for (int i = 0; i < 5; ++i) {
@@ -107,8 +111,10 @@ EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, 
 void TreePage(GameObject* viewport, int index) {
   Image* back = UIFactory::Picture(viewport, "CharacterEvent_" + std::to_string(index),
                                    "Image/Event/Page_" + std::to_string(index), {0, 0}, kViewportSize);
+  back->rect()->SetAnchors({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});  // the whole viewport
   back->raycastTarget = true;  // a drag anywhere on the page scrolls its tree
   GameObject* grop = UIFactory::Rect(back->gameObject(), "Grop", {0, -kViewportSize.y / 2}, {660, 0});
+  grop->GetComponent<RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {660, 0});  // grows down
   back->gameObject()->AddComponent<ScrollRect>()->content = grop->GetComponent<RectTransform>();
   auto* tree = back->gameObject()->AddComponent<CharacterEventClass>();
   tree->Index = index;
@@ -119,6 +125,7 @@ void TreePage(GameObject* viewport, int index) {
 Toggle* ModeToggle(GameObject* parent) {
   Image* back =
       UIFactory::Picture(parent, "EventMode_Toggle", "Image/Event/Toggle_Back", {-214, kControlsY}, {240, 76});
+  UIFactory::Anchored(back->gameObject(), UIFactory::Anchor::Top);
   back->raycastTarget = true;
   auto* toggle = back->gameObject()->AddComponent<Toggle>();
   Image* off = UIFactory::Picture(back->gameObject(), "Knob_View", "Image/Event/Toggle_Knob", {-58, 0}, {116, 64});
@@ -136,7 +143,7 @@ Toggle* ModeToggle(GameObject* parent) {
 }
 
 void Tutorial(GameObject* page) {
-  GameObject* root = UIFactory::Rect(page, "EventTutorial", {0, 0}, kScreen);
+  GameObject* root = UIFactory::FullScreen(page, "EventTutorial");
   root->SetActive(false);
   Image* mask = UIFactory::Cover(root, "Mask", {0.08f, 0.05f, 0.03f, 0.62f});
   Image* panel = UIFactory::Picture(root, "TutorialGroup", "Image/UI/Dialog_Panel", {0, 0}, {660, 860});
@@ -161,7 +168,7 @@ void BuildEventPage(Runtime& rt) {
     Log::Error("事件頁找不到 Canvas");
     return;
   }
-  GameObject* page = UIFactory::Rect(canvas, "EventPage", {0, 0}, kScreen);
+  GameObject* page = UIFactory::FullScreen(canvas, "EventPage");
   page->SetActive(false);
   // The header, the tree pages and the footer cover the whole screen, so the page's own picture is
   // see-through: it only keeps touches off the home page.
@@ -170,33 +177,44 @@ void BuildEventPage(Runtime& rt) {
   auto* pages = page->AddComponent<CharacterEventControl>();
   auto* modes = page->AddComponent<EventPageControl>();
 
-  GameObject* viewport = UIFactory::Rect(page, "EventViewport", kViewportCenter, kViewportSize);
+  // The trees take all the height between the header and the footer. A tree scrolled past the
+  // viewport's edges is cut off there, for drawing and for touches: a node under the header cannot
+  // be tapped through it.
+  GameObject* viewport = UIFactory::Anchored(UIFactory::Rect(page, "EventViewport", kViewportCenter, kViewportSize),
+                                             UIFactory::Anchor::Stretch);
+  viewport->AddComponent<RectMask2D>();
   for (int i = 0; i < 5; ++i) TreePage(viewport, i);
-  // The page's own bands over and under the trees: a tree scrolled past the page's edges goes under
-  // them, for drawing and for touches.
-  UIFactory::Picture(page, "EventHeader", "Image/Event/Event_Header", {0, -640 + 166}, {kScreen.x, 332})
-      ->raycastTarget = true;
-  UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18})->raycastTarget =
-      true;
+  // The page's own bands over and under the trees, art only.
+  Image* header =
+      UIFactory::Picture(page, "EventHeader", "Image/Event/Event_Header", {0, -640 + 166}, {kScreen.x, 332});
+  UIFactory::Anchored(header->gameObject(), UIFactory::Anchor::TopBand);
+  Image* footer = UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18});
+  UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand);
   Text* title = Ink(page, "Title", "事件簿", {-240, kTitleY}, {220, 70}, 42, kCream);
+  UIFactory::Anchored(title->gameObject(), UIFactory::Anchor::Top);
   title->bold = true;
   auto* titleLine = title->gameObject()->AddComponent<Outline>();
   titleLine->effectColor = {0.3f, 0.16f, 0.08f, 1};
   titleLine->effectDistance = {2, 2};
   Button* close = PageButton(page, "EventClose_Button", "Image/Event/Close", "", {300, kTitleY}, {88, 88});
+  UIFactory::Anchored(close->gameObject(), UIFactory::Anchor::Top);
 
   Toggle* toggle = ModeToggle(page);
-  GameObject* viewUI = UIFactory::Rect(page, "Mode_A_UI", {120, kControlsY}, {440, 76});
+  GameObject* viewUI =
+      UIFactory::Anchored(UIFactory::Rect(page, "Mode_A_UI", {120, kControlsY}, {440, 76}), UIFactory::Anchor::Top);
   Ink(viewUI, "Hint", "瀏覽模式：回顧每一次的選擇", {0, 0}, {440, 60}, 24);
-  GameObject* editUI = UIFactory::Rect(page, "Mode_B_UI", {0, 0}, {0, 0});
+  GameObject* editUI = UIFactory::FullScreen(page, "Mode_B_UI");
   Button* preview =
       PageButton(editUI, "EventPreview_Button", "Image/UI/Button_Small", "路線預測", {40, kControlsY}, {190, 80}, 28);
   Button* jump =
       PageButton(editUI, "EventJump_Button", "Image/Event/Jump_Button", "時光回溯", {238, kControlsY}, {200, 84}, 30);
+  UIFactory::Anchored(preview->gameObject(), UIFactory::Anchor::Top);
+  UIFactory::Anchored(jump->gameObject(), UIFactory::Anchor::Top);
   // While picks are being made the page stays on the common route: the bookmarks show the forecast
   // but take no touches.
   Image* shield =
       UIFactory::Picture(editUI, "BookMarkShield", "", {0, kBookMarkY}, {kScreen.x, kBookMarkSize.y}, {0, 0, 0, 0});
+  UIFactory::Anchored(shield->gameObject(), UIFactory::Anchor::TopBand);
   shield->raycastTarget = true;
   editUI->SetActive(false);
 
@@ -225,6 +243,7 @@ void BuildEventPage(Runtime& rt) {
     return;
   }
   button->AddComponent<EventButtonControl>();
+  button->AddComponent<ButtonDisplay>();  // greyed, icon and label, until a route has ended
   button->SetActive(true);
   if (auto* b = button->GetComponent<Button>()) b->onClick.AddPersistentListener([page] { page->SetActive(true); });
   // The scene fade stays above everything, the event page included.

@@ -98,7 +98,7 @@ DialogClass* Dialog(GameObject* canvas, const std::string& name, const std::stri
 // The counters panel across the top: money and achievement, the chapter with its title, progress.
 void BuildCounters(GameObject* canvas) {
   Image* panel = UIFactory::Picture(canvas, "Counters", "Image/UI/Dialog_Panel", {0, -548}, {700, 168});
-  GameObject* p = panel->gameObject();
+  GameObject* p = UIFactory::Anchored(panel->gameObject(), UIFactory::Anchor::Top);
   auto* ui = p->AddComponent<UIControl>();
   UIFactory::Picture(p, "Money_Icon", "Image/UI/Icon_Money", {-300, -36}, {56, 56});
   ui->Money_txt = Write(p, "Money_txt", "0", {-180, -36}, {180, 50}, 30, kInk);
@@ -176,12 +176,14 @@ void BuildMainScene(Runtime& rt) {
   Button* gallery = IconButton(canvas, "Cg_Illustrated_Btn", "Image/UI/Icon_Gallery", "劇情圖鑑", {280, -170});
   Button* settings = IconButton(canvas, "Setting_Button", "Image/UI/Icon_Settings", "設定", {-280, -330});
   Button* pictures = IconButton(canvas, "Illustrated_Button", "Image/UI/Icon_Gallery", "圖鑑", {-280, -170});
+  for (Button* b : {event, gallery, settings, pictures}) UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Top);
 
   Button* allOver = WideButton(canvas, "AllOver_Btn", "Image/UI/Icon_Story", "完結篇", {0, kButtonRowY - 130});
   Button* story = WideButton(canvas, "Story_Button", "Image/UI/Icon_Story", "看劇情", {-172, kButtonRowY});
   story->gameObject()->AddComponent<ButtonDisplay>();
   Button* again = WideButton(canvas, "AgainBtn", "Image/UI/Icon_Home", "再玩一輪", {-172, kButtonRowY});
   Button* work = WideButton(canvas, "Work_Button", "Image/UI/Icon_Work", "去顧店", {172, kButtonRowY});
+  for (Button* b : {allOver, story, again, work}) UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Bottom);
 
   BuildGirl(rt, canvas);
 

@@ -34,23 +34,41 @@ Toggle* SwitchRow(GameObject* panel, const std::string& name, const std::string&
   back->gameObject()->AddComponent<ToggleAudio>();
   return toggle;
 }
+// The typing speed of the story: three pills, the chosen one lit.
+void SpeedRow(GameObject* panel, SettingPageControl* control, float y) {
+  UIFactory::Picture(panel, "TextSpeed_Icon", "Image/UI/Icon_Story", {-230, y}, {64, 64});
+  UIFactory::Label(panel, "TextSpeed_Label", "文字速度", {-120, y}, {140, 60}, 32, kInk, TextAnchor::MiddleLeft);
+  const char* names[] = {"TextSpeed_Slow", "TextSpeed_Normal", "TextSpeed_Fast"};
+  const char* words[] = {"慢", "中", "快"};
+  for (int i = 0; i < 3; ++i) {
+    Button* b = UIFactory::MakeButton(panel, names[i], "Image/UI/Button_Reader", "", {20.f + 92 * i, y}, {84, 60});
+    b->gameObject()->AddComponent<ButtonAudio>();
+    UIFactory::Picture(b->gameObject(), "Lit", "Image/UI/Button_Reader_On", {0, 0}, {84, 60})
+        ->gameObject()
+        ->SetActive(false);
+    UIFactory::Label(b->gameObject(), "Text", words[i], {0, -2}, {70, 44}, 28, kInk, TextAnchor::MiddleCenter)->bold =
+        true;
+    b->onClick.AddPersistentListener([control, i] { control->SettingTextSpeed(i); });
+    control->TextSpeed_Arr[i] = b;
+  }
+}
 }  // namespace
 
 GameObject* Build(GameObject* canvas) {
   Image* cover = UIFactory::Cover(canvas, "SettingPage", {0.1f, 0.06f, 0.03f, 0.6f});
   GameObject* page = cover->gameObject();
-  Image* panel = UIFactory::Picture(page, "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 660});
+  Image* panel = UIFactory::Picture(page, "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 780});
   panel->gameObject()->AddComponent<PopupEffect>();
   GameObject* p = panel->gameObject();
-  Text* title = UIFactory::Label(p, "Title", "設定", {0, -250}, {300, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  Text* title = UIFactory::Label(p, "Title", "設定", {0, -310}, {300, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   outline->effectDistance = {2, 2};
 
   // The player's card: the name given at the start.
-  UIFactory::Label(p, "Owner_Label", "店長", {-150, -175}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
-  Text* name = UIFactory::Label(p, "Player_Name", "", {60, -175}, {280, 44}, 32, kInk, TextAnchor::MiddleLeft);
+  UIFactory::Label(p, "Owner_Label", "店長", {-150, -235}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
+  Text* name = UIFactory::Label(p, "Player_Name", "", {60, -235}, {280, 44}, 32, kInk, TextAnchor::MiddleLeft);
   name->bold = true;
   name->wrap = false;
   name->resizeTextForBestFit = true;  // ten wide characters are wider than the card
@@ -59,18 +77,19 @@ GameObject* Build(GameObject* canvas) {
 
   auto* control = page->AddComponent<SettingPageControl>();
   control->MakerPage = BuildSettings::kMakerUrl;
-  control->BGM_Toggle = SwitchRow(p, "BGM_Toggle", "音樂", "Image/UI/Icon_Music", -95);
-  control->SE_Toggle = SwitchRow(p, "SE_Toggle", "音效", "Image/UI/Icon_Sound", 15);
+  control->BGM_Toggle = SwitchRow(p, "BGM_Toggle", "音樂", "Image/UI/Icon_Music", -155);
+  control->SE_Toggle = SwitchRow(p, "SE_Toggle", "音效", "Image/UI/Icon_Sound", -45);
   control->BGM_Toggle->onValueChanged.AddPersistentListener([control](bool) { control->SettingBGM(); });
   control->SE_Toggle->onValueChanged.AddPersistentListener([control](bool) { control->SettingSE(); });
+  SpeedRow(p, control, 65);
 
-  Button* link = UIFactory::MakeButton(p, "Link_Button", "Image/UI/Button_Link", "作者粉絲頁", {0, 135}, {400, 96}, 32);
+  Button* link = UIFactory::MakeButton(p, "Link_Button", "Image/UI/Button_Link", "作者粉絲頁", {0, 175}, {400, 96}, 32);
   link->gameObject()->FindChild("Text")->localPosition.x = 30;
   link->gameObject()->AddComponent<ButtonAudio>();
   link->onClick.AddPersistentListener([control] { control->LinkToFB(); });
 
   Button* close =
-      UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 245}, {240, 92}, 34);
+      UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 285}, {240, 92}, 34);
   close->gameObject()->AddComponent<ButtonAudio>();
   close->onClick.AddPersistentListener([page] { page->SetActive(false); });
   page->SetActive(false);

@@ -3,6 +3,8 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Toggle.h"
@@ -17,6 +19,19 @@ void SettingPageControl::Awake() {
   // without notifying: opening the page must neither click nor store anything.
   if (BGM_Toggle) BGM_Toggle->SetIsOnWithoutNotify(LocalData_Control->BGM_Stuats == 0);
   if (SE_Toggle) SE_Toggle->SetIsOnWithoutNotify(LocalData_Control->SE_Stuats == 0);
+  ShowTextSpeed(LocalData_Control->Text_Speed);
+}
+
+void SettingPageControl::SettingTextSpeed(int _Speed) {
+  if (!LocalData_Control) return;
+  LocalData_Control->SetTextSpeed(_Speed);
+  ShowTextSpeed(LocalData_Control->Text_Speed);
+}
+
+void SettingPageControl::ShowTextSpeed(int speed) {
+  for (int i = 0; i < 3; ++i)
+    if (GameObject* lit = TextSpeed_Arr[i] ? TextSpeed_Arr[i]->gameObject()->FindChild("Lit") : nullptr)
+      lit->SetActive(i == speed);
 }
 
 void SettingPageControl::SettingBGM() {

@@ -96,13 +96,18 @@ void DrawList::AddWorld(const Camera& cam) {
 
 void DrawList::AddUI() {
   UIOrder::Visitor v;
-  v.object = [&](GameObject* o, const Rect*) {
+  v.object = [&](GameObject* o, const Rect* clip) {
+    // What a mask cuts away whole is not drawn at all: a long scrolled list costs only what shows.
+    auto shows = [clip](const Rect& r) {
+      return !clip ||
+             (r.x < clip->x + clip->w && clip->x < r.x + r.w && r.y < clip->y + clip->h && clip->y < r.y + r.h);
+    };
     Color tint{1, 1, 1, 1};
     if (auto* b = o->GetComponent<Button>(); b && b->enabled()) tint = b->CurrentTint();
     if (auto* img = o->GetComponent<Image>(); img && img->enabled())
-      if (auto d = FromImage(*img, tint)) items.push_back(*d);
+      if (auto d = FromImage(*img, tint); d && shows(d->rect)) items.push_back(*d);
     if (auto* t = o->GetComponent<Text>(); t && t->enabled())
-      if (auto d = FromText(*t)) items.push_back(std::move(*d));
+      if (auto d = FromText(*t); d && shows(d->rect)) items.push_back(std::move(*d));
   };
   v.clipChanged = [&](const Rect* clip) { items.push_back(ClipDraw{clip != nullptr, clip ? *clip : Rect{}}); };
   UIOrder::Walk(canvases_, v);

@@ -2,7 +2,8 @@
 // What one frame shows, in drawing order, built once per frame from the object tree and drawn by
 // any renderer: the camera's background; world sprites and world texts by sorting order, then z
 // (farther first), then hierarchy order; then the UI in UI order (see UIOrder), with clip changes
-// around the children of masks. Positions and sizes in design pixels (720 x 1280, origin top-left).
+// around the children of masks. Positions and sizes in canvas units (see ScreenSettings; origin
+// top-left).
 // Items point at pictures the tree holds: draw the list in the frame it was built in.
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "platform/Check.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -135,6 +136,8 @@ void GameObject::SetParent(GameObject* parent) {
   auto owned = parent_->Release(this);
   parent->children_.push_back(std::move(owned));
   parent_ = parent;
+  // An anchored rectangle holds to the edges of its new parent.
+  if (auto* r = GetComponent<RectTransform>(); r && r->anchored) r->Apply();
   bool now = activeInHierarchy();
   if (was != now) DeliverActivation(now);
 }

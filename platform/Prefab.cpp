@@ -62,9 +62,16 @@ void AddBuiltIn(GameObject& o, const std::string& type, const Json& c, const Jso
     box->size = size;
     box->offset = offset;
   } else if (type == "RectTransform") {
-    Vector2 size{100, 100};
-    if (!r.Get(c, "size", size)) return;
-    o.AddComponent<RectTransform>()->size = size;
+    const RectTransform d;
+    Vector2 size = d.size, min = d.anchorMin, max = d.anchorMax, pivot = d.pivot, at = d.anchoredPosition,
+            delta = d.sizeDelta;
+    if (!(r.Get(c, "size", size) && r.Get(c, "anchorMin", min) && r.Get(c, "anchorMax", max) &&
+          r.Get(c, "pivot", pivot) && r.Get(c, "anchoredPosition", at) && r.Get(c, "sizeDelta", delta)))
+      return;
+    auto* rect = o.AddComponent<RectTransform>();
+    rect->size = size;
+    // Anchors given: they place the rectangle in its parent, over "position" and "size".
+    if (c.contains("anchorMin") || c.contains("anchorMax")) rect->SetAnchors(min, max, pivot, at, delta);
   } else if (type == "Image") {
     const Image d;
     std::string sprite;

@@ -366,6 +366,7 @@ UIElement* Runtime::HitUI(Vector2 p) const {
 void Runtime::PointerDown(Vector2 p) {
   input.pointer = p;
   input.pointerDown = true;
+  ++input.presses;
   pressPoint_ = lastPoint_ = p;
   pressed_ = nullptr;
   dragTarget_ = nullptr;

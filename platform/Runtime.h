@@ -33,6 +33,7 @@ struct InputState {
   bool space = false;
   Vector2 pointer{};  // design pixels
   bool pointerDown = false;
+  int presses = 0;  // pointer presses so far, wherever they landed: "was there any touch since"
 };
 
 class Runtime {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ScreenSettings.h"
+
 struct AudioClip;
 
 // Music and one-shot effects. Volumes 0..1.
@@ -88,11 +90,4 @@ class IUrlOpener {
  public:
   virtual ~IUrlOpener() = default;
   virtual bool Open(const std::string& url) = 0;
-};
-
-// Screen properties the game may ask for or set.
-struct ScreenSettings {
-  int width = 720, height = 1280;  // the game's viewport in design pixels
-  bool neverSleep = false;
-  int targetFrameRate = 60;
 };

@@ -57,7 +57,8 @@ void StoryDataControl::Awake() {
   SetEndData(CharacterB_End_StoryData_List, "CharacterB");
   SetEndData(CharacterC_End_StoryData_List, "CharacterC");
   SetEndData(CharacterD_End_StoryData_List, "CharacterD");
-  if (allEnd) All_End_StoryData.StoryData_List = ParseChapter(*allEnd, kRoot + "All_End/END8");
+  All_End_StoryData.File = "All_End/END8";
+  if (allEnd) All_End_StoryData.StoryData_List = ParseChapter(*allEnd, kRoot + All_End_StoryData.File);
 }
 
 void StoryDataControl::SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std::vector<CharacterStoryData>& _List,
@@ -66,7 +67,8 @@ void StoryDataControl::SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std:
   int counter = 0;
   for (const auto& file : _TxtAsset_Arr) {
     CharacterStoryData& chapter = _List.emplace_back();
-    chapter.StoryData_List = ParseChapter(file.text, kRoot + _name + "/" + file.name);
+    chapter.File = _name + "/" + file.name;
+    chapter.StoryData_List = ParseChapter(file.text, kRoot + chapter.File);
     for (const auto& line : chapter.StoryData_List) {
       if (line.selectA != "n") chapter.SelectEventIndex = counter++;
     }
@@ -107,6 +109,17 @@ const std::vector<CharacterStoryData>* StoryDataControl::EndList(int _CharIndex)
     default:
       return nullptr;
   }
+}
+
+std::string StoryDataControl::ChapterFile(const std::vector<StoryDataClass>* lines) const {
+  if (lines == &All_End_StoryData.StoryData_List) return All_End_StoryData.File;
+  for (int route = 0; route <= 4; ++route)
+    for (const auto* list : {RouteList(route), EndList(route)}) {
+      if (!list) continue;
+      for (const auto& chapter : *list)
+        if (&chapter.StoryData_List == lines) return chapter.File;
+    }
+  return "";
 }
 
 int StoryDataControl::GetStoryIndex(int _CharIndex, int _Value) const {

@@ -40,6 +40,9 @@ class StoryDataControl : public Component {
   const std::vector<CharacterStoryData>* RouteList(int _CharIndex) const;
   const std::vector<CharacterStoryData>* EndList(int _CharIndex) const;
 
+  // The file of the chapter whose lines these are ("" for lines that are not the library's).
+  std::string ChapterFile(const std::vector<StoryDataClass>* lines) const;
+
   // Story index of the route's first chapter numbered _Value, or -1 (logged).
   int GetStoryIndex(int _CharIndex, int _Value) const;
 

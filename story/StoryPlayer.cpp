@@ -62,8 +62,9 @@ void StoryPlayer::Awake() {
 
   StoryPlayer_Data = Story_Control ? &Story_Control->StoryPlayer_Data : nullptr;
   Index = 0;
-  speed = 0.05f;
+  speed = LocalData_Control ? LocalData_Control->TextSpeedSeconds() : 0.05f;
   TempStory_Data = StoryPlayer_Data ? StoryPlayer_Data->Story_Data : nullptr;
+  chapterFile_ = StoryData_Control ? StoryData_Control->ChapterFile(TempStory_Data) : "";
 
   Target_Str.clear();
   Currnet_Str.clear();
@@ -114,10 +115,16 @@ void StoryPlayer::Skip() {
 }
 
 void StoryPlayer::StoryJumpTo(int _Index) {
+  // Moving on from a line (an advance, a pick) is what reading it means.
+  if (LocalData_Control && CurrentLine()) LocalData_Control->MarkLineRead(chapterFile_, Index);
   ShowNextPoint(false);
   Index = _Index;
   Str_Index = 0;
   GetNextStory();
+}
+
+bool StoryPlayer::CurrentLineRead() const {
+  return LocalData_Control && CurrentLine() && LocalData_Control->Read_Lines.IsRead(chapterFile_, Index);
 }
 
 bool StoryPlayer::DetectionSelect() const {
@@ -170,6 +177,7 @@ void StoryPlayer::GetNextStory() {
   Target_Str = ReplaceAll(L.text, "@", PlayerName());
   unitEnds_ = CharacterEnds(Target_Str);
   targetLength_ = static_cast<int>(unitEnds_.size());
+  Backlog.Add(Name_Txt ? Name_Txt->text : "", Target_Str);
 }
 
 void StoryPlayer::EndChapter() {

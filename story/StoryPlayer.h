@@ -9,6 +9,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "story/StoryBacklog.h"
 
 class Image;
 class Text;
@@ -71,6 +72,12 @@ class StoryPlayer : public Component {
 
   // Characters in the current Target_Str.
   int TargetLength() const { return targetLength_; }
+  // The current line's text is shown whole.
+  bool Typed() const { return Str_Index >= targetLength_; }
+  // This save has read the current line before (moved on from it in some play of this chapter).
+  bool CurrentLineRead() const;
+  // Every line with a text this visit has shown, for the backlog.
+  StoryBacklog Backlog;
 
  private:
   void FindCollaborators();
@@ -84,5 +91,6 @@ class StoryPlayer : public Component {
   void ShowNextPoint(bool on);
   std::string PlayerName() const;
   int targetLength_ = 0;
+  std::string chapterFile_;       // names the chapter among the lines read
   std::vector<size_t> unitEnds_;  // byte end of each character of Target_Str
 };

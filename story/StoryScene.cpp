@@ -16,6 +16,7 @@
 #include "story/StoryChangeBackGroundEffect.h"
 #include "story/StoryColorControl.h"
 #include "story/StoryPlayer.h"
+#include "story/StoryReaderBuilder.h"
 #include "story/StorySelectControl.h"
 #include "story/StoryShakeControl.h"
 #include "ui/UIFactory.h"
@@ -61,18 +62,21 @@ struct Stage {
 
 // The background, the dissolve overlay and the character with its expression: shake target 1.
 Stage BuildPictures(GameObject* screen) {
-  GameObject* stage = UIFactory::Rect(screen, "Stage", {0, 0}, kScreen);
+  GameObject* stage = UIFactory::FullScreen(screen, "Stage");
   Stage s{};
   s.background = UIFactory::Picture(stage, "Background", "", {0, 0}, kScreen, {1, 1, 1, 1});
   Image* overlay = UIFactory::Picture(stage, "BackgroundFade", "", {0, 0}, kScreen);
   overlay->SetFloat("_Amount", 1);
   overlay->SetEnabled(false);  // nothing to fade from until the first change
   overlay->gameObject()->AddComponent<StoryChangeBackGroundEffect>();
+  // The character stands on the dialogue box, which keeps to the bottom edge.
   s.character = UIFactory::Picture(stage, "Character", "", kCharacterCenter, kCharacterSize);
+  UIFactory::Anchored(s.character->gameObject(), UIFactory::Anchor::Bottom);
   s.character->preserveAspect = true;
   s.character->gameObject()->SetActive(false);
   // A sibling, not a child: a hidden character may still show its expression.
   s.expression = UIFactory::Picture(stage, "Expression", "", kCharacterCenter, kCharacterSize);
+  UIFactory::Anchored(s.expression->gameObject(), UIFactory::Anchor::Bottom);
   s.expression->preserveAspect = true;
   s.expression->gameObject()->SetActive(false);
   stage->AddComponent<Shake>();
@@ -104,16 +108,18 @@ void BuildStoryScene(Runtime& rt) {
   GameObject* canvas = UIFactory::Canvas("Canvas");
   canvas->SetActive(false);
 
-  GameObject* screen = UIFactory::Rect(canvas, "Screen", {0, 0}, kScreen);
+  GameObject* screen = UIFactory::FullScreen(canvas, "Screen");
   screen->AddComponent<Shake>();  // shake target 0: everything
   Stage stage = BuildPictures(screen);
 
   Image* caption = UIFactory::Picture(screen, "View", "Image/UI/Caption_Box", kCaptionCenter, kCaptionSize);
+  UIFactory::Anchored(caption->gameObject(), UIFactory::Anchor::Top);
   Text* viewText = Write(caption->gameObject(), "View_Txt", {0, 0}, {580, 90}, 30, TextAnchor::MiddleCenter);
   ShrinkToFit(viewText, kCaptionFloor);
   caption->gameObject()->SetActive(false);
 
   Image* box = UIFactory::Picture(screen, "Dialog", "Image/UI/Dialogue_Box", kDialogCenter, kDialogSize);
+  UIFactory::Anchored(box->gameObject(), UIFactory::Anchor::Bottom);
   Image* night = UIFactory::Picture(box->gameObject(), "Dialog_View", "Image/UI/Dialogue_Box_View", {0, 0}, kDialogSize,
                                     kThemeBox[0]);
   Text* dialog = Write(box->gameObject(), "Dialog_Txt", {0, 22}, {600, 210}, 32, TextAnchor::UpperLeft);
@@ -129,7 +135,9 @@ void BuildStoryScene(Runtime& rt) {
   Image* tap = UIFactory::Cover(canvas, "Skip_Button", {1, 1, 1, 0});
   auto* tapButton = tap->gameObject()->AddComponent<Button>();
   tapButton->normalColor = {1, 1, 1, 0};
+  GameObject* readerBar = StoryReaderBuilder::BuildButtons(canvas, box->gameObject());
   BuildSelectPage(canvas);
+  StoryReaderBuilder::BuildLog(canvas, readerBar, tapButton);
 
   auto* shakes = screen->AddComponent<StoryShakeControl>();
   shakes->Power = kShakePower;

@@ -34,23 +34,25 @@ Button* LaidOver(GameObject* parent, const char* name, const char* sprite, const
 namespace FirstTutorialPage {
 
 FirstTutorialControl* Build(GameObject* parent) {
-  Runtime* rt = Runtime::Current();
-  const Vector2 screen{static_cast<float>(rt->screen.width), static_cast<float>(rt->screen.height)};
-  GameObject* root = UIFactory::Rect(parent, "FirstTutorial", {0, 0}, screen);
+  // Full-screen layers, kept full-screen under each scene's canvas the tutorial moves to.
+  GameObject* root = UIFactory::FullScreen(parent, "FirstTutorial");
   auto* control = root->AddComponent<FirstTutorialControl>();
 
   // The money wait: a banner only, every touch goes on to the shop under it. It lies under the
   // step panel, which comes back over it once the money is there.
-  GameObject* mask = UIFactory::Rect(root, "Mask", {0, 0}, screen);
+  GameObject* mask = UIFactory::FullScreen(root, "Mask");
   mask->SetActive(false);
+  // Under the counters, which keep to the top edge.
   Image* banner = UIFactory::Picture(mask, "Banner", "Image/UI/Dialog_Panel", {0, -330}, {560, 96});
+  UIFactory::Anchored(banner->gameObject(), UIFactory::Anchor::Top);
   banner->raycastTarget = false;
   Text* hint = UIFactory::Label(mask, "Hint", "招呼客人，賺到 20 元吧！", {0, -330}, {520, 80}, 30, kInk,
                                 TextAnchor::MiddleCenter);
+  UIFactory::Anchored(hint->gameObject(), UIFactory::Anchor::Top);
   hint->raycastTarget = false;
   control->Mask = mask;
 
-  GameObject* group = UIFactory::Rect(root, "TutorialGroup", {0, 0}, screen);
+  GameObject* group = UIFactory::FullScreen(root, "TutorialGroup");
   group->SetActive(false);
   UIFactory::Cover(group, "Dim", {0.08f, 0.05f, 0.03f, 0.55f});
   GameObject* panel = UIFactory::Picture(group, "Panel", "Image/UI/Dialog_Panel", {0, -90}, {660, 800})->gameObject();

@@ -69,11 +69,43 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
 }
 
 Image* Cover(GameObject* parent, const std::string& name, Color color) {
-  Runtime* rt = Runtime::Current();
-  Image* img = Picture(parent, name, "", {0, 0},
-                       {static_cast<float>(rt->screen.width), static_cast<float>(rt->screen.height)}, color);
+  Image* img = Picture(parent, name, "", {0, 0}, {0, 0}, color);
+  img->rect()->SetAnchors({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   img->raycastTarget = true;
   return img;
+}
+
+GameObject* Anchored(GameObject* element, Anchor anchor) {
+  Vector2 min{0.5f, 0.5f}, max{0.5f, 0.5f};
+  switch (anchor) {
+    case Anchor::Top:
+      min = max = {0.5f, 0};
+      break;
+    case Anchor::Bottom:
+      min = max = {0.5f, 1};
+      break;
+    case Anchor::Stretch:
+      min = {0, 0};
+      max = {1, 1};
+      break;
+    case Anchor::TopBand:
+      min = {0, 0};
+      max = {1, 0};
+      break;
+    case Anchor::BottomBand:
+      min = {0, 1};
+      max = {1, 1};
+      break;
+  }
+  constexpr Vector2 kDesign{ScreenSettings::kDesignWidth, ScreenSettings::kDesignHeight};
+  if (auto* r = element->GetComponent<RectTransform>()) r->AnchorFrom(min, max, kDesign);
+  return element;
+}
+
+GameObject* FullScreen(GameObject* parent, const std::string& name) {
+  GameObject* o = Rect(parent, name, {0, 0}, {0, 0});
+  o->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return o;
 }
 
 GameObject* WorldCamera(Color background) {

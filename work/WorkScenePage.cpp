@@ -52,23 +52,28 @@ Button* RoundButton(GameObject* parent, const char* name, const char* icon, cons
   return b;
 }
 
-void BuildCounters(GameObject* canvas) {
-  UIFactory::Picture(canvas, "CountersPanel", "Image/UI/Dialog_Panel", At(300, 98), {580, 176});
+// Everything placed At() from the design canvas's top-left corner, held to the top edge.
+GameObject* TopGroup(GameObject* canvas, const char* name) {
+  return UIFactory::Anchored(UIFactory::Rect(canvas, name, {0, 0}, {720, 1280}), UIFactory::Anchor::Top);
+}
+
+void BuildCounters(GameObject* canvas, GameObject* top) {
+  UIFactory::Picture(top, "CountersPanel", "Image/UI/Dialog_Panel", At(300, 98), {580, 176});
   auto* ui = canvas->AddComponent<UIControl>();
-  UIFactory::Picture(canvas, "MoneyIcon", "Image/UI/Icon_Money", At(62, 58), {54, 54});
-  ui->Money_txt = Label(canvas, "Money_txt", "0", At(178, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
+  UIFactory::Picture(top, "MoneyIcon", "Image/UI/Icon_Money", At(62, 58), {54, 54});
+  ui->Money_txt = Label(top, "Money_txt", "0", At(178, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Money_txt->bold = true;
-  UIFactory::Picture(canvas, "AchievementIcon", "Image/UI/Icon_Achievement", At(318, 58), {54, 54});
-  ui->Achievement_txt = Label(canvas, "Achievement_txt", "0", At(434, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
+  UIFactory::Picture(top, "AchievementIcon", "Image/UI/Icon_Achievement", At(318, 58), {54, 54});
+  ui->Achievement_txt = Label(top, "Achievement_txt", "0", At(434, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Achievement_txt->bold = true;
-  ui->Chapter_txt = Label(canvas, "Chapter_txt", "", At(90, 118), {130, 40}, 28, kSoftInk);
-  ui->ChapterName_txt = Label(canvas, "ChapterName_txt", "", At(330, 118), {330, 40}, 26, kInk, TextAnchor::MiddleLeft);
+  ui->Chapter_txt = Label(top, "Chapter_txt", "", At(90, 118), {130, 40}, 28, kSoftInk);
+  ui->ChapterName_txt = Label(top, "ChapterName_txt", "", At(330, 118), {330, 40}, 26, kInk, TextAnchor::MiddleLeft);
   ui->ChapterName_txt->resizeTextForBestFit = true;  // the longest ending titles
   ui->ChapterName_txt->resizeTextMinSize = 16;
-  UIFactory::Picture(canvas, "ProgressBack", "Image/UI/Progress_Back", At(260, 158), {440, 26});
-  ui->Progress_bar = UIFactory::Picture(canvas, "Progress_bar", "Image/UI/Progress_Fill", At(260, 158), {440, 26});
+  UIFactory::Picture(top, "ProgressBack", "Image/UI/Progress_Back", At(260, 158), {440, 26});
+  ui->Progress_bar = UIFactory::Picture(top, "Progress_bar", "Image/UI/Progress_Fill", At(260, 158), {440, 26});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
-  ui->Progress_txt = Outlined(Label(canvas, "Progress_txt", "0/100", At(530, 158), {100, 32}, 22, kWhite));
+  ui->Progress_txt = Outlined(Label(top, "Progress_txt", "0/100", At(530, 158), {100, 32}, 22, kWhite));
 }
 
 // One countdown badge: the thing counting down, with the seconds in a round badge at its corner.
@@ -85,15 +90,15 @@ void Badge(GameObject* canvas, TimerDisplayControl* badges, int slot, const char
   o->SetActive(false);
 }
 
-void BuildBadges(GameObject* canvas, Page& p) {
+void BuildBadges(GameObject* canvas, GameObject* top, Page& p) {
   p.badges = canvas->AddComponent<TimerDisplayControl>();
-  Badge(canvas, p.badges, 0, "Image/UI/Icon_Auto", "自動打工", At(118, 238));
-  Badge(canvas, p.badges, 1, "Image/Work/Item_Discount", "折價券", At(360, 238));
-  Badge(canvas, p.badges, 2, "Image/Work/Item_Product", "商品券", At(602, 238));
+  Badge(top, p.badges, 0, "Image/UI/Icon_Auto", "自動打工", At(118, 238));
+  Badge(top, p.badges, 1, "Image/Work/Item_Discount", "折價券", At(360, 238));
+  Badge(top, p.badges, 2, "Image/Work/Item_Product", "商品券", At(602, 238));
 }
 
 GameObject* Dialog(GameObject* canvas, const char* name, Vector2 size) {
-  GameObject* o = UIFactory::Rect(canvas, name, {0, 0}, {720, 1280});
+  GameObject* o = UIFactory::FullScreen(canvas, name);
   UIFactory::Cover(o, "Dim", {0.1f, 0.06f, 0.03f, 0.55f});
   UIFactory::Picture(o, "Panel", "Image/UI/Dialog_Panel", {0, 0}, size);
   return o;
@@ -101,7 +106,7 @@ GameObject* Dialog(GameObject* canvas, const char* name, Vector2 size) {
 
 // A two-button dialog whose panel (with everything on it) pops in.
 DialogClass* TwoButtonDialog(GameObject* canvas, const char* name, Vector2 size) {
-  GameObject* o = UIFactory::Rect(canvas, name, {0, 0}, {720, 1280});
+  GameObject* o = UIFactory::FullScreen(canvas, name);
   UIFactory::Cover(o, "Dim", {0.1f, 0.06f, 0.03f, 0.55f});
   auto* d = o->AddComponent<DialogClass>();
   d->Popup_Effect =
@@ -175,7 +180,10 @@ void BuildCouponMessage(GameObject* canvas, Page& p) {
 
 void BuildBottomBar(GameObject* canvas, Page& p) {
   WorkPageControl* page = p.page;
-  Button* publicity = RoundButton(canvas, "Publicity_Btn", "Image/UI/Icon_Publicity", "宣傳", At(96, 1196));
+  // The button row, placed At() like the rest, held to the bottom edge.
+  GameObject* row =
+      UIFactory::Anchored(UIFactory::Rect(canvas, "BottomBar", {0, 0}, {720, 1280}), UIFactory::Anchor::Bottom);
+  Button* publicity = RoundButton(row, "Publicity_Btn", "Image/UI/Icon_Publicity", "宣傳", At(96, 1196));
   publicity->onClick.AddPersistentListener([page] { page->Publicity(); });
   UIFactory::Picture(publicity->gameObject(), "CountBadge", "Image/UI/Badge", {48, -52}, {64, 44});
   page->PublicityPoint_Txt =
@@ -183,10 +191,10 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
                {0.45f, 0.1f, 0.1f, 0.8f});
   page->Publicity_Btn = publicity;
   publicity->gameObject()->AddComponent<ButtonDisplay>();
-  Button* item = RoundButton(canvas, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
+  Button* item = RoundButton(row, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
   item->onClick.AddPersistentListener([page] { page->Convert(); });
-  p.autoButton = RoundButton(canvas, "AutoButton", "Image/UI/Icon_Auto", "自動", At(448, 1196));
-  p.homeButton = RoundButton(canvas, "Home_Button", "Image/UI/Icon_Home", "回家", At(624, 1196));
+  p.autoButton = RoundButton(row, "AutoButton", "Image/UI/Icon_Auto", "自動", At(448, 1196));
+  p.homeButton = RoundButton(row, "Home_Button", "Image/UI/Icon_Home", "回家", At(624, 1196));
   p.homeButton->onClick.AddPersistentListener([page] { page->ChangeToMainConfirm(); });
   p.autoButton->gameObject()->AddComponent<ButtonDisplay>();
   p.homeButton->gameObject()->AddComponent<ButtonDisplay>();
@@ -207,8 +215,9 @@ Page BuildPage(Runtime& rt) {
   p.canvas = UIFactory::Canvas("Canvas");
   p.canvas->SetActive(false);  // switched on with the rest of the scene
   p.page = p.canvas->AddComponent<WorkPageControl>();
-  BuildCounters(p.canvas);
-  BuildBadges(p.canvas, p);
+  GameObject* top = TopGroup(p.canvas, "TopBar");
+  BuildCounters(p.canvas, top);
+  BuildBadges(p.canvas, top, p);
   BuildBottomBar(p.canvas, p);
   BuildItemPage(p.canvas, p);
   BuildHomeDialog(p.canvas, p);

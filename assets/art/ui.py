@@ -4,7 +4,7 @@ Pieces that the code tints (White, Progress_Fill) are drawn light so a tint show
 Rounded shapes with the shared brown outline and a darker lip at the bottom, like the wood and
 paper of the shop.
 """
-from svg import doc, g, path, circle, ellipse, rect, star, heart, shade, text, n, INK, lin_grad, smooth
+from svg import doc, g, path, circle, ellipse, rect, star, heart, shade, text, n, INK, lin_grad, smooth, poly
 import palette as P
 
 LW = 4.0
@@ -192,6 +192,28 @@ def title():
     return doc(w, h, g(parts))
 
 
+# --- the story reader's controls: small pills over the dialogue box's top edge ---------------
+def button_reader(lit):
+    """Paper when idle, lantern gold while its mode runs."""
+    return doc(136, 64, pill(136, 64, P.GOLD if lit else P.CREAM, lip=6))
+
+
+def icon_fast_forward():
+    return icon([poly([(22, 34), (64, 64), (22, 94)], P.LANTERN, INK, 6),
+                 poly([(62, 34), (104, 64), (62, 94)], P.LANTERN, INK, 6)])
+
+
+def icon_auto_play():
+    return icon([path("M64 18 A46 46 0 1 1 20 52", "none", P.TEAL_DARK, 10),
+                 poly([(6, 52), (34, 52), (20, 28)], P.TEAL_DARK, None),
+                 poly([(50, 42), (86, 64), (50, 86)], P.LANTERN, INK, 6)])
+
+
+def icon_backlog():
+    return icon([rect(22, 14, 84, 100, P.WHITE, rx=10, sw=6),
+                 path("M38 42 L90 42 M38 64 L90 64 M38 86 L72 86", "none", P.WOOD, 8)])
+
+
 def lantern_icon(x, y):
     return g([ellipse(x, y, 30, 24, P.GOLD, INK, 5), text(x, y + 12, "福", 30, INK)])
 
@@ -208,5 +230,7 @@ def images():
         "Icon_Publicity": icon_publicity, "Name_Box": name_box, "Dialogue_Box": lambda: dialogue_box(0),
         "Dialogue_Box_View": lambda: dialogue_box(1), "Caption_Box": caption_box, "Next_Marker": next_marker,
         "Bubble": bubble, "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
+        "Button_Reader": lambda: button_reader(False), "Button_Reader_On": lambda: button_reader(True),
+        "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
     }
     return {f"Image/UI/{k}": v for k, v in s.items()}

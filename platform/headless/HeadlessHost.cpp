@@ -51,6 +51,8 @@ int HeadlessHost::Run(const GameSetup& setup) {
   UrlOpener url;
   url.dryRun = true;
   Runtime rt({&audio, setup.prefs, &clock_, &random, &url, setup.resources});
+  // The screenshots are the screen: the canvas takes their shape.
+  rt.screen.FitScreen(options_.shotWidth, options_.shotHeight);
   setup.start(rt);
   return script_(rt, *this);
 }

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
@@ -46,7 +49,7 @@ void SdlAudio::StopMusic() {
 }
 
 void SdlAudio::SetMusicVolume(float v) {
-  if (ok_) Mix_VolumeMusic(static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+  if (ok_) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::PlayEffect(const AudioClip& clip, float volume) {

@@ -17,7 +17,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {
-constexpr int kDesignW = 720, kDesignH = 1280;
+constexpr int kDesignW = ScreenSettings::kDesignWidth, kDesignH = ScreenSettings::kDesignHeight;
 }
 
 SdlHost::SdlHost(Options options) : options_(options) {
@@ -56,11 +56,19 @@ bool SdlHost::Open(std::string& error) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return error = std::string("cannot draw: ") + SDL_GetError(), false;
-  SDL_RenderSetLogicalSize(renderer_, kDesignW, kDesignH);  // letterboxed portrait canvas
   draw_ = std::make_unique<SdlRenderer>(renderer_);
   SDL_StopTextInput();
   textOn_ = false;
   return true;
+}
+
+// The canvas takes the shape the window opened with and fills it. A window resized later keeps
+// that canvas, letterboxed: the pages were laid out once, for the start-up shape.
+void SdlHost::FitCanvas(Runtime& rt) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  rt.screen.FitScreen(w, h);
+  SDL_RenderSetLogicalSize(renderer_, rt.screen.width, rt.screen.height);
 }
 
 void SdlHost::Close() {
@@ -81,6 +89,7 @@ int SdlHost::Run(const GameSetup& setup) {
   url.launch = [](const std::string& u) { return SDL_OpenURL(u.c_str()) == 0; };
   {
     Runtime rt({&audio, setup.prefs, &clock, &random, &url, setup.resources});
+    FitCanvas(rt);
     setup.start(rt);
     FrameLoop loop(*this, rt);
     while (loop.Frame()) {

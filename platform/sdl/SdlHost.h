@@ -32,6 +32,7 @@ class SdlHost : public RealTimeHost {
   bool Open(std::string& error);
   void Close();
   void PlaceTextInput(Runtime& rt);
+  void FitCanvas(Runtime& rt);
   Options options_;
   SdlImageDecoder decoder_;
   SDL_Window* window_ = nullptr;

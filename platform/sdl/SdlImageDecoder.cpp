@@ -14,5 +14,5 @@ std::shared_ptr<void> SdlImageDecoder::Decode(const std::string& file, int& widt
   }
   width = surf->w;
   height = surf->h;
-  return std::shared_ptr<void>(surf, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
+  return {surf, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); }};
 }

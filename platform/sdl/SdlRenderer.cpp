@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/ResourceStore.h"
 
 namespace {
-Uint8 U8(float v) { return static_cast<Uint8>(std::max(0.f, std::min(1.f, v)) * 255.f + 0.5f); }
+Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::max(0.f, std::min(1.f, v)) * 255.f)); }
 
 // A fixed pattern of thresholds, so a dissolve eats the picture in soft speckled blobs.
 float Noise(int x, int y) {
@@ -54,7 +55,8 @@ bool AllOpaque(SDL_Surface* src) {
   if (!s) return false;
   bool opaque = true;
   for (int y = 0; y < s->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if ((row[x] >> 24) != 0xff) {
         opaque = false;
@@ -73,7 +75,8 @@ void MeasureTrim(const Sprite& sp, SDL_Surface* src) {
   if (!s) return;
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if (row[x] >> 24) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
@@ -91,7 +94,7 @@ SDL_Surface* MirrorCopy(SDL_Surface* src) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!s) return nullptr;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     std::reverse(row, row + s->w);
   }
   return s;

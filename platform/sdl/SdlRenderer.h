@@ -57,6 +57,7 @@ class SdlRenderer {
     const Sprite* sprite;
     bool mirrored;
     int w, h;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted <=>'s 0 for a pointer
     auto operator<=>(const ScaledKey&) const = default;
   };
   std::map<ScaledKey, std::shared_ptr<void>> scaled_;
@@ -70,6 +71,7 @@ class SdlRenderer {
   struct CodedKey {
     ScaledKey at;
     uint32_t tint;
+    // NOLINTNEXTLINE(modernize-use-nullptr): as above
     auto operator<=>(const CodedKey&) const = default;
   };
   std::map<CodedKey, TintState> tinted_;

@@ -9,13 +9,11 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlRenderer.h"
 
-namespace {
-constexpr int kDesignW = 720, kDesignH = 1280;
-}
-
 namespace SdlScreenshot {
 bool Write(Runtime& rt, int w, int h, const std::string& file, std::string& error) {
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kDesignW, kDesignH, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Drawn at the canvas size, one pixel per canvas unit, then scaled to the picture asked for.
+  const int cw = rt.screen.width, ch = rt.screen.height;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
   if (!r) {
     error = SDL_GetError();
@@ -31,7 +29,7 @@ bool Write(Runtime& rt, int w, int h, const std::string& file, std::string& erro
   }
   rt.resources().ReleaseUploads();  // they belong to this renderer, which goes now
   SDL_Surface* out = canvas;
-  if (w != kDesignW || h != kDesignH) {
+  if (w != cw || h != ch) {
     out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_BlitScaled(canvas, nullptr, out, nullptr);
   }

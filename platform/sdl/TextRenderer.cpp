@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -161,7 +162,7 @@ SDL_Texture* TextRenderer::LineTexture(const std::string& line, int size, bool b
 
 namespace {
 SDL_Color ToSdl(Color c) {
-  auto u = [](float v) { return static_cast<Uint8>(std::max(0.f, std::min(1.f, v)) * 255 + 0.5f); };
+  auto u = [](float v) { return static_cast<Uint8>(std::lround(std::max(0.f, std::min(1.f, v)) * 255)); };
   return {u(c.r), u(c.g), u(c.b), 255};
 }
 std::string ColorKey(Color c) {

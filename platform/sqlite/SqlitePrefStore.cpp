@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -75,7 +76,7 @@ void SqlitePrefStore::Owed::Then(Owed&& later) {
   for (auto& [key, value] : later.keys) keys[key] = std::move(value);
 }
 
-SqlitePrefStore::SqlitePrefStore(const std::string& file, Options options) : file_(file), options_(options) {
+SqlitePrefStore::SqlitePrefStore(std::string file, Options options) : file_(std::move(file)), options_(options) {
   Open();
   if (ok() && !readOnly_) writer_ = std::thread([this] { WriterLoop(); });
 }
@@ -214,7 +215,7 @@ void SqlitePrefStore::Close() {
     wake_.notify_all();
     writer_.join();
   }
-  SaveProblem();  // the writer's last words reach the log
+  LogWriterLines();  // the writer's last words reach the log
   Finalize();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -320,7 +321,9 @@ bool SqlitePrefStore::Flush() {
   return committed_ >= target;
 }
 
-std::string SqlitePrefStore::SaveProblem() {
+std::string SqlitePrefStore::SaveProblem() { return LogWriterLines(); }
+
+std::string SqlitePrefStore::LogWriterLines() {
   std::vector<std::string> lines;
   std::string problem;
   {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Services.h"
@@ -40,8 +41,8 @@ class SqlitePrefStore : public IPrefStore {
     // the game had saved; "" for none). Null values are deletions.
     std::string commitReport = "";
   };
-  explicit SqlitePrefStore(const std::string& file) : SqlitePrefStore(file, Options{}) {}
-  SqlitePrefStore(const std::string& file, Options options);
+  explicit SqlitePrefStore(std::string file) : SqlitePrefStore(std::move(file), Options{}) {}
+  SqlitePrefStore(std::string file, Options options);
   // Waits for the last commit.
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -81,6 +82,8 @@ class SqlitePrefStore : public IPrefStore {
   bool Prepare();
   void Finalize();
   void Close();
+  // Hands the writer thread's log lines to the log; why the last commit failed ("" when it did not).
+  std::string LogWriterLines();
   bool Queue(Owed&& owed);
   void WriterLoop();
   bool Commit(const Owed& owed, std::string& why);

@@ -50,6 +50,11 @@ for k, ch in enumerate(chapters):
         problems.append(f"chapter {k}: answer {other} shown though never picked")
     if text(obj(view, f"EventChapter_{k}")) != ch["Chapter"]:
         problems.append(f"chapter {k}: title is not {ch['Chapter']}")
+# The event tutorial went through all its steps: gone from the page, and remembered.
+if obj(view, "EventTutorial"):
+    problems.append("the event tutorial is still on the page after its last step")
+if json.loads(view["prefs"]["PlayerData"])["Tutorial_Index"] != 2:
+    problems.append("the event tutorial did not raise Tutorial_Index to 2")
 # The drag moved the tree up, and no further than its bottom allows.
 def world_y(dump, name):
     return obj(dump, name)["position"][1]

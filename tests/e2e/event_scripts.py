@@ -6,6 +6,7 @@ chapters 0 to 4 and the route forecast, a route page, the jump back with its two
 common chapter 5 played from there. Run again after the chapters change:
 python3 tests/e2e/event_scripts.py [content root]
 """
+import json
 import os
 import sys
 
@@ -18,14 +19,21 @@ import story_scripts as S  # noqa: E402
 EDIT_PICKS = "BABBA"
 
 
+def event_tutorial_steps():
+    with open(os.path.join(S.ROOT, "TextAsset", "Tutorial", "TutorialData_Event.json"), encoding="utf-8") as f:
+        return len(json.load(f))
+
+
 def event_jump():
     steps = [{"wait": 6.6}, {"expect": {"scene": "Name"}}, {"text": "阿明"}, {"frames": 3},
              {"tap_object": "Confirm_Button"}, {"frames": 3}]
     steps += S.playthrough(True, 1, 1, False)
     steps += S.messages(3, "A1")
     steps += [{"frames": 10}, {"tap_object": "Event_Button"}, {"frames": 5}]
-    # The event tutorial shows only after the first-run tutorial; step through it when it is there.
-    steps += [{"tap_object": "EventTutorial_Button", "optional": True} for _ in range(8)]
+    # The first-run tutorial is behind this player, so the event tutorial opens with the page: every
+    # one of its steps is gone through, and the last one closes it.
+    steps += [{"screenshot": "event_tutorial.png"}]
+    steps += [{"tap_object": "EventTutorial_Button"}, {"frames": 2}] * event_tutorial_steps()
     steps += [{"frames": 20}, {"screenshot": "event_view.png"}, {"dump": "event_view.json"},
               # A drag up the page: the tree follows, glides on and stops within its ends.
               {"drag": [[360, 1150], [360, 550]], "frames": 12}, {"wait": 2.0},

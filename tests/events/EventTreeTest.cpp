@@ -6,8 +6,10 @@
 #include "events/EventBookMarkClass.h"
 #include "events/ResulClass.h"
 #include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "tests/events/EventWorld.h"
 
 namespace {
@@ -211,6 +213,45 @@ TEST(EventTreeScroll, ATallTreeFollowsADragGlidesAndStopsAtItsEnds) {
   EXPECT_FLOAT_EQ(TreeTop(w), PageTop(w));
 }
 
+// The viewport cuts the tree off where it ends: a node scrolled half under the header takes a press
+// on its visible half only, and is drawn through the same cut.
+TEST(EventTreeScroll, ANodeScrolledOutOfTheViewportTakesNoTouch) {
+  W w;
+  w.ReachAllCommon();
+  w.Open();
+  w.Frames(30);
+  Button* first = w.Node(0)->Chapter_Button;
+  ASSERT_NE(first, nullptr);
+  auto title = [first] { return first->gameObject()->GetComponent<RectTransform>()->WorldRect(); };
+  const Rect view = w.Object("EventViewport")->GetComponent<RectTransform>()->WorldRect();
+  // Drag the first title's middle onto the viewport's top edge, and let go without a glide.
+  const float by = title().y + title().h / 2 - view.y;
+  ASSERT_GT(by, Runtime::kDragThreshold);
+  w.rt->PointerDown({360, 1000});
+  for (int i = 1; i <= 5; ++i) {
+    w.rt->PointerMove({360, 1000 - by * static_cast<float>(i) / 5});
+    w.Frame();
+  }
+  w.rt->PointerUp({360, 1000 - by});
+  w.Page(0)->gameObject()->GetComponent<ScrollRect>()->velocity = 0;
+  w.Frame();
+  const Rect now = title();
+  ASSERT_LT(now.y, view.y - 4);
+  ASSERT_GT(now.y + now.h, view.y + 4);
+  const float x = now.x + now.w / 2;
+  EXPECT_EQ(w.rt->HitUI({x, view.y + 3}), first);
+  UIElement* above = w.rt->HitUI({x, view.y - 3});
+  for (GameObject* o = above ? above->gameObject() : nullptr; o; o = o->parent())
+    EXPECT_NE(o->name(), "EventViewport") << above->gameObject()->name() << " pressed above the viewport";
+  DrawList list;
+  list.Build(*w.rt);
+  bool clipped = false;
+  for (auto& item : list.items)
+    if (auto* c = std::get_if<ClipDraw>(&item); c && c->on)
+      clipped |= c->rect.x == view.x && c->rect.y == view.y && c->rect.w == view.w && c->rect.h == view.h;
+  EXPECT_TRUE(clipped);
+}
+
 TEST(EventTreeScroll, EditModeBringsTheOfferedChapterIntoView) {
   W w;
   w.ReachAllCommon();
@@ -335,7 +376,12 @@ TEST(EventButton, OpensOnlyOnceARouteHasEnded) {
     w.Frame();
     GameObject* button = w.Object("Event_Button");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->GetComponent<Button>()->interactable(), usable) << value.value_or(-1);
+    auto* b = button->GetComponent<Button>();
+    EXPECT_EQ(b->interactable(), usable) << value.value_or(-1);
+    // Its icon and label say so too, not only its round back.
+    const Color want = usable ? b->normalColor : b->disabledColor;
+    const Color label = button->FindChild("Text")->GetComponent<Text>()->color;
+    EXPECT_TRUE(label.r == want.r && label.a == want.a) << value.value_or(-1);
   }
 }
 }  // namespace

@@ -86,3 +86,24 @@ TEST(SettingPage, ShowsThePlayersNameEveryTimeItOpens) {
   w.Press("Setting_Button");
   EXPECT_EQ(name(), "小星 ⭐");
 }
+
+TEST(SettingPage, TextSpeedIsOneOfThreeKeptForTheNextStart) {
+  HomeWorld w;
+  w.OpenMain();
+  w.Press("Setting_Button");
+  auto lit = [&](const char* name) { return w.Obj(name)->FindChild("Lit")->activeSelf(); };
+  EXPECT_TRUE(lit("TextSpeed_Normal")) << "a new player reads at the normal speed";
+  EXPECT_FALSE(lit("TextSpeed_Fast"));
+  w.Press("TextSpeed_Fast");
+  EXPECT_EQ(w.prefs.GetInt("TextSpeed", -9), 2);
+  EXPECT_TRUE(lit("TextSpeed_Fast"));
+  EXPECT_FALSE(lit("TextSpeed_Normal"));
+
+  w.Restart();
+  w.OpenMain();
+  w.Press("Setting_Button");
+  EXPECT_TRUE(lit("TextSpeed_Fast"));
+  w.Press("TextSpeed_Slow");
+  EXPECT_EQ(w.prefs.GetInt("TextSpeed", -9), 0);
+  EXPECT_FALSE(lit("TextSpeed_Fast"));
+}

@@ -4,13 +4,13 @@
 // saving works again writes everything owed in one commit; a second copy of the game is refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,7 +50,7 @@ struct SmallDisk {
 
 std::string Bytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A save with a player and enough rows to span several pages, then closed (journal folded in).
@@ -58,7 +58,8 @@ void MakeSave(const std::string& file) {
   SqlitePrefStore s(file);
   ASSERT_TRUE(s.ok()) << s.error();
   s.SetString("PlayerData", R"({"Name":"阿明","Money":120})");
-  for (int i = 0; i < 40; ++i) s.SetString("Filler_" + std::to_string(i), std::string(300, 'a' + i % 26));
+  for (int i = 0; i < 40; ++i)
+    s.SetString("Filler_" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
 }
 
 void Overwrite(const std::string& file, long offset, const std::string& bytes) {
@@ -120,14 +121,14 @@ TEST(BrokenStore, RefusedWritesAreReportedAndAllWrittenOnceSavingWorks) {
          if (!d.mounted) {
            // No disk of its own: a file-size limit refuses the writes instead.
            signal(SIGXFSZ, SIG_IGN);
-           rlimit limit{64 * 1024, RLIM_INFINITY};
+           rlimit limit{rlim_t{64} * 1024, RLIM_INFINITY};
            return setrlimit(RLIMIT_FSIZE, &limit) == 0;
          }
          // Fill the disk to the last few blocks.
          filler = d.dir.str() + "/filler";
          std::ofstream out(filler, std::ios::binary);
          const std::string block(4096, 'f');
-         while (out.write(block.data(), block.size()) && out.flush()) {
+         while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
          }
          return true;
        },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/Button.h"
@@ -15,7 +16,7 @@ namespace {
 std::vector<int> ImageTags(const DrawList& list) {
   std::vector<int> tags;
   for (auto& item : list.items)
-    if (auto* d = std::get_if<ImageDraw>(&item)) tags.push_back(static_cast<int>(d->color.r * 100 + 0.5f));
+    if (auto* d = std::get_if<ImageDraw>(&item)) tags.push_back(static_cast<int>(std::lround(d->color.r * 100)));
   return tags;
 }
 
@@ -50,7 +51,7 @@ TEST_F(DrawListTest, WorldSpritesBySortingOrderThenFartherFirstThenHierarchy) {
   list.Build(*w.rt);
   std::vector<int> drawn;
   for (auto& item : list.items)
-    if (auto* d = std::get_if<SpriteDraw>(&item)) drawn.push_back(static_cast<int>(d->color.r * 100 + 0.5f));
+    if (auto* d = std::get_if<SpriteDraw>(&item)) drawn.push_back(static_cast<int>(std::lround(d->color.r * 100)));
   EXPECT_EQ(drawn, (std::vector<int>{2, 1, 4, 3}));
   EXPECT_FLOAT_EQ(list.background.b, 0.3f);
   // Standing on its position: the bottom centre of a 1 x 2 unit picture at the screen's centre.
@@ -122,7 +123,7 @@ TEST_F(DrawListTest, MasksClipTheirChildrenToTheOverlapAndThenLetGo) {
       std::snprintf(buf, sizeof buf, "clip %g %g %g %g", c->rect.x, c->rect.y, c->rect.w, c->rect.h);
       seen.push_back(c->on ? buf : "unclip");
     } else if (auto* d = std::get_if<ImageDraw>(&item)) {
-      seen.push_back("image " + std::to_string(static_cast<int>(d->color.r * 100 + 0.5f)));
+      seen.push_back("image " + std::to_string(static_cast<int>(std::lround(d->color.r * 100))));
     }
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"clip 260 540 200 200", "clip 360 590 100 100", "image 1",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "platform/FrameLoop.h"
@@ -73,7 +74,8 @@ TEST(FrameLoop, UpdatesSixtyTimesASecondAndDrawsLessWhenUnattended) {
     // In no second are there more drawings than the cap allows.
     size_t cap = c.attended ? 60 : 5;
     for (size_t i = 0; i < host.presents.size(); ++i) {
-      auto next = std::lower_bound(host.presents.begin() + i, host.presents.end(), host.presents[i] + 1 - 1e-6);
+      auto next = std::lower_bound(host.presents.begin() + static_cast<std::ptrdiff_t>(i), host.presents.end(),
+                                   host.presents[i] + 1 - 1e-6);
       ASSERT_LE(static_cast<size_t>(next - host.presents.begin()) - i, cap) << "the second from drawing " << i;
     }
   }

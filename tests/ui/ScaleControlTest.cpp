@@ -14,8 +14,7 @@
 namespace {
 struct ScaleWorld : TestWorld {
   explicit ScaleWorld(int w = 720, int h = 1280) {
-    rt->screen.width = w;
-    rt->screen.height = h;
+    rt->screen.FitScreen(w, h);  // as a host does: the canvas, and the camera, take the screen's shape
     rt->RegisterScene("Main", 3, [](Runtime&) { UIFactory::WorldCamera({0, 0, 0, 1}); });
     rt->RegisterScene("Odd", 6, [](Runtime& r) {
       r.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 2;  // designed otherwise

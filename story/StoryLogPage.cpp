@@ -1,0 +1,81 @@
+#include "story/StoryLogPage.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "story/StoryAuto.h"
+#include "story/StoryFastForward.h"
+#include "story/StoryPlayer.h"
+#include "ui/UIFactory.h"
+
+namespace {
+constexpr Color kSpeaker{0.55f, 0.3f, 0.12f, 1};
+constexpr Color kLine{0.25f, 0.17f, 0.1f, 1};
+constexpr float kSpeakerHeight = 38;
+constexpr Color kRule{0.85f, 0.7f, 0.5f, 0.7f};
+constexpr float kRuleGap = 10;  // between a line's text and the rule under it
+constexpr int kLineFloor = 18;
+}  // namespace
+
+void StoryLogPage::Open() {
+  Runtime* rt = Runtime::Current();
+  if (!Story_Player) Story_Player = rt->Find<StoryPlayer>();
+  // Reading back is not reading on.
+  if (auto* fast = rt->Find<StoryFastForward>()) fast->Stop();
+  if (auto* automatic = rt->Find<StoryAuto>()) automatic->Stop();
+  gameObject()->SetActive(true);
+  Fill();
+}
+
+void StoryLogPage::Close() {
+  if (Content)
+    for (const auto& entry : Content->gameObject()->children()) entry->Destroy();
+  gameObject()->SetActive(false);
+}
+
+void StoryLogPage::Fill() {
+  if (!Content || !Scroll || !Story_Player) return;
+  const auto& lines = Story_Player->Backlog.lines();
+  float height = 0;
+  for (const auto& line : lines) height += EntryHeightOf(line.name);
+  const float viewHeight = Scroll->gameObject()->GetComponent<RectTransform>()->size.y;
+  Content->size.y = height;
+  Content->gameObject()->localPosition.y = (height - viewHeight) / 2;  // top at the viewport's top
+  float top = -height / 2;
+  for (const auto& line : lines) {
+    AddEntry(top, line.name, line.text);
+    top += EntryHeightOf(line.name);
+  }
+  Scroll->SetVerticalNormalizedPosition(0);  // the newest line in view
+}
+
+// Narration has no speaker row.
+float StoryLogPage::EntryHeightOf(const std::string& name) const {
+  return name.empty() ? EntryHeight - kSpeakerHeight : EntryHeight;
+}
+
+void StoryLogPage::AddEntry(float top, const std::string& name, const std::string& text) {
+  const float width = Content->size.x;
+  const float height = EntryHeightOf(name);
+  GameObject* entry = UIFactory::Rect(Content->gameObject(), "StoryLog_Line", {0, top + height / 2}, {width, height});
+  float y = -height / 2;
+  if (!name.empty()) {
+    Text* speaker = UIFactory::Label(entry, "Speaker", name, {0, y + kSpeakerHeight / 2}, {width, kSpeakerHeight}, 24,
+                                     kSpeaker, TextAnchor::MiddleLeft);
+    speaker->bold = true;
+    speaker->wrap = false;
+    speaker->resizeTextForBestFit = true;
+    speaker->resizeTextMinSize = kLineFloor;
+    y += kSpeakerHeight;
+  }
+  const float textHeight = height / 2 - y - kRuleGap;
+  Text* said = UIFactory::Label(entry, "Line", text, {0, y + textHeight / 2}, {width, textHeight}, 26, kLine,
+                                TextAnchor::UpperLeft);
+  said->resizeTextForBestFit = true;
+  said->resizeTextMinSize = kLineFloor;
+  UIFactory::Picture(entry, "Rule", "", {0, height / 2 - kRuleGap / 2}, {width, 2}, kRule);
+}

@@ -1,0 +1,97 @@
+#include "story/StoryReaderBuilder.h"
+
+#include <string>
+
+#include "audio/ButtonAudio.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Outline.h"
+#include "platform/RectMask2D.h"
+#include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "story/StoryAuto.h"
+#include "story/StoryFastForward.h"
+#include "story/StoryLogPage.h"
+#include "story/StoryLogSwipe.h"
+#include "ui/UIFactory.h"
+
+namespace StoryReaderBuilder {
+namespace {
+// Design-time values (design pixels; button centres from the dialogue box's centre, which the bar shares).
+constexpr Vector2 kButtonSize{108, 56};
+constexpr float kButtonY = -148;  // on the box's top edge, clear of the text below it
+constexpr float kButtonX[] = {39, 155, 271};
+constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
+constexpr Vector2 kPanelSize{640, 1040};
+constexpr Vector2 kViewSize{560, 860};
+
+// A pill with an icon and a word; its "Lit" child shows while the mode it starts runs.
+Button* ReaderButton(GameObject* bar, const std::string& name, const std::string& icon, const std::string& word,
+                     float x, GameObject** lit) {
+  Button* b = UIFactory::MakeButton(bar, name, "Image/UI/Button_Reader", "", {x, kButtonY}, kButtonSize);
+  b->gameObject()->AddComponent<ButtonAudio>();
+  GameObject* o = b->gameObject();
+  Image* on = UIFactory::Picture(o, "Lit", "Image/UI/Button_Reader_On", {0, 0}, kButtonSize);
+  on->gameObject()->SetActive(false);
+  if (lit) *lit = on->gameObject();
+  UIFactory::Picture(o, "Icon", icon, {-28, -2}, {36, 36});
+  Text* t = UIFactory::Label(o, "Text", word, {18, -2}, {60, 40}, 24, kInk, TextAnchor::MiddleCenter);
+  t->bold = true;
+  return b;
+}
+
+StoryLogPage* LogPage(GameObject* canvas) {
+  GameObject* page = UIFactory::Rect(canvas, "StoryLog_Page", {0, 0}, {720, 1280});
+  // The area around the list closes it; the panel is its sibling, so a touch on it stays there.
+  Button* close =
+      UIFactory::Cover(page, "StoryLog_Close", {0.05f, 0.03f, 0.08f, 0.6f})->gameObject()->AddComponent<Button>();
+  close->normalColor = {1, 1, 1, 1};
+  Image* panel = UIFactory::Picture(page, "StoryLog_Panel", "Image/UI/Dialog_Panel", {0, 0}, kPanelSize);
+  panel->raycastTarget = true;
+  Text* title = UIFactory::Label(panel->gameObject(), "Title", "對話紀錄", {0, -470}, {400, 60}, 38, {1, 1, 1, 1},
+                                 TextAnchor::MiddleCenter);
+  title->bold = true;
+  auto* outline = title->gameObject()->AddComponent<Outline>();
+  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectDistance = {2, 2};
+  UIFactory::Label(panel->gameObject(), "Hint", "點框外關閉", {0, 478}, {400, 40}, 22, {0.55f, 0.4f, 0.28f, 1},
+                   TextAnchor::MiddleCenter);
+  Image* view = UIFactory::Picture(panel->gameObject(), "StoryLog_View", "", {0, 10}, kViewSize, {1, 1, 1, 0});
+  view->raycastTarget = true;  // a drag anywhere on the list scrolls it
+  view->gameObject()->AddComponent<RectMask2D>();
+  GameObject* content = UIFactory::Rect(view->gameObject(), "StoryLog_Content", {0, 0}, {kViewSize.x, 0});
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content->GetComponent<RectTransform>();
+  auto* log = page->AddComponent<StoryLogPage>();
+  log->Scroll = scroll;
+  log->Content = scroll->content;
+  close->onClick.AddPersistentListener([log] { log->Close(); });
+  page->SetActive(false);
+  return log;
+}
+}  // namespace
+
+GameObject* BuildButtons(GameObject* canvas, GameObject* box) {
+  GameObject* bar = UIFactory::Rect(canvas, "StoryReader", {box->localPosition.x, box->localPosition.y},
+                                    box->GetComponent<RectTransform>()->size);
+  auto* fast = bar->AddComponent<StoryFastForward>();
+  auto* automatic = bar->AddComponent<StoryAuto>();
+  Button* ff =
+      ReaderButton(bar, "StoryFastForward_Button", "Image/UI/Icon_FastForward", "快進", kButtonX[0], &fast->Mode.lit);
+  ff->onClick.AddPersistentListener([fast] { fast->Click(); });
+  Button* au =
+      ReaderButton(bar, "StoryAuto_Button", "Image/UI/Icon_AutoPlay", "自動", kButtonX[1], &automatic->Mode.lit);
+  au->onClick.AddPersistentListener([automatic] { automatic->Click(); });
+  ReaderButton(bar, "StoryLog_Button", "Image/UI/Icon_Backlog", "紀錄", kButtonX[2], nullptr);
+  return bar;
+}
+
+void BuildLog(GameObject* canvas, GameObject* bar, Button* dialogueArea) {
+  StoryLogPage* log = LogPage(canvas);
+  bar->FindChild("StoryLog_Button")->GetComponent<Button>()->onClick.AddPersistentListener([log] { log->Open(); });
+  dialogueArea->gameObject()->AddComponent<StoryLogSwipe>()->Log_Page = log;
+}
+
+}  // namespace StoryReaderBuilder

@@ -1,0 +1,33 @@
+#include "story/StoryReaderMode.h"
+
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+
+namespace {
+int Presses() { return Runtime::Current()->input.presses; }
+}  // namespace
+
+void StoryReaderMode::Start() {
+  running_ = true;
+  pressesAtStart_ = Presses();
+  if (lit) lit->SetActive(true);
+}
+
+void StoryReaderMode::Stop() {
+  running_ = false;
+  if (lit) lit->SetActive(false);
+}
+
+void StoryReaderMode::Toggle() {
+  if (running_)
+    Stop();
+  else if (stoppedByPress_ != Presses())
+    Start();
+}
+
+bool StoryReaderMode::StopOnTouch() {
+  if (!running_ || Presses() == pressesAtStart_) return false;
+  stoppedByPress_ = Presses();
+  Stop();
+  return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The on/off state of a reader mode (fast-forward, auto) that any touch switches off. The touch
+// that switches it off may end on the mode's own button: that click must not switch it on again.
+class GameObject;
+
+class StoryReaderMode {
+ public:
+  GameObject* lit = nullptr;  // shown while the mode runs
+  bool running() const { return running_; }
+  void Start();
+  void Stop();
+  // The click of the mode's own button: on when off, off when on.
+  void Toggle();
+  // Stops the mode when a press has landed anywhere since it started; true when it stopped.
+  bool StopOnTouch();
+
+ private:
+  bool running_ = false;
+  int pressesAtStart_ = 0;
+  int stoppedByPress_ = -1;  // the press count when a touch last stopped it
+};
