@@ -133,7 +133,7 @@ void Monkey::Step() {
     Frames(Roll(1, 5));
     rt_.Focus(true);
   } else if (action < 92) {
-    clock_.Advance(Roll(0, 2 * 24 * 3600));  // up to two days away
+    clock_.Advance(Roll(0, 7 * 24 * 3600));  // up to a week away
   }
   Frames(Roll(1, 30));
 }

@@ -386,7 +386,9 @@ void SqlitePrefStore::Report(const char* stage, const Owed& owed) const {
   if (owed.clearAll) values["*"] = nullptr;  // everything before was deleted
   for (const auto& [key, value] : owed.keys)
     values[key] = !value ? Json(nullptr) : value->isInt ? Json(value->i) : Json(value->s);
-  const std::string line = JsonCodec::Dump(Json{{"commit", stage}, {"values", values}}) + "\n";
+  // Bytes that are not UTF-8 (a damaged value) are replaced rather than thrown about.
+  const Json entry{{"commit", stage}, {"values", values}};
+  const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
   // One write of the whole line, so a kill leaves whole lines (and at most a last partial one).
   const int fd = ::open(options_.commitReport.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return;

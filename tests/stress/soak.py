@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The headless game under seeded random input (the script step "monkey") over every scene, one
-second a frame and up to two days away at a time, from mid-2037 on: years of clock, past 2038.
+second a frame and up to a week away at a time, from late 2037 on: years of clock, past 2038.
 
 It plays for a set wall time, sampling the process's resident memory; then the save must dump,
 pass its integrity check and hold a work-clock stamp past 2038. A sanitizer build ends the process
@@ -20,7 +20,7 @@ import sys
 import time
 
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-CLOCK_START = 2130000000  # 2037-07-01
+CLOCK_START = 2140000000  # 2037-10-25
 Y2038 = 2147483647
 
 
