@@ -180,7 +180,7 @@ def main():
     ap.add_argument("game")
     ap.add_argument("work")
     ap.add_argument("--kills", type=int, default=200)
-    ap.add_argument("--lanes", type=int, default=max(2, min(8, os.cpu_count() or 2)))
+    ap.add_argument("--lanes", type=int, default=max(2, min(8, len(os.sched_getaffinity(0)))))
     ap.add_argument("--seed", type=int, default=int(os.environ.get("STARSHOP_SEED", "20260101")))
     a = ap.parse_args()
     shutil.rmtree(a.work, ignore_errors=True)
