@@ -221,6 +221,10 @@ void BuildMainScene(Runtime& rt) {
   auto* page = pageObject->AddComponent<MainPageControl>();
   page->StoryPage = storyDialog->gameObject();
   page->Dialog = storyDialog;
+  GameObject* storyPanel = storyDialog->Popup_Effect->gameObject();
+  page->StoryTitle_txt = Write(storyPanel, "StoryTitle_Txt", "", {0, -108}, {520, 44}, 30, kInk);
+  page->StoryTitle_txt->bold = true;
+  page->StoryNote_txt = Write(storyPanel, "StoryNote_Txt", "", {0, 78}, {520, 40}, 26, {0.72f, 0.2f, 0.16f, 1});
   page->AllOver_Btn = allOver->gameObject();
   page->Cg_Illustrated_Btn = gallery->gameObject();
   story->onClick.AddPersistentListener([page] { page->ShowStory(); });

@@ -21,6 +21,7 @@ EDGES = [
     ("work", "Home_Button", "bottom", 84),
     ("story", "Dialog", "bottom", 185),
     ("story", "Skip_Button", "centre", 0),
+    ("story", "StoryFastForward_Button", "bottom", 333),
     ("story_choice", "SelectPage", "centre", 0),
     ("event", "EventClose_Button", "top", 56),
     ("event", "EventBookMark_0", "top", 162),
