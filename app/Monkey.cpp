@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/ScriptRunner.h"
+#include "app/ObjectPoint.h"
 #include "platform/Runtime.h"
 #include "platform/Vec.h"
 #include "platform/headless/ManualClock.h"
@@ -94,7 +94,7 @@ void Monkey::TapAt(Vector2 p) {
 void Monkey::TapSomeControl() {
   GameObject* o = rt_.FindObject(kControls[Roll(0, kControls.size() - 1)]);
   Vector2 p;
-  if (o && ScriptRunner::ObjectPoint(rt_, o, p)) TapAt(p);
+  if (o && ObjectPoint::Of(rt_, o, p)) TapAt(p);
 }
 
 void Monkey::Drag() {

@@ -8,11 +8,10 @@
 #include <stdexcept>
 
 #include "app/Monkey.h"
+#include "app/ObjectPoint.h"
 #include "app/StateDump.h"
-#include "platform/Camera.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/headless/ManualClock.h"
 
@@ -67,19 +66,6 @@ std::string Resolve(const std::string& base, const std::string& file) {
 
 }  // namespace
 
-bool ScriptRunner::ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
-  if (auto* r = o->GetComponent<RectTransform>()) {
-    Rect w = r->WorldRect();
-    at = {w.x + w.w / 2, w.y + w.h / 2};
-    return true;
-  }
-  Camera* cam = rt.mainCamera();
-  if (!cam) return false;
-  Vector3 p = o->position();
-  // World objects stand on their position; aim a little above the feet, into the body.
-  at = cam->WorldToScreenPoint({p.x, p.y + 0.5f * std::abs(o->lossyScale().y), p.z});
-  return true;
-}
 bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped, std::string& error) {
   skipped = false;
   if (s.contains("frames") && !s.contains("key") && !s.contains("drag")) {
@@ -109,7 +95,7 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     std::string name = s["tap_object"];
     GameObject* o = rt_.FindObject(name);
     Vector2 p;
-    if (!o || !ObjectPoint(rt_, o, p)) {
+    if (!o || !ObjectPoint::Of(rt_, o, p)) {
       if (s.value("optional", false)) return skipped = true, true;
       error = "no active object named " + name;
       return false;

@@ -8,8 +8,6 @@
 
 class Runtime;
 class ManualClock;
-class GameObject;
-struct Vector2;
 
 class ScriptRunner {
  public:
@@ -20,8 +18,6 @@ class ScriptRunner {
   // malformed or cannot be carried out (an output file that cannot be written).
   int Run(const Json& steps, const std::string& baseDir, std::string& error);
   void Frame();
-  // Where a tap on the object lands, in design pixels; false when it has no place on the screen.
-  static bool ObjectPoint(Runtime& rt, GameObject* o, Vector2& at);
 
  private:
   bool RunStep(const Json& step, const std::string& baseDir, bool& skipped, std::string& error);

@@ -53,11 +53,6 @@ Button* RoundButton(GameObject* parent, const char* name, const char* icon, cons
   return b;
 }
 
-// Everything placed At() from the design canvas's top-left corner, held to the top edge.
-GameObject* TopGroup(GameObject* canvas, const char* name) {
-  return UIFactory::Anchored(UIFactory::Rect(canvas, name, {0, 0}, {720, 1280}), UIFactory::Anchor::Top);
-}
-
 void BuildCounters(GameObject* canvas, GameObject* top) {
   UIFactory::Picture(top, "CountersPanel", "Image/UI/Dialog_Panel", At(300, 98), {580, 176});
   auto* ui = canvas->AddComponent<UIControl>();
@@ -182,8 +177,7 @@ void BuildCouponMessage(GameObject* canvas, Page& p) {
 void BuildBottomBar(GameObject* canvas, Page& p) {
   WorkPageControl* page = p.page;
   // The button row, placed At() like the rest, held to the bottom edge.
-  GameObject* row =
-      UIFactory::Anchored(UIFactory::Rect(canvas, "BottomBar", {0, 0}, {720, 1280}), UIFactory::Anchor::Bottom);
+  GameObject* row = UIFactory::DesignGroup(canvas, "BottomBar", UIFactory::Anchor::Bottom);
   Button* publicity = RoundButton(row, "Publicity_Btn", "Image/UI/Icon_Publicity", "宣傳", At(96, 1196));
   publicity->onClick.AddPersistentListener([page] { page->Publicity(); });
   UIFactory::Picture(publicity->gameObject(), "CountBadge", "Image/UI/Badge", {48, -52}, {64, 44});
@@ -237,7 +231,8 @@ Page BuildPage(Runtime& rt) {
   p.canvas = UIFactory::Canvas("Canvas");
   p.canvas->SetActive(false);  // switched on with the rest of the scene
   p.page = p.canvas->AddComponent<WorkPageControl>();
-  GameObject* top = TopGroup(p.canvas, "TopBar");
+  // The counters and the countdown badges, placed At() from the top-left corner, held to the top edge.
+  GameObject* top = UIFactory::DesignGroup(p.canvas, "TopBar", UIFactory::Anchor::Top);
   BuildCounters(p.canvas, top);
   BuildBadges(p.canvas, top, p);
   BuildWelcomeBack(top, p);

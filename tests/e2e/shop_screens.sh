@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shop and the home page played from the outside: the buy dialog with what is missing, the
 # full shop's publicity tag, the welcome back after three hours, the special guest over the crowd,
-# the item page out of the way of its flood, and a chapter bought, cut off in the middle (the run
+# the item page out of the way of its flood, the home girl run to the floor's corners, and a chapter bought, cut off in the middle (the run
 # ends without quitting) and offered again for free on the next start.
 # usage: shop_screens.sh STARSHOP WORKDIR
 set -euo pipefail
@@ -16,6 +16,9 @@ cp "$here/shop/shop_paid.json" "$work/shop_paid.json"
 cp "$work/funds.args" "$work/shop_paid.args"
 "$here/run.sh" "$game" "$work/shop_paid.json" "$work/shop_paid" 2>"$work/shop_paid.log" || { tail -3 "$work/shop_paid.log"; exit 1; }
 "$game" --dump-prefs --data-dir "$work/shop_paid/data" > "$work/paid_prefs.json"
+cp "$here/shop/home_girl.json" "$work/home_girl.json"
+cp "$work/funds.args" "$work/home_girl.args"
+"$here/run.sh" "$game" "$work/home_girl.json" "$work/home_girl" 2>"$work/home_girl.log" || { tail -3 "$work/home_girl.log"; exit 1; }
 # The next start, over the same save, a little later.
 cp "$here/shop/shop_replay.json" "$work/shop_paid/replay.json"
 "$game" --headless --data-dir "$work/shop_paid/data" --clock-start 1767230000 --seed 20261223 \
@@ -71,6 +74,9 @@ if text(free, "Dialog_Txt") != "確定要進入劇情嗎？\n消耗金錢0":
     problems.append(f"after the cut-off the dialog says {text(free, 'Dialog_Txt')!r}")
 if json.loads(replay["PlayerData"])["Money"] != json.loads(paid["PlayerData"])["Money"]:
     problems.append("the free replay took money")
+girl = obj(load("home_girl/home_girl_right.json"), "MainGirl")
+if not girl or abs(girl["position"][0]) > 1.66:
+    problems.append(f"the home girl ran off her floor: {girl and girl['position']}")
 if problems:
     print("\n".join(problems))
     sys.exit(1)
