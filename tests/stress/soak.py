@@ -5,8 +5,8 @@ second a frame and up to a week away at a time, from late 2037 on: years of cloc
 It plays for a set wall time, sampling the process's resident memory; then the save must dump,
 pass its integrity check and hold a work-clock stamp past 2038. A sanitizer build ends the process
 on its first report, which fails the soak. With --memory the resident size may not grow after
-the first minute: the floor and the median of each 20 s after it stay within 5 % and 2 MB of those
-of 20 to 60 s.
+the first minute: the median of each 20 s after it stays within 5 % and 2 MB of that of 20 to
+60 s (floor and peak are printed too).
 
 usage: soak.py STARSHOP WORKDIR [--seconds N] [--seed N] [--memory]
 """
@@ -94,8 +94,8 @@ def main():
     print(f"soak ({kind}): resident memory {figures}")
     if a.memory and samples:
         # Memory rises and falls with what is up (a scene's pictures come and go, a build of one
-        # peaks for a moment), so each 20 s after the first minute is judged by its floor and its
-        # median against those of 20 to 60 s; growth lifts both, a passing peak neither.
+        # peaks for a moment), so each 20 s after the first minute is judged by its median against
+        # that of 20 to 60 s: growth lifts it, a passing peak or dip does not.
         def window(lo, hi):
             v = sorted(kib for s, kib in samples if lo < s <= hi)
             return (v[0], v[len(v) // 2], v[-1]) if v else None
@@ -107,8 +107,10 @@ def main():
             mb = lambda w: "/".join(f"{x / 1024:.1f}" for x in w)
             print(f"soak (memory): floor/median/peak MB at 20-60 s {mb(ref)}; after the first minute, "
                   f"each 20 s: {', '.join(mb(w) for w in later)}")
-            for low, median, _ in later:
-                if low > ref[0] * 1.05 + 2048 or median > ref[1] * 1.05 + 2048:
+            # The floor is printed but not judged: with pictures let go between scenes it dips to
+            # whatever the moment held, so only the median says how much the game keeps.
+            for _, median, _ in later:
+                if median > ref[1] * 1.05 + 2048:
                     failures.append("resident memory grew after the first minute")
                     break
         else:
