@@ -28,7 +28,7 @@ const char* CommandLine::Usage() {
   return "usage:\n"
          "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--test-funds] [--reset]\n"
          "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
-         "                      [--seed N]\n"
+         "                      [--seed N] [--report-commits FILE]\n"
          "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
          "  starshop --dump-prefs [--data-dir DIR]\n"
          "  starshop --version | --help\n";
@@ -67,6 +67,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       if (!value(c.contentDir)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(c.script)) return std::nullopt;
+    } else if (a == "--report-commits") {
+      if (!value(c.commitReport)) return std::nullopt;
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.windowW, c.windowH)) return error = "bad --window size: " + v, std::nullopt;
@@ -93,6 +95,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
   }
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
+  if (!c.commitReport.empty() && !c.headless) return error = "--report-commits needs --headless", std::nullopt;
   return c;
 }
 

@@ -8,6 +8,7 @@ struct CommandLine {
   bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
   bool version = false, help = false;
   std::string dataDir, contentDir, script;
+  std::string commitReport;  // headless: where the store reports each commit (kill tests)
   int windowW = 0, windowH = 0;
   int shotW = 720, shotH = 1280;
   double dt = 1.0 / 60.0;

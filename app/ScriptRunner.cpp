@@ -4,8 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
+#include "app/Monkey.h"
 #include "app/ObjectPoint.h"
 #include "app/StateDump.h"
 #include "platform/Json.h"
@@ -27,11 +29,34 @@ namespace {
 struct BadStep : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// A value of the wrong shape or range, found before anything of the step ran.
+struct Malformed : BadStep {
+  using BadStep::BadStep;
+};
 
-Vector2 TapPoint(const Json& t) {
-  if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number())
-    throw BadStep("tap needs [X, Y], two numbers");
+Vector2 Point(const Json& t, const char* what) {
+  if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number() || !std::isfinite(t[0].get<float>()) ||
+      !std::isfinite(t[1].get<float>()))
+    throw Malformed(std::string(what) + " needs [X, Y], two numbers");
   return {t[0].get<float>(), t[1].get<float>()};
+}
+
+// A number of frames under key (fallback when absent): a whole number an int holds, from 0 up.
+// 1e10 or 2.5 frames is a typo, not a run of some other length.
+int Frames(const Json& s, const char* key, int fallback) {
+  auto it = s.find(key);
+  if (it == s.end()) return fallback;
+  const double d = it->is_number() ? it->get<double>() : -1;
+  if (d < 0 || d != std::floor(d) || d > std::numeric_limits<int>::max())
+    throw Malformed(std::string(key) + " needs a whole number of frames from 0");
+  return static_cast<int>(d);
+}
+
+// Seconds of a wait or a clock move; beyond these the frame count or the clock's stamps overflow.
+double Seconds(const Json& v, const char* what, double lowest, double highest) {
+  const double d = v.is_number() ? v.get<double>() : std::nan("");
+  if (!(d >= lowest && d <= highest)) throw Malformed(std::string(what) + " needs a number of seconds in range");
+  return d;
 }
 
 std::string Resolve(const std::string& base, const std::string& file) {
@@ -44,21 +69,21 @@ std::string Resolve(const std::string& base, const std::string& file) {
 bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped, std::string& error) {
   skipped = false;
   if (s.contains("frames") && !s.contains("key") && !s.contains("drag")) {
-    for (int i = 0, n = s["frames"].get<int>(); i < n; ++i) Frame();
+    for (int i = 0, n = Frames(s, "frames", 0); i < n; ++i) Frame();
   } else if (s.contains("wait")) {
-    const long n = std::lround(s["wait"].get<double>() / dt_);
+    const long n = std::lround(Seconds(s["wait"], "wait", 0, std::numeric_limits<int>::max() * dt_) / dt_);
     for (long i = 0; i < n; ++i) Frame();
   } else if (s.contains("tap")) {
-    Vector2 p = TapPoint(s["tap"]);
+    Vector2 p = Point(s["tap"], "tap");
     rt_.PointerDown(p);
     rt_.PointerUp(p);
     Frame();
   } else if (s.contains("drag")) {
     // Down at the first point, moved in equal steps over the frames, up at the second.
     auto& d = s["drag"];
-    Vector2 from{d.at(0).at(0).get<float>(), d.at(0).at(1).get<float>()};
-    Vector2 to{d.at(1).at(0).get<float>(), d.at(1).at(1).get<float>()};
-    int n = std::max(1, s.value("frames", 1));
+    if (!d.is_array() || d.size() != 2) throw Malformed("drag needs [[X0, Y0], [X1, Y1]]");
+    Vector2 from = Point(d[0], "drag"), to = Point(d[1], "drag");
+    int n = std::max(1, Frames(s, "frames", 1));
     rt_.PointerDown(from);
     for (int i = 1; i <= n; ++i) {
       rt_.PointerMove(from + (to - from) * (static_cast<float>(i) / n));
@@ -83,17 +108,24 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     Frame();
   } else if (s.contains("key")) {
     if (s["key"] != "space") return error = "unknown key " + JsonCodec::Dump(s["key"]), false;
-    int n = s.value("frames", 1);
+    int n = Frames(s, "frames", 1);
     rt_.input.space = true;
     for (int i = 0; i < n; ++i) Frame();
     rt_.input.space = false;
     Frame();
   } else if (s.contains("focus")) {
     rt_.Focus(s["focus"].get<bool>());
+  } else if (s.contains("monkey")) {
+    const Json& m = s["monkey"];
+    if (!m.is_object()) throw Malformed("monkey needs {\"seed\": N, \"steps\": N}");
+    Monkey monkey(
+        rt_, clock_, [this] { Frame(); }, static_cast<uint64_t>(Frames(m, "seed", 1)));
+    for (int i = 0, n = Frames(m, "steps", 0); i < n; ++i) monkey.Step();
   } else if (s.contains("quit")) {
     rt_.Quit();
   } else if (s.contains("advance_clock")) {
-    clock_.Advance(s["advance_clock"].get<double>());
+    // About 30,000 years either way: far past 2038, and every stamp still fits 64 bits.
+    clock_.Advance(Seconds(s["advance_clock"], "advance_clock", -1e12, 1e12));
   } else if (s.contains("screenshot")) {
     std::string file = Resolve(base, s["screenshot"]);
     if (!shoot_ || !shoot_(file, error)) throw BadStep("screenshot " + file + ": " + error);
@@ -127,6 +159,9 @@ int ScriptRunner::Run(const Json& steps, const std::string& base, std::string& e
     try {
       ok = RunStep(steps[i], base, skipped, why);
     } catch (const Json::exception& e) {
+      error = step + " is malformed: " + e.what();
+      return 2;
+    } catch (const Malformed& e) {
       error = step + " is malformed: " + e.what();
       return 2;
     } catch (const BadStep& e) {

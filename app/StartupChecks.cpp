@@ -21,10 +21,13 @@ bool MakeDataFolder(const std::string& dataDir, std::string& error) {
   return !ec;
 }
 
-std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error) {
+std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error,
+                                             const std::string& commitReport) {
   if (!MakeDataFolder(dataDir, error)) return nullptr;
   if (!lock.Acquire(dataDir, error)) return nullptr;
-  auto store = std::make_unique<SqlitePrefStore>(dataDir + "/prefs.sqlite3");
+  SqlitePrefStore::Options options;
+  options.commitReport = commitReport;
+  auto store = std::make_unique<SqlitePrefStore>(dataDir + "/prefs.sqlite3", options);
   if (store->state() == SqlitePrefStore::State::Unusable) {
     error = store->error();
     return nullptr;

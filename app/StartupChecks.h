@@ -14,7 +14,9 @@ namespace StartupChecks {
 bool MakeDataFolder(const std::string& dataDir, std::string& error);
 // The store of dataDir with the folder's lock taken; nullptr and a message for the player when the
 // game must not start. A damaged store is returned (its state says so).
-std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error);
+// commitReport: see SqlitePrefStore::Options.
+std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error,
+                                             const std::string& commitReport = "");
 // The scene to start with: "Logo", or the damaged-save scene once the damaged file is copied aside.
 std::string FirstScene(IPrefStore& store);
 }  // namespace StartupChecks

@@ -94,7 +94,7 @@ int Run(int argc, char** argv) {
   std::unique_ptr<Host> host = PickHost(*cl, *steps);
   std::string dataDir = cl->ResolvedDataDir();
   DataFolderLock lock;  // held until the game ends
-  auto store = StartupChecks::OpenForPlay(dataDir, lock, error);
+  auto store = StartupChecks::OpenForPlay(dataDir, lock, error, cl->commitReport);
   if (!store) return host->Fatal(error), 1;
   Log::SetFile(dataDir + "/starshop.log");
   LaunchOptions::Get().isTest = cl->testFunds;

@@ -48,7 +48,10 @@ void LogoControl::ChangeToMain() {
     auto* story = rt->Find<IStorySelection>();
     if (story) story->SetStoryData();
     if (!story || !story->HasStoryLines()) {
+      // A save whose route has no next chapter would leave the player on the logo for good;
+      // the home page still plays.
       Log::Error("<<防呆>>劇情內無內容");
+      rt->LoadScene("Main");
       return;
     }
     rt->LoadScene("Story");

@@ -49,6 +49,11 @@ void ReadState(AnimationSet& set, const Json& sj, const JsonRead& r) {
   if (!(r.Get(sj, "fps", st.fps) && r.Get(sj, "loop", st.loop) && r.Get(sj, "next", st.next) &&
         ReadFrames(sj, r, frames)))
     return;
+  // Frames are counted from the state's time: a rate of zero or below has no frame to show.
+  if (!(st.fps > 0) || !std::isfinite(st.fps)) {
+    r.Fail("fps", "a number above 0");
+    return;
+  }
   if (frames) st.frames = std::move(*frames);
   if (existing)
     *existing = std::move(st);
@@ -184,9 +189,12 @@ void Animator::ShowFrame() {
   if (!renderer_ || !set_) return;
   const auto* st = set_->FindState(state_);
   if (!st || st->frames.empty()) return;
-  int n = static_cast<int>(st->frames.size());
-  int i = static_cast<int>(std::floor(stateTime_ * st->fps));
-  i = st->loop ? i % n : std::min(i, n - 1);
+  const int n = static_cast<int>(st->frames.size());
+  // Counted in double and folded into range before it becomes an index: a high rate held for a
+  // long time runs past any int.
+  double shown = std::floor(static_cast<double>(stateTime_) * st->fps);
+  if (!std::isfinite(shown) || shown < 0) shown = 0;
+  const int i = static_cast<int>(st->loop ? std::fmod(shown, n) : std::min(shown, n - 1.0));
   if (st->frames[i]) renderer_->sprite = st->frames[i];
 }
 

@@ -6,9 +6,16 @@
 namespace {
 const std::string kRoot = "TextAsset/Story/";
 
+std::shared_ptr<Sprite> LoadPicture(const std::string& path, const std::string& name) {
+  auto sprite = Runtime::Current()->resources().LoadSprite(path);
+  if (!sprite) Log::Error("找不到圖片：" + name);
+  return sprite;
+}
+}  // namespace
+
 // A file that does not parse still takes its place in the list (empty), so the story indexes of
 // the files after it stay right.
-std::vector<StoryDataClass> ParseLines(const std::string& text, const std::string& source) {
+std::vector<StoryDataClass> StoryDataControl::ParseChapter(const std::string& text, const std::string& source) {
   std::vector<StoryDataClass> lines;
   std::string error;
   if (!JsonCodec::FromText(text, lines, source, error)) {
@@ -27,13 +34,6 @@ std::vector<StoryDataClass> ParseLines(const std::string& text, const std::strin
   }
   return lines;
 }
-
-std::shared_ptr<Sprite> LoadPicture(const std::string& path, const std::string& name) {
-  auto sprite = Runtime::Current()->resources().LoadSprite(path);
-  if (!sprite) Log::Error("找不到圖片：" + name);
-  return sprite;
-}
-}  // namespace
 
 void StoryDataControl::Awake() {
   auto& store = Runtime::Current()->resources();
@@ -58,7 +58,7 @@ void StoryDataControl::Awake() {
   SetEndData(CharacterC_End_StoryData_List, "CharacterC");
   SetEndData(CharacterD_End_StoryData_List, "CharacterD");
   All_End_StoryData.File = "All_End/END8";
-  if (allEnd) All_End_StoryData.StoryData_List = ParseLines(*allEnd, kRoot + All_End_StoryData.File);
+  if (allEnd) All_End_StoryData.StoryData_List = ParseChapter(*allEnd, kRoot + All_End_StoryData.File);
 }
 
 void StoryDataControl::SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std::vector<CharacterStoryData>& _List,
@@ -68,7 +68,7 @@ void StoryDataControl::SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std:
   for (const auto& file : _TxtAsset_Arr) {
     CharacterStoryData& chapter = _List.emplace_back();
     chapter.File = _name + "/" + file.name;
-    chapter.StoryData_List = ParseLines(file.text, kRoot + chapter.File);
+    chapter.StoryData_List = ParseChapter(file.text, kRoot + chapter.File);
     for (const auto& line : chapter.StoryData_List) {
       if (line.selectA != "n") chapter.SelectEventIndex = counter++;
     }

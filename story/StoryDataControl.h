@@ -51,6 +51,10 @@ class StoryDataControl : public Component {
   std::shared_ptr<Sprite> GetStoryPicNo(const std::string& _CharacherName, int index) const;
   std::shared_ptr<Sprite> GetStoryBackground(const std::string& str) const;
 
+  // The lines of one chapter file; a file that does not parse is logged (with source) and gives no
+  // lines, an empty file is logged too.
+  static std::vector<StoryDataClass> ParseChapter(const std::string& text, const std::string& source);
+
   // Loading steps: fill a list from a folder's files / from a route's ending folder.
   void SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std::vector<CharacterStoryData>& _List,
                const std::string& _name);

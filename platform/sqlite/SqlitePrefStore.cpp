@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace {
@@ -347,7 +348,9 @@ void SqlitePrefStore::WriterLoop() {
     committing_ = true;
     lock.unlock();
     std::string why;
+    Report("begins", work);
     const bool committed = Commit(work, why);
+    if (committed) Report("done", work);
     lock.lock();
     committing_ = false;
     if (committed) {
@@ -375,6 +378,22 @@ bool SqlitePrefStore::Step(sqlite3_stmt* st) {
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+void SqlitePrefStore::Report(const char* stage, const Owed& owed) const {
+  if (options_.commitReport.empty()) return;
+  Json values = Json::object();
+  if (owed.clearAll) values["*"] = nullptr;  // everything before was deleted
+  for (const auto& [key, value] : owed.keys)
+    values[key] = !value ? Json(nullptr) : value->isInt ? Json(value->i) : Json(value->s);
+  // Bytes that are not UTF-8 (a damaged value) are replaced rather than thrown about.
+  const Json entry{{"commit", stage}, {"values", values}};
+  const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  // One write of the whole line, so a kill leaves whole lines (and at most a last partial one).
+  const int fd = ::open(options_.commitReport.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+  ::close(fd);
 }
 
 bool SqlitePrefStore::Commit(const Owed& owed, std::string& why) {

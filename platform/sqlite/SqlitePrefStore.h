@@ -36,6 +36,10 @@ class SqlitePrefStore : public IPrefStore {
     // thread only: the game's thread never waits), and the pause before a failed commit is retried.
     int busyTimeoutMs = 2000;
     int retryDelayMs = 1000;
+    // A file that each commit appends two lines to, one as it begins and one once it is on disk:
+    // {"commit": "begins" or "done", "values": {key: value, ...}} (a kill test's record of what
+    // the game had saved; "" for none). Null values are deletions.
+    std::string commitReport = "";
   };
   explicit SqlitePrefStore(std::string file) : SqlitePrefStore(std::move(file), Options{}) {}
   SqlitePrefStore(std::string file, Options options);
@@ -83,6 +87,7 @@ class SqlitePrefStore : public IPrefStore {
   bool Queue(Owed&& owed);
   void WriterLoop();
   bool Commit(const Owed& owed, std::string& why);
+  void Report(const char* stage, const Owed& owed) const;
   bool Step(sqlite3_stmt* st);
 
   std::string file_;

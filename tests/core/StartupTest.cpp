@@ -91,6 +91,17 @@ TEST_F(StartupTest, ReturningPlayerGoesHomeAndPlayAgainGoesStraightToTheStory) {
   }
 }
 
+// Play again on a save whose route has no chapter to prepare (a damaged or edited record) still
+// leaves the logo: the home page opens, with the log line.
+TEST_F(StartupTest, PlayAgainWithNothingToPrepareGoesHome) {
+  w.prefs.SetString("PlayerData", R"({"Name":"阿明","CharacherIndex":7,"StoryIndex":55,"IsBackTime":1})");
+  Boot();
+  w.Seconds(6);
+  EXPECT_EQ(w.rt->sceneName(), "Main");
+  EXPECT_TRUE(Log::Contains("<<防呆>>劇情內無內容"));
+  EXPECT_NE(w.prefs.GetString("PlayerData").find("\"IsBackTime\":0"), std::string::npos);
+}
+
 TEST_F(StartupTest, SceneFadeTakesTenFramesAndRestarts) {
   w.rt->RegisterScene("Next", 7, [](Runtime&) {});
   GameObject* o = w.rt->CreateObject("fade");

@@ -69,3 +69,29 @@ TEST_F(AnimatorTest, OverrideSetKeepsBaseStatesAndReplacesFrames) {
   anim->SetTrigger("Hit");
   EXPECT_EQ(sr->sprite->name, "H0");
 }
+
+// Rates from content: one of zero or below is refused with its file and key (the state is left
+// out); a very high one, held for a long time, still shows one of the state's frames.
+TEST_F(AnimatorTest, FrameRateOutsideReasonIsRefusedOrKeptInRange) {
+  struct Case {
+    const char* fps;
+    bool kept;
+  } cases[] = {{"-7", false}, {"0", false}, {"1e38", true}, {"0.001", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fps);
+    const std::string path = std::string("Anim/Rate") + (c.kept ? "K" : "R") + c.fps;
+    dir.Write(
+        path + ".json",
+        std::string(R"({"states":[{"name":"Walk","frames":["Image/W0","Image/W1","Image/I0"],"fps":)") + c.fps + "}]}");
+    Log::Clear();
+    auto set = AnimationSet::Load(path);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->FindState("Walk") != nullptr, c.kept);
+    EXPECT_EQ(Log::Contains(path + ": states[0].fps: expected a number above 0"), !c.kept);
+    if (!c.kept) continue;
+    anim->SetController(set);
+    w->Seconds(2);
+    ASSERT_TRUE(sr->sprite);
+    EXPECT_NE(std::string("W0 W1 I0").find(sr->sprite->name), std::string::npos);
+  }
+}

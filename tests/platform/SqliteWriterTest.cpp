@@ -3,6 +3,7 @@
 // the last commit.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "platform/sqlite/SqlitePrefStore.h"
@@ -142,4 +143,28 @@ TEST(SqliteWriter, ClosingWaitsForTheLastCommit) {
   SqlitePeer peer(file);
   EXPECT_EQ(peer.Rows("SELECT count(*) FROM prefs"), std::vector<std::string>{"301"});
   EXPECT_EQ(peer.Rows("SELECT value FROM prefs WHERE key = 'Last'"), std::vector<std::string>{"1"});
+}
+
+// A kill test reads what was on disk from the report: every commit's values once as it begins and
+// once when it is done, deletions as null, in commit order.
+TEST(SqliteWriter, CommitReportNamesEachCommitBeforeAndAfter) {
+  TempDir dir;
+  const std::string report = dir.str() + "/commits.jsonl";
+  {
+    SqlitePrefStore::Options options;
+    options.commitReport = report;
+    SqlitePrefStore store(dir.str() + "/prefs.sqlite3", options);
+    ASSERT_TRUE(store.ok());
+    store.WriteBatch({{"Money", PrefValue{true, 5, ""}}, {"Name", Text("阿明")}});
+    ASSERT_TRUE(store.Flush());
+    store.DeleteKey("Name");
+    ASSERT_TRUE(store.Flush());
+  }
+  std::ifstream in(report);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{R"({"commit":"begins","values":{"Money":5,"Name":"阿明"}})",
+                                             R"({"commit":"done","values":{"Money":5,"Name":"阿明"}})",
+                                             R"({"commit":"begins","values":{"Name":null}})",
+                                             R"({"commit":"done","values":{"Name":null}})"}));
 }

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""The game headless, playing the shop and the story, killed with SIGKILL at seeded instants.
+
+After each kill: the save passes `PRAGMA integrity_check`, `--dump-prefs` exits 0, the stored
+player record is the one of the last commit the game reported done (or of a commit it had begun:
+the kill may land in the middle of one), so money never falls below what the game had saved, and a
+restart reaches the home page. Several games run side by side, each on a save folder of its own.
+
+usage: kill_test.py STARSHOP WORKDIR [--kills N] [--lanes N] [--seed N]
+"""
+import argparse
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+
+# A new player: the name, the first chapter, the tutorial, a first shift.
+FIRST = [
+    {"wait": 6.6}, {"expect": {"scene": "Name"}}, {"text": "阿明"}, {"frames": 3},
+    {"tap_object": "Confirm_Button"}, {"frames": 3}, {"key": "space", "frames": 231},
+    {"tap_object": "Select_A", "optional": True}, {"key": "space", "frames": 231}, {"wait": 1.0},
+    {"expect": {"scene": "Main"}}, {"quit": True},
+]
+TUTORIAL = [{"tap_object": "Tutorial_Next_Button", "optional": True}, {"frames": 2}] * 4
+
+
+def shift(rounds):
+    steps = [{"tap_object": "Work_Button", "optional": True}, {"frames": 12}] + TUTORIAL
+    for _ in range(rounds):
+        steps += [{"tap_object": "Guest", "optional": True}, {"wait": 0.4},
+                  {"tap_object": "Guest", "optional": True}, {"wait": 2.5},
+                  {"tap_object": "Publicity_Btn", "optional": True}]
+    return steps + [{"tap_object": "Home_Button", "optional": True}, {"frames": 3},
+                    {"tap_object": "SelectA", "optional": True}, {"wait": 1.0}] + TUTORIAL
+
+
+# The next chapter bought and read, the choices taken as they come.
+STORY = [{"tap_object": "Story_Button", "optional": True}, {"frames": 3},
+         {"tap_object": "SelectA", "optional": True}, {"frames": 12},
+         {"key": "space", "frames": 120}, {"tap_object": "Select_A", "optional": True},
+         {"key": "space", "frames": 120}, {"tap_object": "Select_B", "optional": True},
+         {"key": "space", "frames": 200}, {"wait": 1.0}] + TUTORIAL
+
+# A returning player, until killed: home first (the restart check), then shop and story in turn.
+PLAY = [{"wait": 6.6}, {"expect": {"scene": "Main"}}] + TUTORIAL
+for _ in range(6):
+    PLAY += shift(3) + STORY
+PLAY += [{"wait": 3600}]
+
+# The restart: logo to home page, in long frames.
+HOME = [{"wait": 6.75}, {"expect": {"scene": "Main"}}, {"quit": True}]
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, env=ENV, capture_output=True, text=True, **kw)
+
+
+def player_of(values):
+    text = values.get("PlayerData")
+    return json.loads(text) if isinstance(text, str) else None
+
+
+def allowed_records(report_file, before):
+    """The player records the save may hold after a kill: that of the last commit reported done
+    (before the run: the record it started on), and those of the commits begun after it (one at
+    most is on its way when the kill lands)."""
+    allowed, last = [before], before
+    try:
+        lines = open(report_file, encoding="utf-8", errors="replace").read().splitlines()
+    except FileNotFoundError:
+        return last, allowed
+    for line in lines:
+        try:
+            entry = json.loads(line)
+        except ValueError:
+            continue  # the last line, cut by the kill
+        if "PlayerData" not in entry["values"]:
+            continue
+        if entry["commit"] == "done":
+            last = entry["values"]["PlayerData"]
+            allowed = [last]
+        else:
+            allowed.append(entry["values"]["PlayerData"])
+    return last, allowed
+
+
+class Lane:
+    def __init__(self, game, work, index, kills, seed):
+        self.game, self.index, self.kills = game, index, kills
+        self.dir = os.path.join(work, f"lane{index}")
+        self.data = os.path.join(self.dir, "data")
+        self.rng = random.Random(seed * 1000 + index)
+        self.failures, self.done, self.early, self.mid_play = [], 0, 0, 0
+        self.before = None  # the stored player record (JSON text) a run starts on
+        self.money = []
+
+    def script(self, name, steps):
+        path = os.path.join(self.dir, name)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(steps, f, ensure_ascii=False)
+        return path
+
+    def game_args(self, script, seed, dt=1 / 60):
+        return [self.game, "--headless", "--data-dir", self.data, "--script", script, "--seed", str(seed),
+                "--dt", str(dt)]
+
+    def fail(self, kill, what):
+        self.failures.append(f"lane {self.index} kill {kill}: {what}")
+
+    def go(self):
+        os.makedirs(self.dir)
+        first = run(self.game_args(self.script("first.json", FIRST), 1) + ["--test-funds"])
+        if first.returncode != 0:
+            return self.fail(0, "the new player's run failed: " + first.stderr[-300:])
+        play, home = self.script("play.json", PLAY), self.script("home.json", HOME)
+        self.before = self.stored_record()
+        report = os.path.join(self.dir, "commits.jsonl")
+        kill = 0
+        while self.done < self.kills and kill < 2 * self.kills:
+            kill += 1
+            if os.path.exists(report):
+                os.remove(report)
+            instant = self.rng.uniform(0.2, 2.5)
+            proc = subprocess.Popen(self.game_args(play, kill) + ["--report-commits", report], env=ENV,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            try:
+                proc.wait(timeout=instant)
+                self.early += 1  # ended by itself: nothing was killed
+                err = proc.stderr.read().decode(errors="replace")
+                if proc.returncode != 0:
+                    self.fail(kill, f"the game ended with {proc.returncode} before the kill: {err[-300:]}")
+                continue
+            except subprocess.TimeoutExpired:
+                proc.send_signal(signal.SIGKILL)
+                proc.wait()
+            proc.stderr.close()
+            self.check(kill, report, home)
+            if len(self.failures) > 3:
+                return
+
+    def check(self, kill, report, home):
+        self.done += 1
+        db = os.path.join(self.data, "prefs.sqlite3")
+        # Before anything opens the file again (the dump is the first reader).
+        dump = run([self.game, "--dump-prefs", "--data-dir", self.data])
+        if dump.returncode != 0:
+            return self.fail(kill, "--dump-prefs exited " + str(dump.returncode) + ": " + dump.stderr[-300:])
+        stored = player_of(json.loads(dump.stdout))
+        last, allowed = allowed_records(report, self.before)
+        if last != self.before:
+            self.mid_play += 1
+        if stored not in [json.loads(a) for a in allowed if isinstance(a, str)]:
+            saved = json.loads(last)["Money"] if isinstance(last, str) else None
+            return self.fail(kill, f"the save holds {stored} but the game had committed {last}"
+                                   f" (money {stored and stored.get('Money')} against {saved})")
+        self.money.append(stored["Money"])
+        check = run(["sqlite3", db, "PRAGMA integrity_check"])
+        if check.stdout.strip() != "ok":
+            return self.fail(kill, "integrity_check: " + check.stdout.strip() + check.stderr.strip())
+        again = run(self.game_args(home, 7, dt=0.25))
+        if again.returncode != 0:
+            return self.fail(kill, "the restart did not reach the home page: " + again.stderr[-300:])
+        self.before = self.stored_record()
+
+    def stored_record(self):
+        dump = run([self.game, "--dump-prefs", "--data-dir", self.data])
+        return json.loads(dump.stdout).get("PlayerData") if dump.returncode == 0 else None
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("game")
+    ap.add_argument("work")
+    ap.add_argument("--kills", type=int, default=200)
+    ap.add_argument("--lanes", type=int, default=max(2, min(8, len(os.sched_getaffinity(0)))))
+    ap.add_argument("--seed", type=int, default=int(os.environ.get("STARSHOP_SEED", "20260101")))
+    a = ap.parse_args()
+    shutil.rmtree(a.work, ignore_errors=True)
+    os.makedirs(a.work)
+    print(f"kill test: seed {a.seed}, {a.kills} kills over {a.lanes} games side by side", flush=True)
+    start = time.time()
+    per = [a.kills // a.lanes + (1 if i < a.kills % a.lanes else 0) for i in range(a.lanes)]
+    lanes = [Lane(a.game, a.work, i, per[i], a.seed) for i in range(a.lanes)]
+    threads = [threading.Thread(target=lane.go) for lane in lanes]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    failures = [f for lane in lanes for f in lane.failures]
+    kills = sum(lane.done for lane in lanes)
+    early = sum(lane.early for lane in lanes)
+    money = [m for lane in lanes for m in lane.money]
+    mid_play = sum(lane.mid_play for lane in lanes)
+    for f in failures:
+        print("kill test: " + f)
+    print(f"kill test: {kills} kills checked, {mid_play} of them after the game had committed a save of its own "
+          f"({early} runs ended before their instant), "
+          f"money saved {min(money, default=0)}..{max(money, default=0)}, {time.time() - start:.0f} s")
+    if failures or kills < a.kills:
+        print(f"kill test: FAILED (seed {a.seed})")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
