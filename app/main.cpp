@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -121,6 +124,13 @@ void ReportEscaped(const char* what) noexcept {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures take megabytes each and come and go with scenes and story lines. After the first one
+  // is freed glibc would raise its mapping threshold and serve the next ones from the heap, where
+  // the holes they leave stay with the process; a fixed threshold gives each picture a mapping of
+  // its own that goes back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {

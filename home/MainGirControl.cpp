@@ -19,12 +19,12 @@ namespace {
 constexpr int kTalkOffset[] = {0, 8, 11, 13, 15};
 }  // namespace
 
-void MainGirControl::LoadLooks() {
-  Anim_Arr.clear();
-  for (const auto& tmpl : MainGirlData_Control->GirlPrefab_Arr) {
-    std::string path = tmpl ? Prefab::ControllerPath(*tmpl) : "";
-    Anim_Arr.push_back(path.empty() ? nullptr : AnimationSet::Load(path));
-  }
+void MainGirControl::LoadLook(int look) {
+  const auto& looks = MainGirlData_Control->GirlPrefab_Arr;
+  Anim_Arr.assign(looks.size(), nullptr);
+  if (look < 0 || look >= static_cast<int>(looks.size()) || !looks[look]) return;
+  std::string path = Prefab::ControllerPath(*looks[look]);
+  if (!path.empty()) Anim_Arr[look] = AnimationSet::Load(path);
 }
 
 int MainGirControl::FirstLineChapter(int route, int storyIndex) const {
@@ -67,7 +67,6 @@ void MainGirControl::Awake() {
     Log::Error("主頁女孩缺少存檔、對話資料或女孩本人");
     return;
   }
-  LoadLooks();
   const PlayerData& p = LocalData_Control->Player_Data;
   tempLevel = p.GirlLevel;
   const int r = p.CharacherIndex;
@@ -82,6 +81,7 @@ void MainGirControl::Awake() {
     Log::Error("找不到對話資料  人物：" + std::to_string(r) + "  章節:" + std::to_string(nowChapter));
     return;
   }
+  LoadLook(tempLevel);  // after the lines: an ending may have put her back in her first look
   if (tempLevel < 0 || tempLevel >= static_cast<int>(Anim_Arr.size()) || !Anim_Arr[tempLevel]) {
     Log::Error("主頁女孩沒有第 " + std::to_string(tempLevel) + " 套造型");
     return;

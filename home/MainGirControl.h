@@ -17,15 +17,17 @@ class MainGirControl : public Component {
   COMPONENT(MainGirControl)
   LocalDataControl* LocalData_Control = nullptr;
   MainGirlDataControl* MainGirlData_Control = nullptr;
-  MainGirlClass* Main_Girl = nullptr;                   // design-time
-  std::vector<std::shared_ptr<AnimationSet>> Anim_Arr;  // by look
+  MainGirlClass* Main_Girl = nullptr;  // design-time
+  // By look, one slot per look template; only the look she wears is loaded (every look's frames
+  // decoded at once would hold several times the pictures of the one on screen).
+  std::vector<std::shared_ptr<AnimationSet>> Anim_Arr;
   int nowChapter = 0;
   int tempLevel = 0;
 
   void Awake() override;
 
  private:
-  void LoadLooks();
+  void LoadLook(int look);
   int FirstLineChapter(int route, int storyIndex) const;
   GirlTalkData PickLines(int route, int c);
   void SetAlpha(float a);

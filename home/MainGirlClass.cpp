@@ -1,5 +1,6 @@
 #include "home/MainGirlClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "home/GirlTalkData.h"
@@ -73,7 +74,9 @@ void MainGirlClass::Walk() {
 
 void MainGirlClass::Run(Vector3 _Pos) {
   MoveValue = 0;
-  TargetPos = {_Pos.x, _Pos.y, 0};
+  // The floor collider reaches the screen's edges and the buttons; she runs to the nearest point of
+  // her own floor, where she is seen whole.
+  TargetPos = {std::clamp(_Pos.x, RangeX.x, RangeX.y), std::clamp(_Pos.y, RangeY.x, RangeY.y), 0};
   Face(gameObject()->position().x < TargetPos.x);
   IsWalk = true;
   Speed = kRunSpeed;

@@ -2,12 +2,14 @@
 
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
+#include "events/EventDataControl.h"
 #include "home/DialogClass.h"
 #include "home/SystemDialogControl.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Text.h"
 #include "story/StoryControl.h"
 #include "work/SpecialGuestTimer.h"
 
@@ -42,13 +44,49 @@ void MainPageControl::ShowStory() {
   }
   Story_Control->SetStoryData();
   // Paid for before and never finished: it is offered again at no charge.
-  if (LocalData_Control->IsPaidStory(Story_Control->StoryPlayer_Data)) Story_Control->StoryPlayer_Data.Price = 0;
+  const bool free = LocalData_Control->IsPaidStory(Story_Control->StoryPlayer_Data);
+  if (free) Story_Control->StoryPlayer_Data.Price = 0;
   const int price = Story_Control->StoryPlayer_Data.Price;
   if (Dialog) {
     Dialog->SetMessage("確定要進入劇情嗎？\n消耗金錢" + std::to_string(price));
     if (Dialog->SelectA) Dialog->SelectA->SetInteractable(LocalData_Control->Player_Data.Money >= price);
   }
+  ShowPriceNotes(free, price);
   if (StoryPage) StoryPage->SetActive(true);
+}
+
+void MainPageControl::ShowPriceNotes(bool free, int price) {
+  if (StoryTitle_txt) {
+    const std::string title = PreparedTitle();
+    StoryTitle_txt->text = title.empty() ? "" : "「" + title + "」";
+  }
+  if (!StoryNote_txt) return;
+  const int64_t missing = static_cast<int64_t>(price) - LocalData_Control->Player_Data.Money;
+  if (free)
+    StoryNote_txt->text = kFreeNote;
+  else if (missing > 0)
+    StoryNote_txt->text = "還差 " + std::to_string(missing) + " 金錢";
+  else
+    StoryNote_txt->text = "";
+}
+
+std::string MainPageControl::PreparedTitle() const {
+  auto* events = Runtime::Current()->Find<EventDataControl>();
+  if (!events || !Story_Control || !LocalData_Control) return "";
+  const StoryPlayerData& s = Story_Control->StoryPlayer_Data;
+  const PlayerData& p = LocalData_Control->Player_Data;
+  const int r = s.Character_Index;
+  if (s.IsAllOver || r < 0) return "";
+  if (r >= 1 && p.IsEnd >= 1) {  // the route's ending, named as the counters panel will name it
+    if (r >= static_cast<int>(events->EventResultData_Arr.size())) return "";
+    const auto& results = events->EventResultData_Arr[r].Result_List;
+    const int e = p.IsEnd - 1;
+    return e < static_cast<int>(results.size()) ? results[e].Result : "";
+  }
+  if (r >= static_cast<int>(events->CharacterEvent_Arr.size())) return "";
+  const auto& chapters = events->CharacterEvent_Arr[r].ChapterData_List;
+  const int k = s.Story_Index;
+  return k >= 0 && k < static_cast<int>(chapters.size()) ? chapters[k].Chapter : "";
 }
 
 void MainPageControl::Spend() {

@@ -1,6 +1,8 @@
 #pragma once
 // The home page: buys the next chapter with money, starts the all-routes story once every ending
 // has been seen, sends the player to work, and shows the end-of-play-through messages on opening.
+#include <string>
+
 #include "platform/Component.h"
 
 class GameObject;
@@ -9,6 +11,7 @@ class SystemDialogControl;
 class StoryControl;
 class LocalDataControl;
 class BGMControl;
+class Text;
 
 class MainPageControl : public Component {
  public:
@@ -21,6 +24,10 @@ class MainPageControl : public Component {
   BGMControl* BGM_Control = nullptr;
   GameObject* AllOver_Btn = nullptr;         // plays the all-routes story again (design-time)
   GameObject* Cg_Illustrated_Btn = nullptr;  // opens the story-picture gallery (design-time)
+  // Beside the price message (design-time): the chapter's title, and a line on the price (what is
+  // missing, or that a paid chapter costs nothing this time).
+  Text* StoryTitle_txt = nullptr;
+  Text* StoryNote_txt = nullptr;
 
   void Awake() override;
   // Prepares the next chapter and asks for its price.
@@ -33,7 +40,13 @@ class MainPageControl : public Component {
 
   static constexpr int kStoryScene = 2;
   static constexpr int kAllStoryScene = 5;
+  static constexpr const char* kFreeNote = "這一章已經付過錢，這次免費";
+
+  // The title of the chapter now prepared: the event page's chapter title, or for a route's ending
+  // the ending's name; "" when the content has none.
+  std::string PreparedTitle() const;
 
  private:
   bool HasLines() const;
+  void ShowPriceNotes(bool free, int price);
 };

@@ -33,7 +33,9 @@ namespace {
 // Design-time values of the home page (world units for the floor, design pixels from the screen
 // centre for the UI).
 constexpr Vector3 kGirlStart{0.4f, -1.6f, -0.16f};
-constexpr Vector2 kFloorRangeX{-2.0f, 2.0f};
+// She is up to 0.77 units wide each side of her feet, times her size on the floor (1.45 at its
+// front): within these bounds she stays whole inside the 5.625-unit-wide view.
+constexpr Vector2 kFloorRangeX{-1.65f, 1.65f};
 constexpr Vector2 kFloorRangeY{-3.2f, -0.7f};  // the floor between the shelves and the buttons
 constexpr Vector2 kFloorSize{5.625f, 5.0f};    // the wooden floor, the lower half of the view
 constexpr Vector2 kMainButton{320, 112};
@@ -150,6 +152,8 @@ void BuildGirl(Runtime& rt, GameObject* canvas) {
 
   Image* bubble = UIFactory::Picture(canvas, "TalkDialog", "Image/UI/Bubble", {0, 0}, {380, 214});
   auto* talk = bubble->gameObject()->AddComponent<TalkDialog>();
+  talk->OpenRight = bubble->sprite;
+  talk->OpenLeft = rt.resources().LoadSprite("Image/UI/Bubble_ToLeft");
   talk->Dialog_txt = Write(bubble->gameObject(), "Dialog_txt", "", {0, -14}, {320, 150}, 26, kInk);
   bubble->gameObject()->SetActive(false);
   girlClass->Dialog = talk;
@@ -221,6 +225,10 @@ void BuildMainScene(Runtime& rt) {
   auto* page = pageObject->AddComponent<MainPageControl>();
   page->StoryPage = storyDialog->gameObject();
   page->Dialog = storyDialog;
+  GameObject* storyPanel = storyDialog->Popup_Effect->gameObject();
+  page->StoryTitle_txt = Write(storyPanel, "StoryTitle_Txt", "", {0, -108}, {520, 44}, 30, kInk);
+  page->StoryTitle_txt->bold = true;
+  page->StoryNote_txt = Write(storyPanel, "StoryNote_Txt", "", {0, 78}, {520, 40}, 26, {0.72f, 0.2f, 0.16f, 1});
   page->AllOver_Btn = allOver->gameObject();
   page->Cg_Illustrated_Btn = gallery->gameObject();
   story->onClick.AddPersistentListener([page] { page->ShowStory(); });

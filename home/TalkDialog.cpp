@@ -4,6 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -23,17 +24,24 @@ void TalkDialog::Update() {
 }
 
 // The bubble is a UI panel: the world point above her is turned into design pixels, kept on screen
-// so a line said at the edge of the floor stays readable.
+// so a line said at the edge of the floor stays readable. On the right half of the screen it opens
+// to her left, its tail still pointing at her.
 void TalkDialog::Follow() {
   Runtime* rt = Runtime::Current();
   Camera* cam = rt->mainCamera();
   if (!target || !cam) return;
-  Vector2 p = cam->WorldToScreenPoint(target->position() + Offset);
+  const bool toLeft = OpenLeft && cam->WorldToScreenPoint(target->position()).x > rt->screen.width / 2;
+  Vector3 offset = Offset;
+  if (toLeft) offset.x = -offset.x;
+  Vector2 p = cam->WorldToScreenPoint(target->position() + offset);
+  auto* picture = gameObject()->GetComponent<Image>();
+  if (picture && (toLeft ? OpenLeft : OpenRight)) picture->sprite = toLeft ? OpenLeft : OpenRight;
   if (auto* r = gameObject()->GetComponent<RectTransform>()) {
     float hw = r->size.x / 2, hh = r->size.y / 2;
-    // The point is where the bubble's tail tip goes (its lower left, a fifth of the way in), so the
-    // bubble opens up and to the right of her instead of sitting on her face.
-    p.x += hw - r->size.x * kTailFromLeft;
+    // The point is where the bubble's tail tip goes (a fifth of the way in from its lower left, or
+    // lower right when mirrored), so the bubble opens beside her instead of sitting on her face.
+    const float tail = hw - r->size.x * kTailFromLeft;
+    p.x += toLeft ? -tail : tail;
     p.y -= hh;
     p.x = std::clamp(p.x, hw, rt->screen.width - hw);
     p.y = std::clamp(p.y, hh, rt->screen.height - hh);

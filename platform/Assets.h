@@ -4,6 +4,7 @@
 #include <string>
 
 struct Sprite {
+  ~Sprite();         // tells the SpriteWatchers
   std::string name;  // file name without extension
   std::string path;  // resource path
   std::string file;  // the file on disk, for decoding again after the pixels were let go

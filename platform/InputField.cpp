@@ -1,17 +1,9 @@
 #include "platform/InputField.h"
 
 #include "platform/GameObject.h"
+#include "platform/Grapheme.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
-
-namespace {
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-}  // namespace
 
 bool InputField::focused() const { return Runtime::Current()->focusedField == this; }
 
@@ -19,29 +11,19 @@ void InputField::OnPress() { Runtime::Current()->focusedField = this; }
 
 void InputField::Insert(const std::string& utf8) {
   composition.clear();
-  // Keep whole code points only, up to the limit.
-  size_t i = 0;
-  while (i < utf8.size()) {
-    size_t len = 1;
-    unsigned char c = utf8[i];
-    if (c >= 0xF0)
-      len = 4;
-    else if (c >= 0xE0)
-      len = 3;
-    else if (c >= 0xC0)
-      len = 2;
-    if (characterLimit > 0 && CodePoints(text) >= static_cast<size_t>(characterLimit)) break;
-    if (c >= 0x20) text += utf8.substr(i, len);  // control characters stay out of names
-    i += len;
-  }
+  std::string typed;
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x20) typed += c;  // control characters stay out of names
+  // The limit counts characters as the player sees them, and a cut keeps only whole ones: an emoji
+  // with its skin tone, or a letter with its accent, is never split.
+  text += typed;
+  if (characterLimit > 0) text = Grapheme::Prefix(text, static_cast<size_t>(characterLimit));
   onValueChanged.Invoke(text);
 }
 
 void InputField::Backspace() {
   if (text.empty()) return;
-  size_t i = text.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-  text.erase(i);
+  text = Grapheme::DropLast(text);
   onValueChanged.Invoke(text);
 }
 

@@ -15,7 +15,7 @@ class InputField : public UIElement {
   InputField() { raycastTarget = true; }
   std::string text;
   std::string composition;
-  int characterLimit = 0;  // in characters (code points); 0 = none
+  int characterLimit = 0;  // in characters as the player sees them (Grapheme); 0 = none
   Text* textComponent = nullptr;
   GameObject* placeholder = nullptr;
   Event<const std::string&> onValueChanged;

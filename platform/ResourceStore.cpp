@@ -105,6 +105,7 @@ std::vector<TextAsset> ResourceStore::LoadAllTexts(const std::string& folder) co
 }
 
 std::shared_ptr<Sprite> ResourceStore::LoadSprite(const std::string& path) {
+  handedOut_ = true;
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   auto file = FindFile(path, kImageExt);
   if (!file) return nullptr;
@@ -135,6 +136,7 @@ std::vector<std::shared_ptr<Sprite>> ResourceStore::LoadAllSprites(const std::st
 }
 
 std::shared_ptr<AudioClip> ResourceStore::LoadClip(const std::string& path) {
+  handedOut_ = true;
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   auto file = FindFile(path, kClipExt);
   if (!file) return nullptr;
@@ -168,8 +170,21 @@ std::shared_ptr<const Json> ResourceStore::LoadJson(const std::string& path) {
 }
 
 void ResourceStore::ReleaseUnused() {
+  handedOut_ = false;
+  framesSinceRelease_ = 0;
   std::erase_if(sprites_, [](auto& kv) { return kv.second.use_count() == 1; });
   std::erase_if(clips_, [](auto& kv) { return kv.second.use_count() == 1; });
+}
+
+void ResourceStore::ReleaseReplaced() {
+  constexpr int kFramesPerSweep = 60;
+  if (handedOut_ || ++framesSinceRelease_ >= kFramesPerSweep) ReleaseUnused();
+}
+
+std::vector<std::string> ResourceStore::CachedPictures() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, sprite] : sprites_) paths.push_back(path);
+  return paths;
 }
 
 void ResourceStore::ReleaseUploads() {

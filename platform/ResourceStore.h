@@ -1,7 +1,9 @@
 #pragma once
 // Content by resource path: relative to the content root, without extension (the store finds
 // .json/.txt, .png, .ogg/.wav). A folder lists its files in byte order of their names. Loaded assets
-// are cached; ReleaseUnused() drops the ones nobody holds any more.
+// are cached; ReleaseUnused() drops the ones nobody holds any more. The runtime calls
+// ReleaseReplaced() after every frame, so a picture goes as soon as its scene or its story line no
+// longer shows it.
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +30,11 @@ class ResourceStore {
   std::shared_ptr<const Json> LoadJson(const std::string& path);
   std::vector<std::string> ListFiles(const std::string& folder, const std::vector<std::string>& exts) const;
   void ReleaseUnused();
+  // Once a frame: ReleaseUnused() when a picture or clip was handed out since the last time (whatever
+  // it replaced is let go), and at least once a second for pictures let go without a new one.
+  void ReleaseReplaced();
+  // Resource paths of the pictures held now, in path order (what a scene costs in pictures).
+  std::vector<std::string> CachedPictures() const;
   // Drops the textures a renderer made of the cached pictures, before that renderer goes away.
   void ReleaseUploads();
 
@@ -43,6 +50,8 @@ class ResourceStore {
   static bool InsideRoot(const std::string& path);
   std::optional<std::string> FindFile(const std::string& path, const std::vector<std::string>& exts) const;
   std::string root_;
+  bool handedOut_ = false;
+  int framesSinceRelease_ = 0;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<const Json>> json_;

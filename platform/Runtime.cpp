@@ -237,6 +237,9 @@ void Runtime::StepFrame(float dt) {
   RunDeferred();
   Sweep();
   if (!pendingScene_.empty()) ApplySceneLoad();
+  // After the sweep and the scene change: pictures of destroyed objects and of the old scene go now,
+  // while those the new scene shares with the old one were found in the cache and stay.
+  if (b_.resources) b_.resources->ReleaseReplaced();
 }
 
 void Runtime::RunDeferred() {

@@ -9,7 +9,7 @@ pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy
   fonts-noto-cjk librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
-  xdotool
+  xdotool time
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -23,12 +23,19 @@ void StoryChangeBackGroundEffect::EffectChangeBg(std::shared_ptr<Sprite> _Sprite
 void StoryChangeBackGroundEffect::Update() {
   Value += kSpeed * Runtime::Current()->time.deltaTime;
   if (FadeOutBackground) FadeOutBackground->SetFloat("_Amount", Value);
-  if (Value >= 1) SetEnabled(false);
+  if (Value >= 1) Finish();
 }
 
 void StoryChangeBackGroundEffect::Skip() {
   if (!enabled()) return;
   Value = 1;
   if (FadeOutBackground) FadeOutBackground->SetFloat("_Amount", 1);
+  Finish();
+}
+
+void StoryChangeBackGroundEffect::Finish() {
   SetEnabled(false);
+  if (!FadeOutBackground) return;
+  FadeOutBackground->SetEnabled(false);
+  FadeOutBackground->sprite.reset();
 }

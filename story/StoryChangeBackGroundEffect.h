@@ -23,4 +23,9 @@ class StoryChangeBackGroundEffect : public Component {
   bool running() const { return enabled(); }
 
   static constexpr float kSpeed = 2;  // progress per second
+
+ private:
+  // The faded picture is gone from view: the overlay lets go of it, so a full-screen picture is not
+  // held until the next change.
+  void Finish();
 };

@@ -29,12 +29,19 @@ void StoryLogPage::Open() {
   if (auto* automatic = rt->Find<StoryAuto>()) automatic->Stop();
   gameObject()->SetActive(true);
   Fill();
+  // The story waits while the player reads back: no typing, and the space key does not advance it.
+  if (Story_Player && !pausedPlayer_ && Story_Player->enabled()) {
+    Story_Player->SetEnabled(false);
+    pausedPlayer_ = true;
+  }
 }
 
 void StoryLogPage::Close() {
   if (Content)
     for (const auto& entry : Content->gameObject()->children()) entry->Destroy();
   gameObject()->SetActive(false);
+  if (pausedPlayer_ && Story_Player) Story_Player->SetEnabled(true);
+  pausedPlayer_ = false;
 }
 
 void StoryLogPage::Fill() {

@@ -26,5 +26,6 @@ class StoryLogPage : public Component {
  private:
   void Fill();
   float EntryHeightOf(const std::string& name) const;
+  bool pausedPlayer_ = false;
   void AddEntry(float top, const std::string& name, const std::string& text);
 };

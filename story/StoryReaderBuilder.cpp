@@ -25,7 +25,7 @@ constexpr float kButtonY = -148;  // on the box's top edge, clear of the text be
 constexpr float kButtonX[] = {39, 155, 271};
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 constexpr Vector2 kPanelSize{640, 1040};
-constexpr Vector2 kViewSize{560, 860};
+constexpr Vector2 kViewSize{560, 840};
 
 // A pill with an icon and a word; its "Lit" child shows while the mode it starts runs.
 Button* ReaderButton(GameObject* bar, const std::string& name, const std::string& icon, const std::string& word,
@@ -43,7 +43,7 @@ Button* ReaderButton(GameObject* bar, const std::string& name, const std::string
 }
 
 StoryLogPage* LogPage(GameObject* canvas) {
-  GameObject* page = UIFactory::Rect(canvas, "StoryLog_Page", {0, 0}, {720, 1280});
+  GameObject* page = UIFactory::FullScreen(canvas, "StoryLog_Page");
   // The area around the list closes it; the panel is its sibling, so a touch on it stays there.
   Button* close =
       UIFactory::Cover(page, "StoryLog_Close", {0.05f, 0.03f, 0.08f, 0.6f})->gameObject()->AddComponent<Button>();
@@ -56,9 +56,9 @@ StoryLogPage* LogPage(GameObject* canvas) {
   auto* outline = title->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   outline->effectDistance = {2, 2};
-  UIFactory::Label(panel->gameObject(), "Hint", "點框外關閉", {0, 478}, {400, 40}, 22, {0.55f, 0.4f, 0.28f, 1},
+  UIFactory::Label(panel->gameObject(), "Hint", "點框外關閉", {0, 446}, {400, 40}, 22, {0.55f, 0.4f, 0.28f, 1},
                    TextAnchor::MiddleCenter);
-  Image* view = UIFactory::Picture(panel->gameObject(), "StoryLog_View", "", {0, 10}, kViewSize, {1, 1, 1, 0});
+  Image* view = UIFactory::Picture(panel->gameObject(), "StoryLog_View", "", {0, -5}, kViewSize, {1, 1, 1, 0});
   view->raycastTarget = true;  // a drag anywhere on the list scrolls it
   view->gameObject()->AddComponent<RectMask2D>();
   GameObject* content = UIFactory::Rect(view->gameObject(), "StoryLog_Content", {0, 0}, {kViewSize.x, 0});
@@ -73,9 +73,9 @@ StoryLogPage* LogPage(GameObject* canvas) {
 }
 }  // namespace
 
-GameObject* BuildButtons(GameObject* canvas, GameObject* box) {
-  GameObject* bar = UIFactory::Rect(canvas, "StoryReader", {box->localPosition.x, box->localPosition.y},
-                                    box->GetComponent<RectTransform>()->size);
+GameObject* BuildButtons(GameObject* canvas, Vector2 boxCenter, Vector2 boxSize) {
+  GameObject* bar = UIFactory::Rect(canvas, "StoryReader", boxCenter, boxSize);
+  UIFactory::Anchored(bar, UIFactory::Anchor::Bottom);  // with the dialogue box, on the screen's bottom edge
   auto* fast = bar->AddComponent<StoryFastForward>();
   auto* automatic = bar->AddComponent<StoryAuto>();
   Button* ff =

@@ -135,7 +135,7 @@ void BuildStoryScene(Runtime& rt) {
   Image* tap = UIFactory::Cover(canvas, "Skip_Button", {1, 1, 1, 0});
   auto* tapButton = tap->gameObject()->AddComponent<Button>();
   tapButton->normalColor = {1, 1, 1, 0};
-  GameObject* readerBar = StoryReaderBuilder::BuildButtons(canvas, box->gameObject());
+  GameObject* readerBar = StoryReaderBuilder::BuildButtons(canvas, kDialogCenter, kDialogSize);
   BuildSelectPage(canvas);
   StoryReaderBuilder::BuildLog(canvas, readerBar, tapButton);
 

@@ -15,21 +15,25 @@ tries per 30 s away, the weighted draw with its +1 and shared range, the
 shopkeeper's step rule and speeds, and guests getting up after 20 s.
 What is simplified: guests stand where they spawned (their wander only moves
 them about the same area), time on the home page is a fixed few seconds, and
-every chapter is read in a fixed number of minutes, or fast-forwarded in a
-fixed number of seconds when an earlier play-through of this save read it.
+a chapter read in full for the first time takes a fixed number of minutes.
 
-Reading is time away from the shop, so fast-forwarding a read chapter brings
-fewer guests by catch-up: later play-throughs cost more shop time than they
-would if every chapter were read again at full length.
+Reading is counted line by line on the path a play-through takes through each
+chapter (its lines up to the choice, then the side picked): a line this save
+has not read costs its share of those minutes; a line it has read goes by under
+fast-forward (0.1 s, as in the game), and a choice it has read costs a few
+seconds to pick (fast-forward stops there). Reading is time away from the
+shop, so fast-forwarding brings fewer guests by catch-up: later play-throughs
+cost more shop time than they would if every chapter were read again.
 
 The finale (the all-routes story) opens once every route has both its endings:
 route D has one, so it takes seven play-throughs (A, A, B, B, C, C, D here);
 money counts double from the first ending on.
 
 Usage: tools/economy_sim.py [--content DIR] [--runs N] [--taps-per-second R]
-       [--ad-fill P] [--story-minutes M] [--skip-seconds S] [--seed S]
+       [--ad-fill P] [--story-minutes M] [--choice-seconds S] [--seed S]
 """
 import argparse
+import glob
 import json
 import math
 import os
@@ -58,6 +62,10 @@ class Content:
         proto = load(root, "Prefabs/Work/Prototype/Prefab")
         cls = next(c for c in proto["components"] if c["type"] == "GuestClass")
         self.range_x, self.range_y = cls["RangeX"], cls["RangeY"]
+        story = os.path.join(root, "TextAsset", "Story")
+        self.chapters = {folder: [json.load(open(f, encoding="utf-8"))
+                                  for f in sorted(glob.glob(os.path.join(story, folder, "*.json")))]
+                         for folder in ("Common", "CharacterA", "CharacterB", "CharacterC", "CharacterD")}
 
 
 def weighted_draw(weights, rng):
@@ -279,7 +287,69 @@ class Shop:
         return t
 
 
-COMMON_READ = frozenset(f"common {k}" for k in range(8))
+FF_LINE_SECONDS = 0.1  # a read line under fast-forward (StoryFastForward's LineSeconds)
+
+
+def chapter_of(content, before):
+    """The (folder, story index) of a plan's "chapter read before" label."""
+    kind, number = before.split()
+    if kind == "common":
+        return "Common", int(number)
+    return "Character" + kind, int(number) - 1
+
+
+def chapter_path(lines, side):
+    """Line positions played through a chapter: up to and with its choice, then the
+    side picked (A goes on below the choice, B jumps), each up to its end line."""
+    def run(start):
+        out = []
+        i = start
+        while i < len(lines) and lines[i]["action"] != 9:
+            out.append(i)
+            if lines[i]["selectA"] != "n":
+                return out, lines[i]
+            i += 1
+        return out, None
+    path, choice = run(0)
+    if choice:
+        rest, _ = run(choice["JumpA"] if side == "A" else choice["JumpB"])
+        path += rest
+    return path, choice
+
+
+def pick_side(lines, route, visit, read, folder, index):
+    """The side a player playing for route picks: on the common route the side that
+    scores it (route D, a tie, the side less read so far); on a route chapter the side
+    that adds points on the route's first play-through, the other on its second."""
+    choice = next((l for l in lines if l["selectA"] != "n"), None)
+    if not choice:
+        return "A"
+    if folder == "Common":
+        target = "ABCD".index(route)
+        if route == "D":
+            unread = {s: sum((folder, index, i) not in read for i in chapter_path(lines, s)[0]) for s in "AB"}
+            return "B" if unread["B"] > unread["A"] else "A"
+        if choice["beauA"] == target:
+            return "A"
+        return "B" if choice["beauB"] == target else "A"
+    up = "A" if choice["PointA"] > 0 else "B"
+    return up if visit == 0 else ("B" if up == "A" else "A")
+
+
+def reading_seconds(content, args, before, route, visit, read):
+    """Seconds to read the chapter named by before on this play-through's path; marks
+    its lines read."""
+    folder, index = chapter_of(content, before)
+    lines = content.chapters[folder][index]
+    side = pick_side(lines, route, visit, read, folder, index)
+    path, choice = chapter_path(lines, side)
+    new = [i for i in path if (folder, index, i) not in read]
+    seconds = args.story_minutes * 60 * len(new) / max(1, len(path))
+    seconds += FF_LINE_SECONDS * (len(path) - len(new))
+    if choice and (folder, index, lines.index(choice)) in read:
+        seconds += args.choice_seconds
+    read.update((folder, index, i) for i in path)
+    return seconds
 
 
 def chapter_plan(route):
@@ -298,11 +368,11 @@ def chapter_plan(route):
     return plan
 
 
-def play_through(content, rng, args, route, bonus, read):
+def play_through(content, rng, args, route, bonus, read, visit=0):
     """One play-through from its first chapter; a later one (bonus 2) starts with
     the shop already visited, an empty floor and no money left over. read holds the
-    chapters this save has read (fast-forwarded when met again) and gains this
-    play-through's."""
+    lines this save has read (fast-forwarded when met again) and gains this
+    play-through's; visit counts the earlier play-throughs of this route."""
     shop = Shop(content, rng, args.taps_per_second, args.ad_fill)
     shop.bonus = bonus
     shop.first_visit = bonus == 1
@@ -314,8 +384,7 @@ def play_through(content, rng, args, route, bonus, read):
         # the first-run tutorial sends the player home at 20 money
         if shop.first_visit:
             spent += shop.work_until(20, 0)
-        reading = args.skip_seconds if before in read else args.story_minutes * 60
-        read.add(before)
+        reading = reading_seconds(content, args, before, route, visit, read)
         away = reading + HOME_SECONDS if spent == 0 else HOME_SECONDS
         spent += shop.work_until(price, away)
         shop.money -= price
@@ -326,23 +395,33 @@ def play_through(content, rng, args, route, bonus, read):
 def finale_minutes(content, rng, args):
     """Shop minutes of every play-through that opens the finale, in FINALE_ORDER."""
     read = set()
-    return [sum(play_through(content, rng, args, route, 1 if k == 0 else 2, read))
+    return [sum(play_through(content, rng, args, route, 1 if k == 0 else 2, read, FINALE_ORDER[:k].count(route)))
             for k, route in enumerate(FINALE_ORDER)]
+
+
+def common_read_by(content, args, route):
+    """The lines a first play-through for route leaves read."""
+    read = set()
+    for _label, _slot, _row, before in chapter_plan(route):
+        reading_seconds(content, args, before, route, 0, read)
+    return frozenset(read)
 
 
 def report(content, args):
     rng = random.Random(args.seed)
     print(f"taps per second {args.taps_per_second}, ad fill {args.ad_fill}, "
           f"{args.story_minutes} min reading per new chapter, {args.runs} runs each")
-    print(f"fast-forward assumed: a chapter this save read in an earlier play-through is skipped "
-          f"in {args.skip_seconds:g} s (its time away brings that much less catch-up)\n")
+    print(f"fast-forward over read lines: {FF_LINE_SECONDS:g} s a line, {args.choice_seconds:g} s to pick a "
+          f"choice read before (reading away from the shop brings that much less catch-up)\n")
     first_ending = {}
+    after_a = common_read_by(content, args, "A")
     for bonus, title, read in ((1, "first play-through (money x1)", frozenset()),
-                               (2, "later play-throughs (money x2, common route read)", COMMON_READ)):
+                               (2, "later play-throughs (money x2, after one play-through of route A)", after_a)):
         print(f"== {title}")
         print(f"{'chapter':<10}{'slot':>5}{'price':>7}{'row':>5}{'minutes':>9}")
         for route in "ABCD":
-            runs = [play_through(content, rng, args, route, bonus, set(read)) for _ in range(args.runs)]
+            visit = 1 if bonus == 2 and route == "A" else 0
+            runs = [play_through(content, rng, args, route, bonus, set(read), visit) for _ in range(args.runs)]
             plan = chapter_plan(route)
             mean = [sum(r[i] for r in runs) / len(runs) for i in range(len(plan))]
             start = 0 if route == "A" else 7   # the common rows are shown once
@@ -371,8 +450,8 @@ def main():
                     help="chance that a rewarded video is ready when the special guest may come")
     ap.add_argument("--story-minutes", type=float, default=5,
                     help="minutes to read a chapter met for the first time")
-    ap.add_argument("--skip-seconds", type=float, default=15,
-                    help="seconds to fast-forward a chapter an earlier play-through read")
+    ap.add_argument("--choice-seconds", type=float, default=5,
+                    help="seconds to pick a choice this save has read (fast-forward stops there)")
     ap.add_argument("--seed", type=int, default=7)
     args = ap.parse_args()
     report(Content(args.content), args)

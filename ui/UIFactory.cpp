@@ -11,6 +11,9 @@
 #include "platform/Text.h"
 
 namespace UIFactory {
+namespace {
+constexpr Vector2 kDesign{ScreenSettings::kDesignWidth, ScreenSettings::kDesignHeight};
+}
 
 GameObject* Canvas(const std::string& name, int sortingOrder, GameObject* parent) {
   Runtime* rt = Runtime::Current();
@@ -97,9 +100,12 @@ GameObject* Anchored(GameObject* element, Anchor anchor) {
       max = {1, 1};
       break;
   }
-  constexpr Vector2 kDesign{ScreenSettings::kDesignWidth, ScreenSettings::kDesignHeight};
   if (auto* r = element->GetComponent<RectTransform>()) r->AnchorFrom(min, max, kDesign);
   return element;
+}
+
+GameObject* DesignGroup(GameObject* parent, const std::string& name, Anchor anchor) {
+  return Anchored(Rect(parent, name, {0, 0}, kDesign), anchor);
 }
 
 GameObject* FullScreen(GameObject* parent, const std::string& name) {

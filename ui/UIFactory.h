@@ -39,6 +39,9 @@ Image* Cover(GameObject* parent, const std::string& name, Color color);
 enum class Anchor { Top, Bottom, Stretch, TopBand, BottomBand };
 // Anchors an element placed for the design canvas; returns it.
 GameObject* Anchored(GameObject* element, Anchor anchor);
+// A rectangle the size of the design canvas, held by anchor: a group of elements placed as on the
+// design canvas that keep their distance to that edge together (a counters strip, a button row).
+GameObject* DesignGroup(GameObject* parent, const std::string& name, Anchor anchor);
 // A rectangle stretched over its parent (a page or a group that fills the screen).
 GameObject* FullScreen(GameObject* parent, const std::string& name);
 // The world camera every scene uses: centred at the origin, half-height 5 units.

@@ -19,8 +19,8 @@ class GuestClass : public Component {
 
   bool IsDie = false;
   Vector3 TargetPos{};
-  Vector2 RangeX{-2.2f, 2.2f};  // world x of a walk's end point, both ends included
-  Vector2 RangeY{-3.6f, -0.6f};
+  Vector2 RangeX{-1.9f, 1.9f};  // world x of a walk's end point, both ends included
+  Vector2 RangeY{-2.6f, -0.6f};
 
   void Awake() override;
   void Update() override;

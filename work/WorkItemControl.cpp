@@ -55,4 +55,5 @@ void WorkItemControl::UseItem() {
   WorkBuff_Timer->SetBuff(ItemIndex);
   if (UI_Control) UI_Control->RestDisplay();
   if (ItemNum) ItemNum->text = CountLabel();
+  gameObject()->SetActive(false);  // out of the way, so the player sees the crowd the coupon brings
 }

@@ -27,7 +27,10 @@ void WorkPageControl::Update() {
   if (!Publicity_Btn) return;
   const bool buff = WorkBuff_Timer && WorkBuff_Timer->Workbuff > 0;
   const int inUse = Guest_Control ? Guest_Control->CurrentNum : 0;
-  Publicity_Btn->SetInteractable(!buff && inUse <= kPublicityMaxGuests);
+  const bool full = inUse > kPublicityMaxGuests;
+  Publicity_Btn->SetInteractable(!buff && !full);
+  // A greyed button alone leaves the player guessing; while a buff runs its badge says why.
+  if (PublicityFull && PublicityFull->activeSelf() != (full && !buff)) PublicityFull->SetActive(full && !buff);
 }
 
 void WorkPageControl::Publicity() {

@@ -23,6 +23,7 @@ class WorkPageControl : public Component {
   Text* PublicityPoint_Txt = nullptr;
   Button* Home_Btn = nullptr;
   Button* Publicity_Btn = nullptr;
+  GameObject* PublicityFull = nullptr;  // design time: says the shop is too full for a wave
   DialogClass* HomeDialog = nullptr;
   AutoWorkControl* AutoWork_Control = nullptr;
 

@@ -30,7 +30,7 @@ void BuildWorkScene(Runtime& rt) {
   control->AddComponent<RandomHelperControl>();
   auto* guests = control->AddComponent<GuestControl>();
   guests->SpawnPos_Arr = world.spawns;
-  control->AddComponent<WorkTimeDataControl>();
+  control->AddComponent<WorkTimeDataControl>()->WelcomeBack_Control = page.welcomeBack;
   auto* autoWork = control->AddComponent<AutoWorkControl>();
   autoWork->AutoButton = page.autoButton;
   autoWork->TimerDisplay_Control = page.badges;

@@ -12,6 +12,7 @@
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 #include "work/TimerDisplayControl.h"
+#include "work/WelcomeBackControl.h"
 #include "work/WorkBookMarkControl.h"
 #include "work/WorkItemControl.h"
 #include "work/WorkPageControl.h"
@@ -50,11 +51,6 @@ Button* RoundButton(GameObject* parent, const char* name, const char* icon, cons
   UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -12}, {78, 78});
   Outlined(Label(b->gameObject(), "Text", caption, {0, 40}, {128, 40}, 26, kWhite));
   return b;
-}
-
-// Everything placed At() from the design canvas's top-left corner, held to the top edge.
-GameObject* TopGroup(GameObject* canvas, const char* name) {
-  return UIFactory::Anchored(UIFactory::Rect(canvas, name, {0, 0}, {720, 1280}), UIFactory::Anchor::Top);
 }
 
 void BuildCounters(GameObject* canvas, GameObject* top) {
@@ -181,8 +177,7 @@ void BuildCouponMessage(GameObject* canvas, Page& p) {
 void BuildBottomBar(GameObject* canvas, Page& p) {
   WorkPageControl* page = p.page;
   // The button row, placed At() like the rest, held to the bottom edge.
-  GameObject* row =
-      UIFactory::Anchored(UIFactory::Rect(canvas, "BottomBar", {0, 0}, {720, 1280}), UIFactory::Anchor::Bottom);
+  GameObject* row = UIFactory::DesignGroup(canvas, "BottomBar", UIFactory::Anchor::Bottom);
   Button* publicity = RoundButton(row, "Publicity_Btn", "Image/UI/Icon_Publicity", "宣傳", At(96, 1196));
   publicity->onClick.AddPersistentListener([page] { page->Publicity(); });
   UIFactory::Picture(publicity->gameObject(), "CountBadge", "Image/UI/Badge", {48, -52}, {64, 44});
@@ -191,6 +186,11 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
                {0.45f, 0.1f, 0.1f, 0.8f});
   page->Publicity_Btn = publicity;
   publicity->gameObject()->AddComponent<ButtonDisplay>();
+  // Beside the button, not on it: the button's tint would grey the reason out with it.
+  Image* full = UIFactory::Picture(row, "PublicityFull", "Image/UI/Name_Box", At(112, 1098), {196, 50});
+  Outlined(Label(full->gameObject(), "Text", "客滿，暫停宣傳", {0, 0}, {184, 40}, 24, kWhite));
+  full->gameObject()->SetActive(false);
+  page->PublicityFull = full->gameObject();
   Button* item = RoundButton(row, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
   item->onClick.AddPersistentListener([page] { page->Convert(); });
   p.autoButton = RoundButton(row, "AutoButton", "Image/UI/Icon_Auto", "自動", At(448, 1196));
@@ -199,6 +199,22 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
   p.autoButton->gameObject()->AddComponent<ButtonDisplay>();
   p.homeButton->gameObject()->AddComponent<ButtonDisplay>();
   page->Home_Btn = p.homeButton;
+}
+
+// Under the counters, over the shelves, held to the top edge with them; it takes no touches, so
+// the shop plays on beneath it.
+void BuildWelcomeBack(GameObject* top, Page& p) {
+  Image* panel = UIFactory::Picture(top, "WelcomeBack_Panel", "Image/UI/Dialog_Panel", At(360, 262), {660, 132});
+  GameObject* o = panel->gameObject();
+  auto* banner = o->AddComponent<WelcomeBackControl>();
+  Image* icon = UIFactory::Picture(o, "Icon", "Image/UI/Icon_Work", {-262, 0}, {84, 84});
+  Text* title = Label(o, "Title_txt", "歡迎回來！", {44, -26}, {540, 44}, 34, kInk, TextAnchor::MiddleLeft);
+  title->bold = true;
+  banner->Detail_txt = Label(o, "Detail_txt", "", {44, 22}, {540, 40}, 27, kSoftInk, TextAnchor::MiddleLeft);
+  banner->Image_Arr = {panel, icon};
+  banner->Text_Arr = {title, banner->Detail_txt};
+  o->SetActive(false);
+  p.welcomeBack = banner;
 }
 
 void BuildFade(GameObject* canvas) {
@@ -215,9 +231,11 @@ Page BuildPage(Runtime& rt) {
   p.canvas = UIFactory::Canvas("Canvas");
   p.canvas->SetActive(false);  // switched on with the rest of the scene
   p.page = p.canvas->AddComponent<WorkPageControl>();
-  GameObject* top = TopGroup(p.canvas, "TopBar");
+  // The counters and the countdown badges, placed At() from the top-left corner, held to the top edge.
+  GameObject* top = UIFactory::DesignGroup(p.canvas, "TopBar", UIFactory::Anchor::Top);
   BuildCounters(p.canvas, top);
   BuildBadges(p.canvas, top, p);
+  BuildWelcomeBack(top, p);
   BuildBottomBar(p.canvas, p);
   BuildItemPage(p.canvas, p);
   BuildHomeDialog(p.canvas, p);

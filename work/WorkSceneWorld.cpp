@@ -7,6 +7,7 @@
 #include "platform/TextMesh.h"
 #include "ui/PopupEffect.h"
 #include "ui/TextOutline.h"
+#include "work/FloatMarker.h"
 #include "work/GuestPool.h"
 #include "work/PlayerControl.h"
 #include "work/SpecialGuestClass.h"
@@ -86,12 +87,19 @@ WorkGetDisplayControl* BuildGain(Runtime& rt, World& w, const char* name, const 
 
 void BuildSpecialGuest(Runtime& rt, World& w) {
   GameObject* o = Root(rt, w, "SpecialGuest", {5, 0, 0}, false);  // hidden until a visit
-  Sprite(o, "Image/Work/Special/Special_Walk_0", 10);
+  Sprite(o, "Image/Work/Special/Special_Walk_0", kSpecialOrder);
   o->AddComponent<Animator>()->SetController("Prefabs/Anim/Work/Special");
   auto* box = o->AddComponent<BoxCollider2D>();
   box->size = {1.0f, 1.4f};
   box->offset = {0, 0.7f};
   AddShadow(o, 1.0f);
+  GameObject* glow = o->AddChild("Glow");
+  glow->localPosition = {0, -0.12f, 0};
+  Sprite(glow, "Image/Work/Special_Glow", kSpecialOrder - 1);
+  GameObject* marker = o->AddChild("Marker");
+  marker->localPosition = {0, 1.6f, 0};
+  Sprite(marker, "Image/Work/Special_Marker", kSpecialOrder + 1);
+  marker->AddComponent<FloatMarker>();
   w.special = o->AddComponent<SpecialGuestClass>();
   w.special->RangeX = kSpecialRangeX;
   w.special->RangeY = kSpecialRangeY;

@@ -8,10 +8,13 @@
 
 class GuestControl;
 class LocalDataControl;
+class WelcomeBackControl;
 
 class WorkTimeDataControl : public Component, public IWorkClock {
  public:
   COMPONENT(WorkTimeDataControl)
+  WelcomeBackControl* WelcomeBack_Control = nullptr;  // design time: the banner for a return
+
   void Awake() override;
   void GetCurrentTime() override;
   // Unix time of a local wall time (the clock's LocalSeconds form), in 64 bits so that time away

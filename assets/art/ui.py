@@ -85,9 +85,11 @@ def next_marker():
     return doc(48, 48, g([path("M8 12 L40 12 L24 38 Z", P.LANTERN, INK, LW)]))
 
 
-def bubble():
-    return doc(320, 180, g([path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L110 146 L70 176 L78 146 L30 146 "
-                                 "Q4 146 4 120 L4 30 Q4 4 30 4 Z", P.WHITE, INK, LW)]))
+def bubble(to_left=False):
+    # the tail at the lower left; mirrored, for a bubble that opens to the speaker's left
+    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L110 146 L70 176 L78 146 L30 146 "
+                 "Q4 146 4 120 L4 30 Q4 4 30 4 Z", P.WHITE, INK, LW)
+    return doc(320, 180, g([shape], "translate(320 0) scale(-1 1)" if to_left else None))
 
 
 def input_field():
@@ -229,7 +231,7 @@ def images():
         "Icon_Gallery": icon_gallery, "Icon_Settings": icon_settings, "Icon_Auto": icon_auto,
         "Icon_Publicity": icon_publicity, "Name_Box": name_box, "Dialogue_Box": lambda: dialogue_box(0),
         "Dialogue_Box_View": lambda: dialogue_box(1), "Caption_Box": caption_box, "Next_Marker": next_marker,
-        "Bubble": bubble, "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
+        "Bubble": bubble, "Bubble_ToLeft": lambda: bubble(True), "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
         "Button_Reader": lambda: button_reader(False), "Button_Reader_On": lambda: button_reader(True),
         "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
     }

@@ -158,6 +158,19 @@ def shadow():
                ellipse(64, 20, 62, 18, "url(#s)", None))
 
 
+def special_glow():
+    # a warm ring of light on the floor under the special guest's feet
+    return doc(160, 56, rad_grad("sg", [(0, "#fff3b0", 0.0), (0.55, "#ffd54a", 0.55), (0.8, "#ffb300", 0.35),
+                                        (1, "#ffb300", 0)]) + ellipse(80, 28, 78, 26, "url(#sg)", None))
+
+
+def special_marker():
+    # a star over the special guest's head, with a soft halo, so it is found in a crowd
+    return doc(96, 96, rad_grad("sm", [(0, "#fff6c8", 0.9), (0.6, "#ffd54a", 0.35), (1, "#ffd54a", 0)]) +
+               circle(48, 48, 46, "url(#sm)", None) + star(48, 50, 30, P.GOLD, INK, 4) +
+               circle(40, 42, 4, "#fffbe6", None))
+
+
 def shop_floor():
     return scenes.wide_floor()
 
@@ -190,6 +203,8 @@ def images():
     out["Image/Work/Shop_Floor"] = shop_floor
     out["Image/Work/Counter"] = counter
     out["Image/Work/Shadow"] = shadow
+    out["Image/Work/Special_Glow"] = special_glow
+    out["Image/Work/Special_Marker"] = special_marker
     out["Image/Work/Item_Discount"] = lambda: coupon("discount")
     out["Image/Work/Item_Product"] = lambda: coupon("product")
     return out

@@ -308,6 +308,14 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
   return t;
 }
 
+// The copies of a picture that goes are of no use to anyone, and a new picture may take its address.
+void SdlRenderer::SpriteGone(const Sprite* sprite) {
+  dissolve_.erase(sprite);
+  std::erase_if(scaled_, [&](const auto& kv) { return kv.first.sprite == sprite; });
+  std::erase_if(tinted_, [&](const auto& kv) { return kv.first.at.sprite == sprite; });
+  std::erase_if(coded_, [&](const auto& kv) { return kv.first.at.sprite == sprite; });
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
   SDL_SetRenderDrawColor(r_, U8(list.background.r), U8(list.background.g), U8(list.background.b), 255);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/SpriteWatcher.h"
 #include "platform/sdl/TextRenderer.h"
 
 struct SDL_Renderer;
@@ -19,12 +20,13 @@ struct ImageDraw;
 struct TextDraw;
 struct ClipDraw;
 
-class SdlRenderer {
+class SdlRenderer : public SpriteWatcher {
  public:
   // target: for a software renderer, the surface it draws into; pictures are then copied into it
   // directly from run-length coded copies, several times faster than through the renderer.
   explicit SdlRenderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
   void Draw(const DrawList& list);
+  void SpriteGone(const Sprite* sprite) override;
 
  private:
   SDL_Texture* Texture(const Sprite& s, bool mirrored = false);

@@ -18,7 +18,7 @@ TEST(StoryReadLines, RunsAlternateFromUnreadAndComeBackTheSame) {
   };
   for (const auto& c : cases) {
     StoryReadLines lines;
-    for (int i : c.read) EXPECT_TRUE(lines.Mark("Common/Common_00.json", i));
+    for (int i : c.read) EXPECT_TRUE(lines.Mark("Common/Common_00", i));
     auto encoded = lines.Encode();
     if (c.read.empty()) {
       EXPECT_TRUE(encoded.empty());
@@ -29,7 +29,7 @@ TEST(StoryReadLines, RunsAlternateFromUnreadAndComeBackTheSame) {
     StoryReadLines back;
     ASSERT_TRUE(back.Decode(encoded));
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(back.IsRead("Common/Common_00.json", i), std::count(c.read.begin(), c.read.end(), i) == 1) << i;
+      EXPECT_EQ(back.IsRead("Common/Common_00", i), std::count(c.read.begin(), c.read.end(), i) == 1) << i;
     EXPECT_FALSE(back.IsRead("Common/Common_01.json", c.read.front()));
   }
   StoryReadLines lines;
@@ -42,9 +42,9 @@ TEST(StoryReadLines, RunsAlternateFromUnreadAndComeBackTheSame) {
 TEST(StoryReadLines, AStoredValueThatCannotBeUsedIsSetAsideAndNothingCountsAsRead) {
   const char* raws[] = {
       "not json",
-      R"([{"Chapter":"Common/Common_00.json","Runs":[0,-4]}])",
-      R"([{"Chapter":"Common/Common_00.json","Runs":[0,2000000000]}])",
-      R"({"Chapter":"Common/Common_00.json"})",
+      R"([{"Chapter":"Common/Common_00","Runs":[0,-4]}])",
+      R"([{"Chapter":"Common/Common_00","Runs":[0,2000000000]}])",
+      R"({"Chapter":"Common/Common_00"})",
   };
   for (const char* raw : raws) {
     SCOPED_TRACE(raw);
@@ -52,10 +52,10 @@ TEST(StoryReadLines, AStoredValueThatCannotBeUsedIsSetAsideAndNothingCountsAsRea
     w.prefs.SetString("StoryReadLines", raw);
     w.Boot();
     EXPECT_EQ(w.Stored("StoryReadLines.corrupt.1"), raw);
-    EXPECT_FALSE(w.save->Read_Lines.IsRead("Common/Common_00.json", 0));
+    EXPECT_FALSE(w.save->Read_Lines.IsRead("Common/Common_00", 0));
     // Reading on stores a fresh value over it; the copy stays.
-    w.save->MarkLineRead("Common/Common_00.json", 0);
-    EXPECT_EQ(w.Stored("StoryReadLines"), R"([{"Chapter":"Common/Common_00.json","Runs":[0,1]}])");
+    w.save->MarkLineRead("Common/Common_00", 0);
+    EXPECT_EQ(w.Stored("StoryReadLines"), R"([{"Chapter":"Common/Common_00","Runs":[0,1]}])");
     EXPECT_EQ(w.Stored("StoryReadLines.corrupt.1"), raw);
   }
 }

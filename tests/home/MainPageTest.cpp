@@ -231,3 +231,39 @@ TEST(MainPageFreeReplay, AnUnreadableRecordChargesAsUsualAndIsSetAside) {
   EXPECT_GT(w.select->StoryPlayer_Data.Price, 0);
   EXPECT_TRUE(w.prefs.HasKey("PaidStory.corrupt.1"));
 }
+
+TEST(MainPagePrice, TheDialogNamesTheChapterAndWhatIsMissing) {
+  struct Case {
+    int spare;  // money beyond the price
+    std::string note;
+  } cases[] = {{-1, "還差 1 金錢"}, {-250, "還差 250 金錢"}, {0, ""}, {5000, ""}};
+  for (const Case& c : cases) {
+    W w;
+    w.select->SetStoryData();
+    const int price = w.select->StoryPlayer_Data.Price;
+    w.save->Player_Data.Money = std::max(0, price + c.spare);
+    OpenMain(w);
+    w.rt->Find<MainPageControl>()->ShowStory();
+    GameObject* page = w.rt->FindObject("StoryPage");
+    EXPECT_EQ(StoryMessage(w), "確定要進入劇情嗎？\n消耗金錢" + std::to_string(price)) << "kept as it was";
+    EXPECT_EQ(page->FindDescendant("StoryTitle_Txt")->GetComponent<Text>()->text, "「星仔雜貨店」")
+        << "a new player's first chapter";
+    const int missing = price - w.save->Player_Data.Money;
+    EXPECT_EQ(page->FindDescendant("StoryNote_Txt")->GetComponent<Text>()->text,
+              missing > 0 ? "還差 " + std::to_string(missing) + " 金錢" : c.note)
+        << c.spare;
+  }
+  // A route's ending is named by its ending; a paid chapter says it is free.
+  W w;
+  w.save->Player_Data.CharacherIndex = 1;
+  w.save->Player_Data.StoryIndex = 1;
+  w.save->Player_Data.IsEnd = 1;
+  w.save->Player_Data.CharacherOver = 1;
+  w.select->SetStoryData();
+  w.save->SavePaidStory(w.select->StoryPlayer_Data);
+  OpenMain(w);
+  w.rt->Find<MainPageControl>()->ShowStory();
+  GameObject* page = w.rt->FindObject("StoryPage");
+  EXPECT_EQ(page->FindDescendant("StoryTitle_Txt")->GetComponent<Text>()->text, "「結局一　霧燈長明」");
+  EXPECT_EQ(page->FindDescendant("StoryNote_Txt")->GetComponent<Text>()->text, MainPageControl::kFreeNote);
+}

@@ -55,3 +55,37 @@ TEST(ResourceStore, PathsThatLeaveTheContentFolderAreRefused) {
   EXPECT_TRUE(res.LoadAllTexts("..").empty());
   EXPECT_EQ(res.LoadAllTexts("TextAsset/Sub/..").size(), 1u);
 }
+
+namespace {
+// A PNG header is all a picture needs while pixels are not decoded.
+std::string PngHeader() { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x20", 24); }
+}  // namespace
+
+TEST(ResourceStore, ReleaseReplacedLetsGoOfPicturesNobodyHoldsOnceSomethingWasLoaded) {
+  TempDir dir;
+  for (auto name : {"Old", "New", "Kept"}) dir.Write(std::string("Image/") + name + ".png", PngHeader());
+  ResourceStore res(dir.str());
+  auto kept = res.LoadSprite("Image/Kept");
+  std::weak_ptr<Sprite> old = res.LoadSprite("Image/Old");  // shown once, held by nobody now
+  res.ReleaseUnused();
+  EXPECT_TRUE(old.expired());
+  old = res.LoadSprite("Image/Old");
+  auto shown = old.lock();
+  res.ReleaseReplaced();
+  shown.reset();
+  // Nothing was handed out since: the frame pays nothing and the picture waits for the next sweep,
+  // which comes within a second anyway.
+  res.ReleaseReplaced();
+  EXPECT_FALSE(old.expired());
+  for (int frame = 0; frame < 60 && !old.expired(); ++frame) res.ReleaseReplaced();
+  EXPECT_TRUE(old.expired());
+  old = res.LoadSprite("Image/Old");
+  shown = old.lock();
+  res.ReleaseReplaced();
+  shown.reset();
+  shown = res.LoadSprite("Image/New");  // replaces it
+  res.ReleaseReplaced();
+  EXPECT_TRUE(old.expired());
+  EXPECT_EQ(res.CachedPictures(), (std::vector<std::string>{"Image/Kept", "Image/New"}));
+  EXPECT_EQ(res.LoadSprite("Image/Kept"), kept);
+}

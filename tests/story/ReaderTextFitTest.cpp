@@ -3,8 +3,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/DrawList.h"
 #include "platform/TextFit.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/TextRenderer.h"
 #include "tests/home/HomeWorld.h"
 #include "tests/story/StoryPlayerWorld.h"
@@ -80,17 +84,28 @@ TEST(ReaderTextFit, TheLongestEndingTitleStaysInTheCountersPanel) {
   Font font;
   ASSERT_TRUE(font.text.ok());
   HomeWorld w;
+  SdlImageDecoder decoder;  // the page is drawn for a look, below
+  ResourceStore::SetImageDecoder(&decoder);
+  ResourceStore::SetDecodePixels(true);
   // Route D's second ending has the longest name of all.
   w.save->Player_Data.CharacherIndex = 4;
   w.save->Player_Data.IsEnd = 2;
   w.save->Player_Data.CharacherOver = 2;
   w.OpenMain();
-  w.Frames(2);
+  w.Seconds(1);  // the scene's fade is over
   DrawList list;
   list.Build(*w.rt);
   const TextDraw* d = DrawOf(list, "結局　寄往未來的信・已簽收");
   ASSERT_NE(d, nullptr);
   ExpectInside(*d, font.text);
   EXPECT_GT(font.text.LineWidth(d->text, d->fontSize, d->bold), d->rect.w);  // it did need fitting
+  // The page as a player sees it, beside the end-to-end screenshots.
+  const auto dir = std::filesystem::path(BuildSettings::kDefaultContent).parent_path() / "e2e";
+  std::filesystem::create_directories(dir);
+  std::string error;
+  EXPECT_TRUE(SdlScreenshot::Write(*w.rt, 720, 1280, (dir / "reader_longest_ending_title.png").string(), error))
+      << error;
+  ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 }  // namespace

@@ -96,6 +96,9 @@ TEST(StoryEffectsCrossFade, RunsHalfASecondAndRestartsFromZero) {
   r.w.Frames(30);
   EXPECT_FALSE(r.fade->running());
   EXPECT_GE(r.overlay->GetFloat("_Amount"), 1);
+  // Gone from view: the overlay neither draws nor holds the picture any more.
+  EXPECT_FALSE(r.overlay->enabled());
+  EXPECT_EQ(r.overlay->sprite, nullptr);
 }
 
 TEST(StoryEffectsCrossFade, SkipFinishesOnlyARunningFade) {
@@ -108,6 +111,7 @@ TEST(StoryEffectsCrossFade, SkipFinishesOnlyARunningFade) {
   EXPECT_EQ(r.fade->Value, 1);
   EXPECT_EQ(r.overlay->GetFloat("_Amount"), 1);
   EXPECT_FALSE(r.fade->running());
+  EXPECT_EQ(r.overlay->sprite, nullptr);
 }
 
 TEST(StoryEffectsCrossFade, NoEarlierPictureDrawsNoSheet) {

@@ -226,6 +226,11 @@ TEST(StoryBacklog, HoldsTheLastHundredLinesWithTheirSpeakersNewestInView) {
   EXPECT_GE(last.y, view.y);
   EXPECT_LE(last.y + last.h, view.y + view.h + 1);
 
+  // The story waits under the page, even with the space key held.
+  w.rt->input.space = true;
+  w.Frames(3);
+  w.rt->input.space = false;
+  EXPECT_EQ(Player(w)->Index, 119);
   // A touch on the list stays there; one outside closes the page and does not advance.
   Touch(w, "StoryLog_Panel");
   EXPECT_TRUE(Shown(w, "StoryLog_Page"));

@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "tests/work/WorkWorld.h"
+#include "work/WorkSceneParts.h"
 
 namespace {
 struct WorkGuestTest : ::testing::Test {
@@ -189,4 +190,35 @@ TEST_F(WorkGuestTest, WorkNextQueuedGuestIsTakenUpInTheFrameTheServiceEnds) {
   EXPECT_EQ(w.player->Target, second);
   EXPECT_EQ(w.player->BehaviourStatus, 1);
   EXPECT_EQ(w.player->moveStatus(), 0);
+}
+
+// Guests keep to the open floor: never on the front counter with its jar and cash box, never where
+// a knocked-down guest would lie outside the view. Checked every frame of a busy minute.
+TEST_F(WorkGuestTest, WorkGuestsKeepToTheFloor) {
+  using namespace WorkSceneParts;
+  for (GameObject* g : w.pool->Guest_List) {
+    auto* guest = g->GetComponent<GuestClass>();
+    EXPECT_EQ(guest->RangeX, kFloorX) << "the template's floor is the builder's";
+    EXPECT_EQ(guest->RangeY, kFloorY);
+  }
+  for (const Vector3& p : kSpawnPoints) {
+    EXPECT_TRUE(p.x >= kFloorX.x && p.x <= kFloorX.y && p.y >= kFloorY.x && p.y <= kFloorY.y) << p.x << "," << p.y;
+  }
+  w.buff->SetBuff(2);
+  w.rt->FindObject("AutoButton")->GetComponent<Button>()->OnClick();  // knocks guests down as they come
+  int fallen = 0, most = 0;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    w.Frame();
+    most = std::max(most, w.guests->CurrentNum);
+    for (GuestClass* g : w.InUse()) {
+      if (g->gameObject()->parent() != w.pool->gameObject()) continue;  // carried to the counter
+      const Vector3 p = g->gameObject()->position();
+      ASSERT_TRUE(p.x >= kFloorX.x - 1e-4f && p.x <= kFloorX.y + 1e-4f && p.y >= kFloorY.x - 1e-4f &&
+                  p.y <= kFloorY.y + 1e-4f)
+          << "frame " << frame << ": a guest at " << p.x << "," << p.y;
+      fallen += g->IsDie;
+    }
+  }
+  EXPECT_GE(most, 30) << "the buff crowded the floor";
+  EXPECT_GT(fallen, 0);
 }

@@ -49,9 +49,13 @@ TEST_F(WorkPageTest, WorkDiscountCouponCostsEightHundredAndStartsBuffOne) {
   EXPECT_NEAR(w.buff->timer, 30, 0.1f);
   EXPECT_TRUE(Obj("TimerDisplay_1")) << "badge 1 pops in";
   EXPECT_EQ(TextOf("Achievement_txt"), "0");
-  EXPECT_EQ(TextOf("ItemNum"), "消耗業績：800");
-  EXPECT_FALSE(Btn("Use_Button")->interactable());
+  EXPECT_EQ(Obj("ItemPage"), nullptr) << "the page closes, so the flood is in sight";
+  EXPECT_EQ(items->ItemNum->text, "消耗業績：800");
+  OpenItems(0);
+  EXPECT_FALSE(Btn("Use_Button")->interactable()) << "opened again while the buff runs";
+  Btn("ItemClose_Button")->OnClick();
   EXPECT_FALSE(Btn("Publicity_Btn")->interactable());
+  EXPECT_EQ(Obj("PublicityFull"), nullptr) << "the buff's badge says why, not the full-shop tag";
   w.Seconds(30.1f);
   EXPECT_EQ(w.buff->Workbuff, 0);
   EXPECT_EQ(Obj("TimerDisplay_1"), nullptr) << "the badge counted down and hid";
@@ -82,9 +86,11 @@ TEST_F(WorkPageTest, WorkProductCouponLabelCountsWhatIsLeft) {
   EXPECT_EQ(TextOf("ItemName"), "商品券");
   EXPECT_EQ(TextOf("ItemExp"), "人潮超高速真空吸引，客人超絕發生!!");
   EXPECT_EQ(TextOf("ItemNum"), "擁有數量：3張");
+  WorkItemControl* items = w.rt->Find<WorkItemControl>();
   Btn("Use_Button")->OnClick();
   EXPECT_EQ(w.playerData().Product, 2);
-  EXPECT_EQ(TextOf("ItemNum"), "擁有數量：2張");
+  EXPECT_EQ(items->ItemNum->text, "擁有數量：2張");
+  EXPECT_EQ(Obj("ItemPage"), nullptr);
   EXPECT_EQ(w.buff->Workbuff, 2);
   Log::Clear();
   w.buff->SetBuff(1);

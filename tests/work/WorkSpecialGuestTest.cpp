@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
 #include "tests/work/WorkWorld.h"
 #include "work/SpecialGuestClass.h"
 
@@ -97,4 +99,35 @@ TEST_F(WorkSpecialGuestTest, WorkTouchAfterTheVisitEndedDoesNotCallTheNextVisitE
   EXPECT_FALSE(w.visit->IsSpwan) << "the next visit still waits its 180 seconds";
   EXPECT_GT(w.visit->Timer, 170);
   EXPECT_EQ(Music(), "BGM_05");
+}
+
+// Drawn over the whole crowd, fallen guests included, so a touch on it reaches it even where a
+// guest stands in front of it; its marker bobs over its head.
+TEST_F(WorkSpecialGuestTest, WorkTheSpecialGuestIsOnTopOfTheCrowdAndTakesTheTouch) {
+  w.OpenShop();
+  w.visit->Timer = 0.01f;
+  w.Frame();
+  w.Frame();
+  SpecialGuestClass* special = Guest();
+  ASSERT_NE(special, nullptr);
+  const Vector3 at = special->gameObject()->position();
+  // Guests in front of it (nearer, smaller z), one of them knocked down.
+  w.guests->SpawnOneGuest(0, {at.x, at.y - 0.2f, at.z - 0.5f});
+  w.guests->SpawnOneGuest(1, {at.x + 0.1f, at.y - 0.1f, at.z - 0.4f});
+  GuestClass* fallen = w.InUse().back();
+  fallen->OnPointerDown({});
+  for (int i = 0; i < 300 && !fallen->IsDie; ++i) w.Frame();
+  const int order = special->gameObject()->GetComponent<SpriteRenderer>()->sortingOrder;
+  for (GuestClass* g : w.InUse()) EXPECT_GT(order, g->gameObject()->GetComponent<SpriteRenderer>()->sortingOrder);
+  GameObject* marker = special->gameObject()->FindDescendant("Marker");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_GT(marker->GetComponent<SpriteRenderer>()->sortingOrder, order);
+  const float y0 = marker->localPosition.y;
+  w.Seconds(0.3f);
+  EXPECT_NE(marker->localPosition.y, y0) << "it bobs";
+
+  const Vector3 now = special->gameObject()->position();
+  Camera* cam = w.rt->mainCamera();
+  w.Tap(cam->WorldToScreenPoint({now.x, now.y + 0.4f, now.z}));
+  EXPECT_EQ(w.playerData().Product, 1) << "the touch went to the special guest, not the guests in front";
 }

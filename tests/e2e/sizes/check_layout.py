@@ -21,6 +21,7 @@ EDGES = [
     ("work", "Home_Button", "bottom", 84),
     ("story", "Dialog", "bottom", 185),
     ("story", "Skip_Button", "centre", 0),
+    ("story", "StoryFastForward_Button", "bottom", 333),
     ("story_choice", "SelectPage", "centre", 0),
     ("event", "EventClose_Button", "top", 56),
     ("event", "EventBookMark_0", "top", 162),
@@ -35,7 +36,11 @@ EDGES = [
 
 def read_ppm(png):
     """The picture as (width, height, RGB bytes), through netpbm."""
-    data = subprocess.run(["pngtopnm", png], check=True, capture_output=True).stdout
+    return parse_ppm(subprocess.run(["pngtopnm", png], check=True, capture_output=True).stdout)
+
+
+def parse_ppm(data):
+    """A binary PPM's (width, height, RGB bytes)."""
     fields, at = [], 0
     while len(fields) < 4:
         while data[at:at + 1].isspace():
@@ -44,7 +49,7 @@ def read_ppm(png):
         while not data[at:at + 1].isspace():
             at += 1
         fields.append(data[start:at])
-    assert fields[0] == b"P6", fields[0]
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
     return int(fields[1]), int(fields[2]), data[at + 1:]
 
 

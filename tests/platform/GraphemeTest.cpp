@@ -1,0 +1,79 @@
+// Characters as the player sees them: the ten-character name cut never splits one.
+#include <gtest/gtest.h>
+
+#include "platform/Grapheme.h"
+#include "platform/InputField.h"
+#include "tests/support/TestWorld.h"
+#include "ui/UIFactory.h"
+
+namespace {
+const std::string kFamily = "👨\u200d👩\u200d👧\u200d👦";  // one emoji, seven code points
+const std::string kThumb = "👍🏽";                 // with a skin tone
+const std::string kNine = "星仔雜貨店的老闆阿";
+
+TEST(Grapheme, CountsWhatThePlayerSeesAsOneCharacter) {
+  struct Case {
+    std::string text;
+    size_t count;
+  } cases[] = {
+      {"", 0},
+      {"阿明", 2},
+      {"e\u0301", 1},         // e and a combining acute
+      {"a\u0308\u0323b", 2},  // two marks on one letter
+      {kThumb, 1},
+      {kFamily, 1},
+      {"👩\u200d💻", 1},       // a profession
+      {"❤\uFE0F", 1},        // emoji presentation
+      {"1\uFE0F\u20E3", 1},  // keycap
+      {"🇹🇼🇯🇵", 2},           // two flags
+      {"🇹🇼🇯", 2},            // a lone regional indicator after a flag
+      {"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", 1},  // a tag sequence
+      {"\u1100\u1161\u11A8", 1},                                                // a Hangul syllable spelled in jamo
+      {"한국", 2},
+      {"ที่", 1},         // Thai with two marks
+      {"a\u200d👍", 2},  // a joiner after a letter does not bind an emoji
+      {"\r\n", 1},
+      {"\xff\xfe"
+       "ab",
+       4},              // bytes that are not UTF-8 count one each
+      {"\xe6\x98", 2},  // a sequence cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(Grapheme::Count(c.text), c.count) << c.text;
+}
+
+TEST(Grapheme, TheTenCharacterCutKeepsWholeCharacters) {
+  struct Case {
+    std::string text, cut;
+  } cases[] = {
+      {"星仔雜貨店的老闆阿明先生", "星仔雜貨店的老闆阿明"},
+      {kNine + kFamily + "x", kNine + kFamily},
+      {kNine + kThumb + kThumb, kNine + kThumb},
+      {kNine + "e\u0301\u0302" + "f", kNine + "e\u0301\u0302"},
+      {kNine + "🇹🇼🇯🇵", kNine + "🇹🇼"},
+      {"短名", "短名"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Grapheme::Prefix(c.text, 10), c.cut) << c.text;
+  EXPECT_EQ(Grapheme::DropLast("阿" + kFamily), "阿");
+  EXPECT_EQ(Grapheme::DropLast("e\u0301"), "");
+}
+
+TEST(Grapheme, TheNameFieldTakesAndDeletesWholeCharacters) {
+  TestWorld w{TestWorld::Fixtures()};
+  GameObject* canvas = UIFactory::Canvas("Canvas");
+  auto* field = UIFactory::Rect(canvas, "F", {0, 0}, {200, 60})->AddComponent<InputField>();
+  field->characterLimit = 10;
+  w.rt->focusedField = field;
+  w.rt->TextInput(kNine);
+  w.rt->TextInput("👍");
+  w.rt->TextInput("🏽");  // a skin tone typed after its emoji joins it, over the limit or not
+  EXPECT_EQ(field->text, kNine + kThumb);
+  w.rt->TextInput("x");
+  EXPECT_EQ(field->text, kNine + kThumb) << "full";
+  w.rt->KeyBackspace();
+  EXPECT_EQ(field->text, kNine) << "the whole emoji goes";
+  w.rt->TextInput(kFamily + "阿");
+  EXPECT_EQ(field->text, kNine + kFamily);
+  w.rt->KeyBackspace();
+  EXPECT_EQ(field->text, kNine);
+}
+}  // namespace
