@@ -6,11 +6,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/ObjectPoint.h"
 #include "app/StateDump.h"
-#include "platform/Camera.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/headless/ManualClock.h"
 
@@ -40,20 +39,6 @@ std::string Resolve(const std::string& base, const std::string& file) {
   return p.is_absolute() ? file : (std::filesystem::path(base) / p).string();
 }
 
-// Where a tap on the object lands, in design pixels.
-bool ObjectPoint(Runtime& rt, GameObject* o, Vector2& at) {
-  if (auto* r = o->GetComponent<RectTransform>()) {
-    Rect w = r->WorldRect();
-    at = {w.x + w.w / 2, w.y + w.h / 2};
-    return true;
-  }
-  Camera* cam = rt.mainCamera();
-  if (!cam) return false;
-  Vector3 p = o->position();
-  // World objects stand on their position; aim a little above the feet, into the body.
-  at = cam->WorldToScreenPoint({p.x, p.y + 0.5f * std::abs(o->lossyScale().y), p.z});
-  return true;
-}
 }  // namespace
 
 bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped, std::string& error) {
@@ -85,7 +70,7 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     std::string name = s["tap_object"];
     GameObject* o = rt_.FindObject(name);
     Vector2 p;
-    if (!o || !ObjectPoint(rt_, o, p)) {
+    if (!o || !ObjectPoint::Of(rt_, o, p)) {
       if (s.value("optional", false)) return skipped = true, true;
       error = "no active object named " + name;
       return false;

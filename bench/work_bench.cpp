@@ -10,6 +10,8 @@
 #include "platform/DrawList.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/soft/SoftRenderer.h"
+#include "platform/soft/StbImageDecoder.h"
 #include "tests/work/WorkWorld.h"
 
 namespace {
@@ -68,6 +70,30 @@ void WorkFrameSoftwareDrawn(benchmark::State& state) {
 }
 BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
 
+// The same frame drawn by our own software renderer (headless screenshots, the browser), at the
+// design canvas and at a phone's 9:19.5 canvas; compare with WorkFrameSoftwareDrawn just above.
+void WorkFrameSoftRenderer(benchmark::State& state) {
+  StbImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
+  BusyShop shop(true);
+  {
+    FontSet fonts(FontFiles::Installed());
+    SoftRenderer renderer(fonts);
+    PixelImage frame(720, static_cast<int>(state.range(0)));
+    DrawList list;
+    for (auto _ : state) {
+      shop.Frame();
+      list.Build(*shop.w.rt);
+      renderer.Draw(list, frame);
+      benchmark::DoNotOptimize(frame.pixels.data());
+    }
+  }
+  state.counters["guests"] = shop.w.guests->CurrentNum;
+  ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
+}
+BENCHMARK(WorkFrameSoftRenderer)->Arg(1280)->Arg(1560)->Unit(benchmark::kMillisecond);
+
 // What the busy frame's drawing costs before any pixel is drawn: the walk that makes its draw list.
 void WorkFrameDrawList(benchmark::State& state) {
   BusyShop shop(false);
@@ -114,6 +140,26 @@ void WorkRestoreSavedCrowd(benchmark::State& state) {
   state.counters["restored"] = GuestControl::kLargestCrowd;
 }
 BENCHMARK(WorkRestoreSavedCrowd)->Arg(51)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The write of every beat and every delivery: the crowd on the floor and the player record with its
+// work time, encoded and handed to the store as one transaction (the in-memory store, so this is the
+// game's own cost). range(0) guests in use; 0 times the player record alone, as a delivery wrote it
+// before.
+void WorkFloorSave(benchmark::State& state) {
+  WorkWorld w;
+  w.NewPlayer(false);
+  w.OpenShop();
+  for (int i = 0; i < state.range(0); ++i)
+    w.guests->SpawnOneGuest(i % 8, {-1.9f + 0.07f * i, -2.5f + 0.035f * i, -0.25f + 0.0035f * i});
+  for (auto _ : state) {
+    if (state.range(0) == 0)
+      w.save->SavePlayerData();
+    else
+      w.save->SaveWorkFloor();
+  }
+  state.counters["guests"] = w.guests->CurrentNum;
+}
+BENCHMARK(WorkFloorSave)->Arg(0)->Arg(20)->Arg(51)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -163,8 +164,65 @@ bool FromJson(const Json& j, T& out, std::string& error) {
 // place of the broken bytes rather than throwing in the middle of a save.
 std::string Dump(const Json& j, int indent = -1);
 
+// The compact text of a value written straight into out, without the tree ToJson builds: a save is
+// encoded on the frame's thread, and the tree's allocations were most of its cost. The same bytes
+// as Dump(ToJson(value)); false when a text is not valid UTF-8, which only the library's path
+// writes the way it always has (U+FFFD in place of the broken bytes).
+bool AppendText(std::string& out, std::string_view text);
+void AppendInteger(std::string& out, long long value);
+void AppendInteger(std::string& out, unsigned long long value);
+
+template <class T>
+bool Append(std::string& out, const T& value);
+
+template <class T>
+bool Append(std::string& out, const std::vector<T>& list) {
+  bool ok = true;
+  out += '[';
+  for (size_t i = 0; i < list.size() && ok; ++i) {
+    if (i) out += ',';
+    ok = Append(out, list[i]);
+  }
+  out += ']';
+  return ok;
+}
+
+template <class T>
+bool Append(std::string& out, const T& value) {
+  if constexpr (Record<T>) {
+    bool ok = true, first = true;
+    out += '{';
+    value.Fields([&](const char* key, const auto& field) {
+      if (!first) out += ',';
+      first = false;
+      ok = ok && AppendText(out, key);
+      out += ':';
+      ok = ok && Append(out, field);
+    });
+    out += '}';
+    return ok;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+    return true;
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    AppendInteger(out, static_cast<long long>(value));
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    AppendInteger(out, static_cast<unsigned long long>(value));
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return AppendText(out, value);
+  } else {
+    out += Dump(ToJson(value));  // numbers with a fraction and the rest: the library's own form
+    return true;
+  }
+}
+
 template <class T>
 std::string ToText(const T& value) {
+  std::string out;
+  out.reserve(256);
+  if (Append(out, value)) return out;
   return Dump(ToJson(value));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/SystemRandom.h"
 
-#include <sys/random.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "platform/Log.h"
 
@@ -22,16 +24,18 @@ void SystemRandom::StrongBytes(uint8_t* out, size_t n) {
     for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(gen_() >> 24);
     return;
   }
+  // getentropy: the kernel's getrandom on Linux, the browser's crypto.getRandomValues under
+  // WebAssembly; at most 256 bytes a call.
   size_t got = 0;
   while (got < n) {
-    ssize_t r = getrandom(out + got, n - got, 0);
-    if (r <= 0) {
+    const size_t chunk = std::min<size_t>(256, n - got);
+    if (getentropy(out + got, chunk) != 0) {
       // The kernel always has entropy once booted; fall back to the device rather than fail.
-      Log::Error("getrandom failed; using std::random_device");
+      Log::Error("getentropy failed; using std::random_device");
       std::random_device rd;
       for (; got < n; ++got) out[got] = static_cast<uint8_t>(rd());
       return;
     }
-    got += static_cast<size_t>(r);
+    got += chunk;
   }
 }

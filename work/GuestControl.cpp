@@ -1,11 +1,9 @@
 #include "work/GuestControl.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/LocalDataControl.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/Runtime.h"
 #include "work/GuestClass.h"
 #include "work/GuestDataControl.h"
@@ -16,11 +14,7 @@
 
 namespace {
 // A saved coordinate: the whole text must be a finite decimal number.
-bool ParsePos(const std::string& text, float& out) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && p == end && std::isfinite(out);
-}
+bool ParsePos(const std::string& text, float& out) { return NumberText::ParseFloat(text, out); }
 }  // namespace
 
 void GuestControl::Awake() {

@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessHost.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdio>
 
 #include "platform/Log.h"
@@ -11,8 +9,8 @@
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "platform/headless/HeadlessAudio.h"
-#include "platform/sdl/SdlImageDecoder.h"
-#include "platform/sdl/SdlScreenshot.h"
+#include "platform/soft/SoftScreenshot.h"
+#include "platform/soft/StbImageDecoder.h"
 
 namespace {
 ManualClock StartClock(const std::optional<double>& start) {
@@ -23,18 +21,14 @@ ManualClock StartClock(const std::optional<double>& start) {
 
 HeadlessHost::HeadlessHost(Options options, Script script)
     : options_(options), script_(std::move(script)), clock_(StartClock(options.clockStart)) {
-  // Fonts and the software renderer still come from SDL; no window and no sound device are opened.
-  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SDL_Init(0);
-  decoder_ = std::make_unique<SdlImageDecoder>();
+  // Pictures, fonts and screenshots need no window system: stb decodes, the software renderer draws.
+  decoder_ = std::make_unique<StbImageDecoder>();
   ResourceStore::SetImageDecoder(decoder_.get());
 }
 
 HeadlessHost::~HeadlessHost() {
   ResourceStore::SetImageDecoder(nullptr);
   decoder_.reset();
-  SDL_Quit();
 }
 
 void HeadlessHost::Fatal(const std::string& message) { std::fprintf(stderr, "starshop: %s\n", message.c_str()); }
@@ -58,5 +52,8 @@ int HeadlessHost::Run(const GameSetup& setup) {
 }
 
 bool HeadlessHost::Screenshot(Runtime& rt, const std::string& file, std::string& error) {
-  return SdlScreenshot::Write(rt, options_.shotWidth, options_.shotHeight, file, error);
+  // Made at the first screenshot: a run without any opens no font.
+  if (!shots_) shots_ = std::make_unique<SoftScreenshot>();
+  // Drawn at the canvas size, one pixel per canvas unit, then scaled to the picture asked for.
+  return shots_->Write(rt, rt.screen.width, rt.screen.height, options_.shotWidth, options_.shotHeight, file, error);
 }

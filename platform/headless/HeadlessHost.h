@@ -10,6 +10,7 @@
 #include "platform/headless/ManualClock.h"
 
 class IImageDecoder;
+class SoftScreenshot;
 
 class HeadlessHost : public Host {
  public:
@@ -36,4 +37,5 @@ class HeadlessHost : public Host {
   Script script_;
   ManualClock clock_;
   std::unique_ptr<IImageDecoder> decoder_;
+  std::unique_ptr<SoftScreenshot> shots_;
 };

@@ -364,15 +364,9 @@ void SdlRenderer::DrawOne(const SpriteDraw& d) {
 }
 
 void SdlRenderer::DrawOne(const WorldTextDraw& d) {
-  auto lines = text_.Layout(d.text, d.fontSize, true, 0);
-  float lh = text_.LineHeight(d.fontSize, true);
-  float y = d.center.y - lh * lines.size() / 2;
-  for (auto& line : lines) {
-    float x = d.center.x - text_.DrawnWidth(line, d.fontSize, true) / 2.f;
-    const Color ring{0.2f, 0.1f, 0.05f, 1};
-    text_.DrawLine(line, d.fontSize, true, x, y, d.color, d.outline ? &ring : nullptr, 2);
-    y += lh;
-  }
+  const Color ring{0.2f, 0.1f, 0.05f, 1};
+  for (const auto& line : text_.layout().ArrangeCentered(d.text, d.fontSize, d.center))
+    text_.DrawLine(line.text, d.fontSize, true, line.x, line.y, d.color, d.outline ? &ring : nullptr, 2);
 }
 
 void SdlRenderer::DrawOne(const ImageDraw& d) {
@@ -427,27 +421,13 @@ void SdlRenderer::DrawOne(const ImageDraw& d) {
 }
 
 void SdlRenderer::DrawOne(const TextDraw& t) {
-  const Rect& r = t.rect;
-  FittedText fit =
-      t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing}, measure_)
-                : FittedText{t.fontSize, text_.Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
-  const int size = fit.fontSize;
-  const auto& lines = fit.lines;
-  float lh = size * t.lineSpacing;
-  float total = lh * (lines.size() - 1) + text_.LineHeight(size, t.bold);
-  int a = static_cast<int>(t.alignment);
-  int col = a % 3, row = a / 3;
-  float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
   int px = t.outline
                ? std::max(1, static_cast<int>(std::lround(std::max(t.outline->distance.x, t.outline->distance.y))))
                : 0;
-  for (auto& line : lines) {
-    float w = static_cast<float>(text_.DrawnWidth(line, size, t.bold));
-    float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
+  for (const auto& line : text_.layout().Arrange(t)) {
     if (t.shadow)
-      text_.DrawLine(line, size, t.bold, x + t.shadow->distance.x, y + t.shadow->distance.y,
+      text_.DrawLine(line.text, line.size, t.bold, line.x + t.shadow->distance.x, line.y + t.shadow->distance.y,
                      {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
-    text_.DrawLine(line, size, t.bold, x, y, t.color, t.outline ? &t.outline->color : nullptr, px);
-    y += lh;
+    text_.DrawLine(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
   }
 }

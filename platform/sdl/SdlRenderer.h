@@ -48,7 +48,6 @@ class SdlRenderer : public SpriteWatcher {
   void DrawOne(const ClipDraw& d);
   SDL_Renderer* r_;
   TextRenderer text_;
-  TextMeasure measure_ = text_.Measure();
   struct DissolveCache {
     std::shared_ptr<void> pixels;
     std::shared_ptr<void> tex;

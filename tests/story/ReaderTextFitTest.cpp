@@ -1,15 +1,15 @@
 // Long names and titles drawn with the game's own font stay inside their boxes: the boxes of the
-// real scenes, measured by the SDL text layout through the one fitting rule.
-#include <SDL2/SDL.h>
+// real scenes, measured by the text layout every backend shares through the one fitting rule.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/DrawList.h"
 #include "platform/TextFit.h"
-#include "platform/sdl/SdlImageDecoder.h"
-#include "platform/sdl/SdlScreenshot.h"
-#include "platform/sdl/TextRenderer.h"
+#include "platform/soft/FontSet.h"
+#include "platform/soft/SoftScreenshot.h"
+#include "platform/soft/StbImageDecoder.h"
+#include "platform/soft/TextLayout.h"
 #include "tests/home/HomeWorld.h"
 #include "tests/story/StoryPlayerWorld.h"
 
@@ -24,7 +24,7 @@ const TextDraw* DrawOf(const DrawList& list, const std::string& what) {
 }
 
 // Fits the draw as the renderer does and checks that every line stays inside and nothing is lost.
-void ExpectInside(const TextDraw& d, TextRenderer& font) {
+void ExpectInside(const TextDraw& d, TextLayout& font) {
   EXPECT_TRUE(d.bestFit);
   TextMeasure m = font.Measure();
   FittedText f =
@@ -40,13 +40,13 @@ void ExpectInside(const TextDraw& d, TextRenderer& font) {
 }
 
 struct Font {
-  Font() : text(nullptr) {}
-  TextRenderer text;
+  FontSet fonts{FontFiles::Installed()};
+  TextLayout text{fonts};
 };
 
 TEST(ReaderTextFit, LongNamesAndCaptionsStayOnTheirPlates) {
   Font font;
-  ASSERT_TRUE(font.text.ok());
+  ASSERT_TRUE(font.fonts.ok());
   struct Case {
     const char* what;
     std::string name, view, shown;
@@ -82,9 +82,9 @@ TEST(ReaderTextFit, LongNamesAndCaptionsStayOnTheirPlates) {
 
 TEST(ReaderTextFit, TheLongestEndingTitleStaysInTheCountersPanel) {
   Font font;
-  ASSERT_TRUE(font.text.ok());
+  ASSERT_TRUE(font.fonts.ok());
   HomeWorld w;
-  SdlImageDecoder decoder;  // the page is drawn for a look, below
+  StbImageDecoder decoder;  // the page is drawn for a look, below
   ResourceStore::SetImageDecoder(&decoder);
   ResourceStore::SetDecodePixels(true);
   // Route D's second ending has the longest name of all.
@@ -103,7 +103,9 @@ TEST(ReaderTextFit, TheLongestEndingTitleStaysInTheCountersPanel) {
   const auto dir = std::filesystem::path(BuildSettings::kDefaultContent).parent_path() / "e2e";
   std::filesystem::create_directories(dir);
   std::string error;
-  EXPECT_TRUE(SdlScreenshot::Write(*w.rt, 720, 1280, (dir / "reader_longest_ending_title.png").string(), error))
+  SoftScreenshot shot;
+  EXPECT_TRUE(shot.Write(*w.rt, w.rt->screen.width, w.rt->screen.height, 720, 1280,
+                         (dir / "reader_longest_ending_title.png").string(), error))
       << error;
   ResourceStore::SetDecodePixels(false);
   ResourceStore::SetImageDecoder(nullptr);

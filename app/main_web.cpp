@@ -1,0 +1,117 @@
+// starshop in a browser page: opens the page's save and the content the page put in the file
+// system, and hands them to the web host. Everything lives as long as the page: the browser calls
+// the frames after main has returned.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ObjectPoint.h"
+#include "app/Scenes.h"
+#include "app/StateDump.h"
+#include "core/SaveDamagedControl.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/ResourceStore.h"
+#include "platform/Runtime.h"
+#include "platform/web/WebHost.h"
+#include "platform/web/WebPrefStore.h"
+#include "work/AutoWorkControl.h"
+#include "work/GuestControl.h"
+#include "work/WorkBuffTimer.h"
+
+namespace {
+// Where the page puts the content tree and the fonts (platform/web/page/host.js).
+constexpr const char* kContent = "/content";
+
+FontFiles PageFonts() {
+  FontFiles f;
+  f.regular = {std::string(kContent) + "/Fonts/NotoSansTC-Regular.otf", 0};
+  f.bold = {std::string(kContent) + "/Fonts/NotoSansTC-Bold.otf", 0};
+  return f;
+}
+
+// A damaged save is kept aside before anything may overwrite it, and the player is asked.
+std::string FirstScene(WebPrefStore& store) {
+  if (store.state() != WebPrefStore::State::Damaged) return "Logo";
+  Log::Error("存檔已損壞：" + store.error());
+  SaveDamagedControl::CopyPath() = store.SetAsideDamaged();
+  if (!SaveDamagedControl::CopyPath().empty()) Log::Error("損壞的存檔已另存為 " + SaveDamagedControl::CopyPath());
+  return "SaveDamaged";
+}
+
+// The busiest shop there is, as bench/work_bench.cpp makes it: 51 guests, the product coupon's buff
+// and auto work, neither running out. Only on a page opened for measuring (its save is a throwaway
+// one, platform/web/page/boot.js); the Work scene loads first when it is not on.
+Json BusyShop(Runtime& rt) {
+  if (!EM_ASM_INT({ return Module.starshopBench ? 1 : 0; })) return "only on a page opened with ?bench";
+  if (rt.sceneName() != "Work") {
+    rt.LoadScene("Work");
+    return "loading Work";
+  }
+  auto* guests = rt.Find<GuestControl>();
+  auto* buff = rt.Find<WorkBuffTimer>();
+  auto* autoWork = rt.Find<AutoWorkControl>();
+  if (!guests || !buff || !autoWork) return "the shop is not open yet";
+  for (int i = 0; i < 51; ++i) guests->SpawnOneGuest(i % 3, {-2.f + 0.08f * i, -3.f + 0.05f * i, -0.3f + 0.005f * i});
+  buff->Workbuff = 2;
+  buff->timer = 1e9f;
+  autoWork->EnabledAuto();
+  autoWork->AutoTimer = 1e9f;
+  return "busy";
+}
+
+WebHost& ThePage() {
+  static WebHost host(PageFonts());
+  return host;
+}
+}  // namespace
+
+// Looking into the running game from the page (the browser test, or a person at the console):
+// "scene", "frames" (updates, draws and the time drawing took), "prefs" (the store as --dump-prefs prints it) or "point
+// NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there is none). The answer is JSON,
+// valid until the next call. On a page opened for measuring, "busy work" fills the shop.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
+  static std::string answer;
+  Runtime* rt = ThePage().runtime();
+  const std::string q = what ? what : "";
+  Json out;
+  if (!rt) {
+    out = nullptr;
+  } else if (q == "scene") {
+    out = rt->sceneName();
+  } else if (q == "frames") {
+    const WebHost::Counts c = ThePage().counts();
+    out = {{"updates", c.updates},
+           {"draws", c.draws},
+           {"drawSeconds", c.drawSeconds},
+           {"lastDrawSeconds", c.lastDrawSeconds}};
+  } else if (q == "busy work") {
+    out = BusyShop(*rt);
+  } else if (q == "prefs") {
+    out = StateDump::Prefs(rt->prefs());
+  } else if (q.rfind("point ", 0) == 0) {
+    GameObject* o = rt->FindObject(q.substr(6));
+    Vector2 p;
+    out = o && ObjectPoint::Of(*rt, o, p) ? Json::array({p.x, p.y}) : Json(nullptr);
+  }
+  answer = JsonCodec::Dump(out);
+  return answer.c_str();
+}
+
+int main() {
+  WebHost& host = ThePage();
+  static WebPrefStore store;
+  if (store.state() == WebPrefStore::State::Unusable) {
+    host.Fatal("這個瀏覽器不讓遊戲存檔，所以遊戲不能開始（" + store.error() +
+               "）。\n請允許這個網站儲存資料（例如關閉無痕模式），再重新整理這一頁。");
+    return 1;
+  }
+  static ResourceStore resources(kContent);
+  GameSetup setup{&store, &resources, [](Runtime& rt) {
+                    RegisterScenes(rt);
+                    rt.LoadScene(FirstScene(store));
+                  }};
+  return host.Run(setup);
+}

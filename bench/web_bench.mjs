@@ -1,0 +1,148 @@
+// The browser build's figures, measured in Debian's Chromium at the phone viewport (390 x 844,
+// device scale 3): download size with gzip as the server sends it (up to the name scene, and the
+// whole game), navigation to the first drawn frame, the busy work frame (51 guests, buff, auto
+// work) drawn in the browser at the canvas's size, and one save in the browser store. With the
+// native work_bench given, its software frame is measured in the same run and the ratio printed.
+//
+//   node bench/web_bench.mjs SITE [build/release/work_bench]
+//
+// Prints figures only; fails only when something cannot be measured.
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { PHONE, launch, query, serve, waitFor, waitScene } from '../tests/web/browser.mjs';
+
+const [site, nativeBench] = process.argv.slice(2);
+// The page and everything it fetches before the game starts (platform/web/page/boot.js).
+const SHELL = ['index.html', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'sqlite/sqlite3.mjs',
+  'sqlite/sqlite3.wasm', 'content-index.json', 'boot.pack', 'manifest.webmanifest', 'icon-192.png'];
+
+const mb = (n) => (n / 1e6).toFixed(2);
+const sent = (rel) => {
+  const gz = join(site, rel + '.gz');
+  return statSync(existsSync(gz) ? gz : join(site, rel)).size;
+};
+
+function downloadSizes() {
+  const index = JSON.parse(readFileSync(join(site, 'content-index.json'), 'utf8'));
+  const boot = SHELL.reduce((n, f) => n + sent(f), 0);
+  const rest = index.later.reduce((n, [p]) => n + sent(`content/${p}`), 0) + sent('sw.js') + sent('icon-512.png');
+  console.log(`figure: download up to the name scene ${mb(boot)} MB gzip (goal <= 8 MB)`);
+  console.log(`figure: download of the whole game ${mb(boot + rest)} MB gzip (goal <= 25 MB)`);
+}
+
+const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
+
+async function firstFrames(browser, url, runs) {
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    await page.goto(`${url}?bench`);
+    await waitScene(page, 'Logo');
+    times.push(await page.evaluate(() => window.starshop.module.firstFrameAt));
+    await context.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`figure: navigation to the first drawn frame median ${times[runs >> 1].toFixed(0)} ms, ` +
+    `worst ${times[runs - 1].toFixed(0)} ms (${runs} fresh loads; goal < 2000 ms)`);
+}
+
+async function busyFrame(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(`${url}?bench`);
+  await waitScene(page, 'Logo');
+  await query(page, 'busy work');
+  await waitScene(page, 'Work');
+  await page.waitForTimeout(1500);
+  await waitFor(page, 'busy work', (s) => s === 'busy', 10);
+  await page.waitForTimeout(2000);
+  const a = await query(page, 'frames');
+  await page.waitForTimeout(5000);
+  const b = await query(page, 'frames');
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  await context.close();
+  const ms = ((b.drawSeconds - a.drawSeconds) / (b.draws - a.draws)) * 1000;
+  console.log(`figure: busy work frame drawn in the browser at ${size[0]} x ${size[1]}: mean ${ms.toFixed(2)} ms ` +
+    `over ${b.draws - a.draws} frames (software renderer and putImageData; goal < 8 ms)`);
+  return { ms, size };
+}
+
+async function saves(browser, url, count) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(`${url}?bench`);
+  await waitScene(page, 'Logo');
+  // The player record as the game writes it: one upsert of a JSON text of its usual size.
+  const times = await page.evaluate((n) => {
+    const store = window.starshop.module.starshopStore;
+    const enc = new TextEncoder();
+    const key = enc.encode('PlayerData');
+    const out = { saves: [], spins: [] };
+    for (let i = 0; i < n; ++i) {
+      const value = enc.encode(JSON.stringify({ Name: '星仔', GirlLevel: 0, Chapter: 1, CharacherIndex: 0, StoryIndex: 0,
+        Money: i, Achievement: i >> 1, Product: 0, WorkTime: String(1798060047 + i), Tutorial_Index: 3,
+        EventTutorial_Index: 0, IsEnd: 0, CharacherOver: 0, IsBackTime: 0 }));
+      const record = new Uint8Array(5 + key.length + 4 + value.length);
+      const view = new DataView(record.buffer);
+      record[0] = 1;
+      view.setUint32(1, key.length, true);
+      record.set(key, 5);
+      view.setUint32(5 + key.length, value.length, true);
+      record.set(value, 9 + key.length);
+      const t = performance.now();
+      if (store.write(record) !== 0) throw new Error(store.lastError);
+      out.saves.push(performance.now() - t);
+      // The anchor, right after: the page's thread spinning for 0.4 ms (about a save's median), so
+      // the machine's own stalls show beside the store's.
+      const s = performance.now();
+      while (performance.now() - s < 0.4) { /* spin */ }
+      out.spins.push(performance.now() - s);
+    }
+    return out;
+  }, count);
+  await context.close();
+  for (const list of [times.saves, times.spins]) list.sort((a, b) => a - b);
+  const p99 = percentile(times.saves, 0.99), anchor = percentile(times.spins, 0.99);
+  console.log(`figure: a save in the browser store (the player record, ${count} writes): median ` +
+    `${percentile(times.saves, 0.5).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, worst ` +
+    `${times.saves[count - 1].toFixed(2)} ms (goal p99 < 2 ms); anchor, 0.4 ms of spinning in the same run: ` +
+    `p99 ${anchor.toFixed(2)} ms (ratio ${(p99 / anchor).toFixed(2)})`);
+}
+
+function nativeFrame() {
+  if (!nativeBench) return null;
+  const json = execFileSync(nativeBench, ['--benchmark_filter=WorkFrameSoftwareDrawn$', '--benchmark_format=json'],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const run = JSON.parse(json).benchmarks[0];
+  return run.real_time * ({ ms: 1, us: 1e-3, ns: 1e-6 }[run.time_unit] || 1);
+}
+
+async function main() {
+  downloadSizes();
+  const { browser, why } = await launch();
+  if (!browser) {
+    console.log(`SKIPPED: Chromium cannot start here (${why})`);
+    return;
+  }
+  const { server, url } = await serve(site);
+  try {
+    await firstFrames(browser, url, 5);
+    const busy = await busyFrame(browser, url);
+    const native = nativeFrame();
+    if (native !== null) {
+      console.log(`figure: the same frame natively (${nativeBench}, 720 x 1280): mean ${native.toFixed(2)} ms; ` +
+        `browser / native ${(busy.ms / native).toFixed(2)}`);
+    }
+    await saves(browser, url, 2000);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exitCode = 1;
+});

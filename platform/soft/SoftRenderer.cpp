@@ -1,0 +1,354 @@
+#include "platform/soft/SoftRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+#include "platform/Assets.h"
+#include "platform/DrawList.h"
+#include "platform/ResourceStore.h"
+
+namespace {
+constexpr size_t kCacheLines = 400;
+constexpr size_t kCopiesPerPicture = 12;  // sizes and mirrors of one picture; more means churn
+constexpr uint32_t kNoTint = 0xffffffffu;
+constexpr int kDissolveSteps = 48;
+
+uint32_t Tint(Color c) { return Rgba::FromColor(c.r, c.g, c.b, c.a); }
+
+// A fixed pattern of thresholds, so a dissolve eats the picture in soft speckled blobs.
+float Noise(int x, int y) {
+  auto h = [](int a, int b) {
+    uint32_t n = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u;
+    n = (n ^ (n >> 13)) * 1274126177u;
+    return ((n ^ (n >> 16)) & 0xffff) / 65535.f;
+  };
+  int cx = x / 16, cy = y / 16;
+  float fx = (x % 16) / 16.f, fy = (y % 16) / 16.f;
+  float a = h(cx, cy), b = h(cx + 1, cy), c = h(cx, cy + 1), d = h(cx + 1, cy + 1);
+  float top = a + (b - a) * fx, bot = c + (d - c) * fx;
+  float coarse = top + (bot - top) * fy;
+  return coarse * 0.8f + h(x, y) * 0.2f;
+}
+
+const PixelImage* SourceOf(const Sprite& s, std::shared_ptr<void>& hold) {
+  hold = ResourceStore::Pixels(s);
+  return static_cast<const PixelImage*>(hold.get());
+}
+
+// The box around pixels that are not fully transparent, kept on the picture.
+void MeasureTrim(const Sprite& sp, const PixelImage& src) {
+  int x0 = src.width, y0 = src.height, x1 = -1, y1 = -1;
+  bool opaque = true;
+  for (int y = 0; y < src.height; ++y) {
+    const uint32_t* row = src.Row(y);
+    for (int x = 0; x < src.width; ++x) {
+      uint32_t a = Rgba::Alpha(row[x]);
+      if (a != 255) opaque = false;
+      if (a) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  sp.opaque = opaque ? 1 : 0;
+  if (x1 < 0) {
+    sp.trimX = sp.trimY = sp.trimW = sp.trimH = 0;
+    return;
+  }
+  sp.trimX = x0, sp.trimY = y0, sp.trimW = x1 - x0 + 1, sp.trimH = y1 - y0 + 1;
+}
+
+std::string ColorKey(Color c) {
+  uint32_t p = Rgba::FromColor(c.r, c.g, c.b, 1);
+  return std::to_string(p & 0xffffff);
+}
+}  // namespace
+
+// What this renderer made of one picture, hung on the picture itself so it goes when the picture
+// goes (a new picture at the same address never finds an old one's copies).
+struct SoftRenderer::SpriteCopies {
+  std::map<std::tuple<bool, int, int>, Copy> sized;
+  int dissolveStep = -1;
+  Copy dissolved;
+};
+
+SoftRenderer::SoftRenderer(FontSet& fonts) : layout_(fonts), raster_(layout_) {}
+SoftRenderer::~SoftRenderer() = default;
+
+SoftRenderer::Copy SoftRenderer::Prepare(PixelImage image) {
+  Copy c;
+  c.opaque = true;
+  c.rows.resize(static_cast<size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    const uint32_t* row = image.Row(y);
+    int b = 0, e = image.width;
+    while (b < e && Rgba::Alpha(row[b]) == 0) ++b;
+    while (e > b && Rgba::Alpha(row[e - 1]) == 0) --e;
+    c.rows[y] = {b, e};
+    if (b != 0 || e != image.width) c.opaque = false;
+    for (int x = b; x < e && c.opaque; ++x)
+      if (Rgba::Alpha(row[x]) != 255) c.opaque = false;
+  }
+  c.image = std::move(image);
+  return c;
+}
+
+SoftRenderer::SpriteCopies* SoftRenderer::CopiesOf(const Sprite& s) {
+  if (s.textureOwner != this || !s.texture) {
+    s.texture = std::make_shared<SpriteCopies>();
+    s.mirrored.reset();
+    s.textureOwner = this;
+  }
+  return static_cast<SpriteCopies*>(s.texture.get());
+}
+
+const SoftRenderer::Copy* SoftRenderer::Sized(const Sprite& s, bool mirrored, int w, int h) {
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
+  SpriteCopies* copies = CopiesOf(s);
+  auto key = std::make_tuple(mirrored, w, h);
+  if (auto it = copies->sized.find(key); it != copies->sized.end()) return &it->second;
+  std::shared_ptr<void> hold;
+  const PixelImage* src = SourceOf(s, hold);
+  if (!src || src->width <= 0 || src->height <= 0) return nullptr;
+  if (s.trimW < 0) MeasureTrim(s, *src);
+  if (copies->sized.size() >= kCopiesPerPicture) copies->sized.clear();
+  return &(copies->sized[key] = Prepare(Resized(*src, mirrored, w, h)));
+}
+
+const SoftRenderer::Copy* SoftRenderer::Dissolved(const Sprite& s, int w, int h, float amount) {
+  int step = static_cast<int>(amount * kDissolveSteps);
+  SpriteCopies* copies = CopiesOf(s);
+  if (copies->dissolveStep == step && copies->dissolved.image.width == w && copies->dissolved.image.height == h)
+    return &copies->dissolved;
+  const Copy* whole = Sized(s, false, w, h);
+  if (!whole) return nullptr;
+  PixelImage img = whole->image;
+  float cut = static_cast<float>(step) / kDissolveSteps;
+  const uint32_t glow = Rgba::Pack(0xff, 0xc8, 0x60, 0xff);  // a warm edge where the picture burns away
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = img.Row(y);
+    int ny = static_cast<int>(static_cast<int64_t>(y) * s.height / h);
+    for (int x = 0; x < w; ++x) {
+      float n = Noise(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny);
+      if (n < cut)
+        row[x] = 0;
+      else if (n < cut + 0.04f)
+        row[x] = Rgba::Scale(glow, Rgba::Alpha(row[x]));
+    }
+  }
+  copies->dissolved = Prepare(std::move(img));
+  copies->dissolveStep = step;
+  return &copies->dissolved;
+}
+
+void SoftRenderer::Blit(const Copy& c, int sx, int sy, int sw, int sh, int x, int y, uint32_t tint) {
+  if (Rgba::Alpha(tint) == 0) return;
+  // The source rectangle cut to the picture, then to the clip.
+  sx = std::max(sx, 0), sy = std::max(sy, 0);
+  sw = std::min(sw, c.image.width - sx), sh = std::min(sh, c.image.height - sy);
+  int y0 = std::max(y, clip_.y0), y1 = std::min(y + sh, clip_.y1);
+  int x0 = std::max(x, clip_.x0), x1 = std::min(x + sw, clip_.x1);
+  for (int ty = y0; ty < y1; ++ty) {
+    int row = sy + ty - y;
+    const Copy::Span span = c.rows[row];
+    int b = std::max(x0, x + span.begin - sx), e = std::min(x1, x + span.end - sx);
+    if (b >= e) continue;
+    const uint32_t* from = c.image.Row(row) + (sx + b - x);
+    uint32_t* to = frame_->Row(ty) + b;
+    int n = e - b;
+    if (tint == kNoTint) {
+      if (c.opaque) {
+        std::memcpy(to, from, static_cast<size_t>(n) * 4);
+        continue;
+      }
+      for (int i = 0; i < n; ++i) {
+        uint32_t p = from[i], a = Rgba::Alpha(p);
+        if (a == 255)
+          to[i] = p;
+        else if (a)
+          to[i] = Rgba::Over(p, to[i]);
+      }
+    } else {
+      for (int i = 0; i < n; ++i)
+        if (uint32_t p = from[i]) to[i] = Rgba::Over(Rgba::Modulate(p, tint), to[i]);
+    }
+  }
+}
+
+void SoftRenderer::BlitRotated(const Copy& c, Rect dst, float degrees, uint32_t tint) {
+  // Turned about the bottom centre; counter-clockwise on screen for positive degrees.
+  float rad = degrees * 3.14159265f / 180.f;
+  float cs = std::cos(rad), sn = std::sin(rad);
+  float px = dst.x + dst.w / 2, py = dst.y + dst.h;
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  for (auto [cx, cy] : {std::pair{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x, py}, {dst.x + dst.w, py}}) {
+    float rx = px + (cx - px) * cs + (cy - py) * sn, ry = py - (cx - px) * sn + (cy - py) * cs;
+    minX = std::min(minX, rx), maxX = std::max(maxX, rx), minY = std::min(minY, ry), maxY = std::max(maxY, ry);
+  }
+  int x0 = std::max(clip_.x0, static_cast<int>(std::floor(minX))),
+      x1 = std::min(clip_.x1, static_cast<int>(std::ceil(maxX)));
+  int y0 = std::max(clip_.y0, static_cast<int>(std::floor(minY))),
+      y1 = std::min(clip_.y1, static_cast<int>(std::ceil(maxY)));
+  float kx = c.image.width / dst.w, ky = c.image.height / dst.h;
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* to = frame_->Row(y);
+    for (int x = x0; x < x1; ++x) {
+      // Back from the screen to the picture: the inverse turn.
+      float dx = x + 0.5f - px, dy = y + 0.5f - py;
+      float lx = dx * cs - dy * sn + dst.w / 2, ly = dx * sn + dy * cs + dst.h;
+      if (lx < 0 || ly < 0 || lx >= dst.w || ly >= dst.h) continue;
+      uint32_t p =
+          Sample(c.image, static_cast<int>((lx * kx - 0.5f) * 65536), static_cast<int>((ly * ky - 0.5f) * 65536));
+      if (!p) continue;
+      if (tint != kNoTint) p = Rgba::Modulate(p, tint);
+      to[x] = Rgba::Over(p, to[x]);
+    }
+  }
+}
+
+void SoftRenderer::Fill(int x, int y, int w, int h, uint32_t color) {
+  int x0 = std::max(x, clip_.x0), x1 = std::min(x + w, clip_.x1);
+  int y0 = std::max(y, clip_.y0), y1 = std::min(y + h, clip_.y1);
+  if (x0 >= x1 || Rgba::Alpha(color) == 0) return;
+  for (int ty = y0; ty < y1; ++ty) {
+    uint32_t* row = frame_->Row(ty);
+    if (Rgba::Alpha(color) == 255) {
+      std::fill(row + x0, row + x1, color);
+    } else {
+      for (int tx = x0; tx < x1; ++tx) row[tx] = Rgba::Over(color, row[tx]);
+    }
+  }
+}
+
+void SoftRenderer::Draw(const DrawList& list, PixelImage& frame) {
+  frame_ = &frame;
+  clip_ = {0, 0, frame.width, frame.height};
+  const Color& bg = list.background;
+  std::fill(frame.pixels.begin(), frame.pixels.end(), Rgba::FromColor(bg.r, bg.g, bg.b, 1));
+  for (const DrawItem& item : list.items) std::visit([this](const auto& d) { DrawOne(d); }, item);
+  frame_ = nullptr;
+}
+
+void SoftRenderer::DrawOne(const ClipDraw& d) {
+  clip_ = {0, 0, frame_->width, frame_->height};
+  if (!d.on) return;
+  // Whole pixels that the rectangle touches at all.
+  clip_.x0 = std::max(0, static_cast<int>(std::floor(d.rect.x)));
+  clip_.y0 = std::max(0, static_cast<int>(std::floor(d.rect.y)));
+  clip_.x1 = std::min(frame_->width, static_cast<int>(std::ceil(d.rect.x + d.rect.w)));
+  clip_.y1 = std::min(frame_->height, static_cast<int>(std::ceil(d.rect.y + d.rect.h)));
+}
+
+void SoftRenderer::DrawPicture(const Sprite& s, bool mirrored, Rect src, Rect dst, Color c, float dissolve) {
+  if (src.w <= 0 || src.h <= 0 || s.width <= 0 || s.height <= 0) return;
+  // The copy is made at the size the whole picture is drawn at, in whole pixels.
+  float kx = dst.w / src.w, ky = dst.h / src.h;
+  int fw = static_cast<int>(std::lround(s.width * kx)), fh = static_cast<int>(std::lround(s.height * ky));
+  const Copy* copy = dissolve > 0.001f ? Dissolved(s, fw, fh, dissolve) : Sized(s, mirrored, fw, fh);
+  if (!copy) return;
+  int ax = static_cast<int>(std::lround(src.x * kx)), ay = static_cast<int>(std::lround(src.y * ky));
+  int aw = static_cast<int>(std::lround(src.w * kx)), ah = static_cast<int>(std::lround(src.h * ky));
+  uint32_t tint = Tint(c);
+  if (tint == Rgba::Pack(255, 255, 255, 255)) tint = kNoTint;
+  Blit(*copy, ax, ay, aw, ah, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tint);
+}
+
+void SoftRenderer::DrawOne(const SpriteDraw& d) {
+  const Sprite& sp = *d.sprite;
+  if (sp.width <= 0 || sp.height <= 0) return;
+  int fw = static_cast<int>(std::lround(d.rect.w)), fh = static_cast<int>(std::lround(d.rect.h));
+  if (d.rotation != 0) {
+    if (const Copy* c = Sized(sp, d.flip, fw, fh)) {
+      uint32_t tint = Tint(d.color);
+      BlitRotated(*c, d.rect, d.rotation, tint == Rgba::Pack(255, 255, 255, 255) ? kNoTint : tint);
+    }
+    return;
+  }
+  if (sp.trimW < 0 && !Sized(sp, d.flip, fw, fh)) return;  // measures the visible box
+  if (sp.trimW <= 0) return;
+  // Only the visible box, placed where it sits in the full canvas (mirrored when flipped).
+  float kx = d.rect.w / sp.width, ky = d.rect.h / sp.height;
+  int tx = d.flip ? sp.width - sp.trimX - sp.trimW : sp.trimX;
+  Rect src{static_cast<float>(tx), static_cast<float>(sp.trimY), static_cast<float>(sp.trimW),
+           static_cast<float>(sp.trimH)};
+  Rect part{d.rect.x + tx * kx, d.rect.y + sp.trimY * ky, sp.trimW * kx, sp.trimH * ky};
+  DrawPicture(sp, d.flip, src, part, d.color);
+}
+
+void SoftRenderer::DrawOne(const ImageDraw& d) {
+  const Rect& r = d.rect;
+  float amount = std::clamp(d.fillAmount, 0.f, 1.f);
+  if (!d.sprite) {
+    // A plain colour fills its rectangle, cut by the fill amount like a picture.
+    Rect f = r;
+    if (d.fillMethod == Image::FillMethod::Horizontal) {
+      f.w = r.w * amount;
+      if (d.fillOrigin == 1) f.x = r.x + r.w - f.w;
+    } else if (d.fillMethod == Image::FillMethod::Vertical) {
+      f.h = r.h * amount;
+      if (d.fillOrigin == 0) f.y = r.y + r.h - f.h;
+    }
+    if (f.w <= 0 || f.h <= 0) return;
+    Fill(static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
+         std::max(1, static_cast<int>(f.h)), Tint(d.color));
+    return;
+  }
+  const Sprite& sp = *d.sprite;
+  float sw = static_cast<float>(sp.width), sh = static_cast<float>(sp.height);
+  Rect src{0, 0, sw, sh};
+  Rect dst = r;
+  if (d.fillMethod == Image::FillMethod::Horizontal) {
+    src.w = std::floor(sw * amount);
+    dst.w = r.w * amount;
+    if (d.fillOrigin == 1) src.x = sw - src.w, dst.x = r.x + r.w - dst.w;
+  } else if (d.fillMethod == Image::FillMethod::Vertical) {
+    src.h = std::floor(sh * amount);
+    dst.h = r.h * amount;
+    if (d.fillOrigin == 0) src.y = sh - src.h, dst.y = r.y + r.h - dst.h;  // from the bottom up
+  }
+  DrawPicture(sp, false, src, dst, d.color, d.dissolve);
+}
+
+void SoftRenderer::DrawText(const std::string& line, int size, bool bold, float x, float y, Color c,
+                            const Color* outline, int outlinePx) {
+  if (line.empty()) return;
+  std::string key =
+      std::to_string(size) + (bold ? "b" : "r") + ColorKey(c) +
+      (outline ? "o" + std::to_string(outlinePx) + ColorKey(*outline) + std::to_string(Rgba::Alpha(Tint(*outline)))
+               : "") +
+      "|" + line;
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    LineRaster::Line drawn = raster_.Draw(line, size, bold, c, outline, outlinePx);
+    lineAges_.push_back(key);
+    it = lines_.emplace(key, CachedLine{Prepare(std::move(drawn.image)), drawn.pad, std::prev(lineAges_.end())}).first;
+    if (lines_.size() > kCacheLines) {
+      lines_.erase(lineAges_.front());
+      lineAges_.pop_front();
+    }
+  } else {
+    lineAges_.splice(lineAges_.end(), lineAges_, it->second.age);
+  }
+  const CachedLine& cl = it->second;
+  uint32_t alpha = Rgba::Alpha(Tint({1, 1, 1, c.a}));
+  uint32_t tint = alpha == 255 ? kNoTint : Rgba::Pack(alpha, alpha, alpha, alpha);
+  Blit(cl.copy, 0, 0, cl.copy.image.width, cl.copy.image.height, static_cast<int>(std::floor(x)) - cl.pad,
+       static_cast<int>(std::floor(y)) - cl.pad, tint);
+}
+
+void SoftRenderer::DrawOne(const WorldTextDraw& d) {
+  const Color ring{0.2f, 0.1f, 0.05f, 1};
+  for (const auto& line : layout_.ArrangeCentered(d.text, d.fontSize, d.center))
+    DrawText(line.text, d.fontSize, true, line.x, line.y, d.color, d.outline ? &ring : nullptr, 2);
+}
+
+void SoftRenderer::DrawOne(const TextDraw& t) {
+  int px = t.outline
+               ? std::max(1, static_cast<int>(std::lround(std::max(t.outline->distance.x, t.outline->distance.y))))
+               : 0;
+  for (const auto& line : layout_.Arrange(t)) {
+    if (t.shadow)
+      DrawText(line.text, line.size, t.bold, line.x + t.shadow->distance.x, line.y + t.shadow->distance.y,
+               {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
+    DrawText(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
+  }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Draws a frame's draw list into a PixelImage with the CPU alone: no window system, no graphics
+// card. Headless screenshots and the browser canvas are drawn by it. Pictures are drawn from copies
+// made once at the size they are drawn at (mirrored where flipped), with their see-through rows
+// skipped and fully opaque ones copied whole; lines of text are drawn once and kept.
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/RectTransform.h"
+#include "platform/Vec.h"
+#include "platform/soft/LineRaster.h"
+#include "platform/soft/PixelImage.h"
+#include "platform/soft/TextLayout.h"
+
+struct Sprite;
+class DrawList;
+struct SpriteDraw;
+struct WorldTextDraw;
+struct ImageDraw;
+struct TextDraw;
+struct ClipDraw;
+
+class SoftRenderer {
+ public:
+  explicit SoftRenderer(FontSet& fonts);
+  ~SoftRenderer();
+  SoftRenderer(const SoftRenderer&) = delete;
+  SoftRenderer& operator=(const SoftRenderer&) = delete;
+  // Draws the list over the whole frame (list coordinates are the frame's pixels).
+  void Draw(const DrawList& list, PixelImage& frame);
+  TextLayout& layout() { return layout_; }
+
+  // A picture ready to copy: premultiplied pixels and, per row, the span that is not see-through.
+  struct Copy {
+    PixelImage image;
+    struct Span {
+      int begin = 0, end = 0;
+    };
+    std::vector<Span> rows;
+    bool opaque = false;
+  };
+  static Copy Prepare(PixelImage image);
+
+ private:
+  struct Clip {
+    int x0, y0, x1, y1;
+  };
+  struct SpriteCopies;
+  SpriteCopies* CopiesOf(const Sprite& s);
+  const Copy* Sized(const Sprite& s, bool mirrored, int w, int h);
+  const Copy* Dissolved(const Sprite& s, int w, int h, float amount);
+  // Copies the src part of a prepared picture with its corner at (x, y), tinted (premultiplied).
+  void Blit(const Copy& c, int sx, int sy, int sw, int sh, int x, int y, uint32_t tint);
+  void BlitRotated(const Copy& c, Rect dst, float degrees, uint32_t tint);
+  void Fill(int x, int y, int w, int h, uint32_t color);
+  void DrawPicture(const Sprite& s, bool mirrored, Rect src, Rect dst, Color c, float dissolve = 0);
+  void DrawText(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline = nullptr,
+                int outlinePx = 0);
+  void DrawOne(const SpriteDraw& d);
+  void DrawOne(const WorldTextDraw& d);
+  void DrawOne(const ImageDraw& d);
+  void DrawOne(const TextDraw& d);
+  void DrawOne(const ClipDraw& d);
+
+  TextLayout layout_;
+  LineRaster raster_;
+  PixelImage* frame_ = nullptr;
+  Clip clip_{};
+  struct CachedLine {
+    Copy copy;
+    int pad;
+    std::list<std::string>::iterator age;
+  };
+  std::map<std::string, CachedLine> lines_;
+  std::list<std::string> lineAges_;  // least recently drawn first
+};

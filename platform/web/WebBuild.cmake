@@ -1,0 +1,39 @@
+# The browser build, included by the top-level CMakeLists.txt under the `web` preset: the web host,
+# the game compiled to WebAssembly (game.js + game.wasm), and the site around it in build/web/site:
+# the page, the SQLite WebAssembly build from npm, and the content packed for phones from a native
+# build's staged tree (tools/web/pack_content.py).
+set(STARSHOP_SITE ${CMAKE_BINARY_DIR}/site)
+set(STARSHOP_PAGE ${CMAKE_SOURCE_DIR}/platform/web/page)
+
+starshop_library(platform_web platform/web LINKS platform platform_soft)
+# The scene table and the persistent object; the command line, scripts and the desktop's store
+# checks stay native.
+starshop_library(app app
+  FILES ObjectPoint.cpp ObjectPoint.h PersistentObject.cpp PersistentObject.h Scenes.cpp Scenes.h StateDump.cpp StateDump.h
+  LINKS platform platform_web platform_soft ui audio ads story_data events_data gallery_data core work_data
+        story events gallery home work tutorial)
+
+add_executable(starshop app/main_web.cpp)
+target_link_libraries(starshop PRIVATE ${STARSHOP_LIBRARIES} nlohmann_json::nlohmann_json)
+set_target_properties(starshop PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${STARSHOP_SITE})
+target_link_options(starshop PRIVATE
+  -sENVIRONMENT=web
+  -sMODULARIZE=1 -sEXPORT_NAME=createStarshop
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  -sFORCE_FILESYSTEM=1
+  --pre-js ${STARSHOP_PAGE}/host.js)
+set_property(TARGET starshop APPEND PROPERTY LINK_DEPENDS ${STARSHOP_PAGE}/host.js)
+
+# The page, the store's SQLite build and the packed content, beside game.js.
+find_program(STARSHOP_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(STARSHOP_SQLITE_WASM ${CMAKE_SOURCE_DIR}/node_modules/@sqlite.org/sqlite-wasm/sqlite-wasm/jswasm)
+# Runs at every build; the packer itself redoes only what changed.
+add_custom_target(site ALL
+  COMMAND ${STARSHOP_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/pack_content.py
+          --content ${STARSHOP_NATIVE_CONTENT} --page ${STARSHOP_PAGE} --sqlite ${STARSHOP_SQLITE_WASM}
+          --site ${STARSHOP_SITE} --work ${CMAKE_BINARY_DIR}/pack
+  COMMENT "Packing the content and the page for the browser"
+  VERBATIM)
+add_dependencies(site starshop)

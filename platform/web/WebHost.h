@@ -1,0 +1,67 @@
+#pragma once
+// The game in a browser page: frames from the browser's animation-frame callback (Emscripten's main
+// loop) paced by FrameLoop; each drawn frame made by the software renderer at the canvas's own size
+// and put on the canvas, which CSS scales to the screen. Touch and mouse as one pointer, the name
+// typed through the page's text input, sound through Web Audio, links in a new tab, the never-sleep
+// setting as a screen wake lock. Messages for the player go on the page (platform/web/page/).
+#include <memory>
+#include <string>
+
+#include "platform/Host.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemRandom.h"
+#include "platform/UrlOpener.h"
+#include "platform/soft/FontSet.h"
+#include "platform/soft/PixelImage.h"
+#include "platform/soft/SoftRenderer.h"
+#include "platform/soft/StbImageDecoder.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebPointer.h"
+#include "platform/web/WebTextField.h"
+
+class FrameLoop;
+
+class WebHost : public RealTimeHost {
+ public:
+  // The fonts the page put into the file system.
+  explicit WebHost(const FontFiles& fonts);
+  ~WebHost() override;
+  // Starts the frames and returns at once; the browser calls back for every frame from then on, so
+  // the setup's stores must outlive this call (they live as long as the page).
+  int Run(const GameSetup& setup) override;
+  void Fatal(const std::string& message) override;
+
+  double Now() override;
+  void SleepUntil(double t) override {}  // frames come from the display
+  void PumpInput(Runtime& rt) override;
+  bool Attended() override;
+  void Present(const DrawList& frame) override;
+
+  Runtime* runtime() { return rt_.get(); }
+  // The tab was hidden or shown again: the game loses or gets its focus.
+  void Shown(bool shown);
+  // Frames so far and the time spent drawing them (the software renderer and the canvas upload).
+  struct Counts {
+    int64_t updates = 0, draws = 0;
+    double drawSeconds = 0, lastDrawSeconds = 0;
+  };
+  Counts counts() const;
+
+ private:
+  static void OnFrame(void* self);
+  StbImageDecoder decoder_;
+  FontSet fonts_;
+  SoftRenderer renderer_;
+  PixelImage frame_;
+  WebAudio audio_;
+  SystemClock clock_;
+  SystemRandom random_;
+  UrlOpener url_;
+  WebPointer pointer_;
+  WebTextField text_;
+  std::unique_ptr<Runtime> rt_;
+  std::unique_ptr<FrameLoop> loop_;
+  double drawSeconds_ = 0, lastDrawSeconds_ = 0;
+  bool shown_ = true;  // the tab is visible
+  bool wakeWanted_ = false;
+};

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/DrawList.h"
+#include "platform/soft/FontSet.h"
+#include "platform/soft/SoftRenderer.h"
+
+namespace {
+FontSet& Fonts() {
+  static FontSet fonts(FontFiles::Installed());
+  return fonts;
+}
+
+// A picture of one colour (straight RGBA bytes), optionally with a see-through left half.
+std::shared_ptr<Sprite> Picture(int w, int h, uint32_t r, uint32_t g, uint32_t b, bool clearLeftHalf = false) {
+  auto s = std::make_shared<Sprite>();
+  auto img = std::make_shared<PixelImage>(w, h, Rgba::Pack(r, g, b, 255));
+  if (clearLeftHalf)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w / 2; ++x) img->Row(y)[x] = 0;
+  s->surface = img;
+  s->width = w, s->height = h;
+  return s;
+}
+
+ImageDraw Plain(Rect r, Color c) { return {nullptr, r, c, Image::FillMethod::None, 1, 0, 0}; }
+ImageDraw Pic(const Sprite& s, Rect r, Color c = {1, 1, 1, 1}) { return {&s, r, c, Image::FillMethod::None, 1, 0, 0}; }
+
+struct Frame {
+  PixelImage image{720, 1280};
+  SoftRenderer renderer{Fonts()};
+  void Draw(std::vector<DrawItem> items, Color background = {0, 0, 0, 1}) {
+    DrawList list;
+    list.background = background;
+    list.items = std::move(items);
+    renderer.Draw(list, image);
+  }
+  uint32_t At(int x, int y) const { return image.Row(y)[x] & 0xffffff; }  // 0xBBGGRR
+};
+
+struct Probe {
+  int x, y;
+  uint32_t bgr;
+};
+void Expect(const Frame& f, std::initializer_list<Probe> probes) {
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
+    EXPECT_EQ(f.At(p.x, p.y), p.bgr);
+  }
+}
+
+TEST(SoftRenderer, MasksClipPlainColoursAndPictures) {
+  auto green = Picture(64, 64, 0, 255, 0);
+  Frame f;
+  f.Draw({
+      ClipDraw{true, {100, 100, 200, 200}},
+      Plain({0, 0, 720, 200}, {1, 0, 0, 1}),  // red, cut at y = 100 and x = 300
+      Pic(*green, {250, 250, 100, 100}),
+      ClipDraw{false, {}},
+      Plain({600, 600, 50, 50}, {0, 0, 1, 1}),  // after the mask: whole
+      ClipDraw{true, {-50, 1200, 100, 500}},    // a mask past the frame's edge is cut to it
+      Plain({0, 1100, 720, 180}, {1, 1, 1, 1}),
+  });
+  Expect(f, {{150, 150, 0x0000ff},
+             {150, 50, 0},
+             {350, 150, 0},
+             {290, 290, 0x00ff00},
+             {320, 320, 0},
+             {620, 620, 0xff0000},
+             {10, 1250, 0xffffff},
+             {60, 1250, 0},
+             {10, 1150, 0}});
+}
+
+TEST(SoftRenderer, TintsAlphaFillsAndMirrors) {
+  auto white = Picture(10, 10, 255, 255, 255);
+  auto half = Picture(20, 10, 255, 255, 255, true);  // left half clear
+  Frame f;
+  ImageDraw cut = Pic(*white, {400, 0, 100, 100});
+  cut.fillMethod = Image::FillMethod::Horizontal;
+  cut.fillAmount = 0.5f;
+  cut.fillOrigin = 1;  // the right half shows
+  ImageDraw bottom = Pic(*white, {400, 200, 100, 100});
+  bottom.fillMethod = Image::FillMethod::Vertical;
+  bottom.fillAmount = 0.25f;  // the bottom quarter shows
+  f.Draw({
+      Pic(*white, {0, 0, 100, 100}, {1, 0, 0, 1}),       // tinted red, drawn ten times its size
+      Pic(*white, {0, 200, 100, 100}, {0, 0, 1, 0.5f}),  // half-transparent blue over black
+      Plain({200, 0, 100, 100}, {1, 1, 1, 1}), Plain({200, 0, 100, 100}, {0, 1, 0, 0.5f}),  // half green over white
+      cut, bottom, SpriteDraw{half.get(), {0, 400, 200, 100}, 0, false, {1, 1, 1, 1}},
+      SpriteDraw{half.get(), {0, 600, 200, 100}, 0, true, {1, 1, 1, 1}},  // flipped: the left shows
+  });
+  Expect(f, {{50, 50, 0x0000ff},
+             {50, 250, 0x800000},
+             {250, 50, 0x7fff7f},
+             {420, 50, 0},
+             {480, 50, 0xffffff},
+             {450, 230, 0},
+             {450, 290, 0xffffff},
+             {50, 450, 0},
+             {150, 450, 0xffffff},
+             {50, 650, 0xffffff},
+             {150, 650, 0}});
+}
+
+TEST(SoftRenderer, TurnsSpritesAboutTheirBottomCentre) {
+  auto red = Picture(20, 100, 255, 0, 0);
+  Frame f;
+  // A tall bar standing at (360, 600), turned 90 degrees counter-clockwise: it lies to the left.
+  f.Draw({SpriteDraw{red.get(), {350, 500, 20, 100}, 90, false, {1, 1, 1, 1}}});
+  Expect(f, {{300, 595, 0x0000ff}, {420, 595, 0}, {360, 540, 0}});
+}
+
+TEST(SoftRenderer, TextShowsItsLettersOutlineAndShadowAndFadesWithItsColour) {
+  Frame f;
+  TextDraw t{"星星星", {100, 100, 400, 100}, 40, true, false, 1.25f, TextAnchor::MiddleCenter, {1, 1, 1, 1}, {}, {}};
+  t.outline = TextDraw::Effect{{1, 0, 0, 1}, {3, 3}};
+  TextDraw faded = t;
+  faded.rect.y = 300;
+  faded.color.a = 0;
+  faded.outline.reset();
+  f.Draw({t, faded}, {0, 0, 1, 1});
+  int white = 0, red = 0, blue = 0;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 100; x < 500; ++x) {
+      uint32_t p = f.At(x, y);
+      white += p == 0xffffff, red += p == 0x0000ff, blue += p == 0xff0000;
+    }
+  EXPECT_GT(white, 300) << "the letters' own colour";
+  EXPECT_GT(red, 300) << "the outline ring around them";
+  EXPECT_GT(blue, 20000) << "the background between";
+  for (int y = 300; y < 400; ++y)
+    for (int x = 100; x < 500; ++x) ASSERT_EQ(f.At(x, y), 0xff0000u) << "a text faded to nothing draws nothing";
+}
+
+TEST(SoftRenderer, ADissolveEatsThePictureAsItRuns) {
+  auto white = Picture(64, 64, 255, 255, 255);
+  auto count = [&](float amount) {
+    Frame f;
+    ImageDraw d = Pic(*white, {0, 0, 64, 64});
+    d.dissolve = amount;
+    f.Draw({d});
+    int shown = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) shown += f.At(x, y) != 0;
+    return shown;
+  };
+  int whole = count(0), half = count(0.5f), gone = count(1);
+  EXPECT_EQ(whole, 64 * 64);
+  EXPECT_LT(half, whole);
+  EXPECT_GT(half, 0);
+  EXPECT_EQ(gone, 0);
+}
+}  // namespace

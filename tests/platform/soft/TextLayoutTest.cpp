@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "platform/DrawList.h"
+#include "platform/soft/FontSet.h"
+#include "platform/soft/TextLayout.h"
+#include "platform/soft/Utf8.h"
+
+namespace {
+FontSet& Fonts() {
+  static FontSet fonts(FontFiles::Installed());
+  return fonts;
+}
+
+TEST(TextLayout, ChineseFillsEveryEmAndLinesFollowTheFontsHeight) {
+  TextLayout layout(Fonts());
+  ASSERT_TRUE(Fonts().ok());
+  // Noto Sans CJK: every Chinese character is one em wide; its line is 1.448 em, rounded up.
+  EXPECT_EQ(layout.LineWidth("星仔雜貨店", 32, false), 160);
+  EXPECT_EQ(layout.LineWidth("星仔雜貨店", 32, true), 160);
+  EXPECT_EQ(layout.LineHeight(32, false), 47);
+  EXPECT_EQ(layout.LineHeight(20, false), 29);
+  EXPECT_EQ(layout.Baseline(32, false), 38);
+  EXPECT_EQ(layout.LineWidth("", 32, false), 0);
+}
+
+TEST(TextLayout, BreaksAnywhereInChineseButNeverBeforeClosingMarksNorInsideWords) {
+  TextLayout layout(Fonts());
+  struct Case {
+    const char* text;
+    float width;  // at 20 pixels an em: a Chinese character is 20 wide
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"一二三四五六", 60, {"一二三", "四五六"}},
+      {"一二三。四五", 60, {"一二三。", "四五"}},          // the mark stays with the line it closes
+      {"一二「三」四五", 60, {"一二「", "三」四", "五"}},  // an opening mark may start a line
+      {"一二 hello", 60, {"一二 ", "hello"}},              // the word is not cut, though wider than the line
+      {"ab cd ef", 25, {"ab", "cd", "ef"}},                // a space at the break is dropped
+      {"一二\n三", 0, {"一二", "三"}},                     // no wrapping: only line feeds
+      {"一二\n\n三", 200, {"一二", "", "三"}},
+      {"", 100, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(layout.Layout(c.text, 20, false, c.width), c.lines);
+  }
+}
+
+TEST(TextLayout, AnEmojiNameIsDrawnWithTheFallbackFaceNeverWithBoxes) {
+  TextLayout layout(Fonts());
+  const FontFace* main = Fonts().Main(false);
+  for (const char* name : {"小星🌟", "❤️阿明", "😀😃🐱", "👍🏽好", "👨‍👩‍👧"}) {
+    SCOPED_TRACE(name);
+    auto glyphs = layout.Glyphs(name, 32, false);
+    ASSERT_FALSE(glyphs.empty());
+    bool fellBack = false;
+    for (const auto& g : glyphs) {
+      EXPECT_NE(g.glyph, 0) << "a missing-glyph box in " << g.face->file();
+      fellBack = fellBack || g.face != main;
+    }
+    EXPECT_TRUE(fellBack) << "emoji are not in the main face; some glyph should come from the fallback";
+    EXPECT_GT(layout.LineWidth(name, 32, false), 0);
+  }
+  // A joined family or a toned thumb is one character to the line breaker.
+  EXPECT_EQ(layout.Layout("👨‍👩‍👧👍🏽", 32, false, 20).size(), 2u);
+}
+
+TEST(TextLayout, DamagedTextLaysOutWithoutReadingPastItsEnd) {
+  TextLayout layout(Fonts());
+  for (std::string bad : {std::string("\xE6\x98"), std::string("a\xFF\xFE"), std::string("\xF0\x9F\x98"),
+                          std::string("\xC0\xAF"), std::string("\xED\xA0\x80"), std::string(3, '\0')}) {
+    auto lines = layout.Layout(bad, 24, false, 30);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_GE(layout.LineWidth(bad, 24, false), 0);
+  }
+  EXPECT_EQ(Utf8::Decode("a\xE6\x98"), (std::vector<char32_t>{'a', 0xFFFD, 0xFFFD}));
+}
+
+TEST(TextLayout, ArrangesLinesInsideTheRectangleByAlignment) {
+  TextLayout layout(Fonts());
+  TextDraw t{"一二三四", {100, 200, 40, 200}, 20, false, true, 1.5f, TextAnchor::MiddleCenter, {}, {}, {}};
+  auto lines = layout.Arrange(t);
+  ASSERT_EQ(lines.size(), 2u);
+  // Two lines: 30 apart, the last one 29 high; the block centred in the 200-high box.
+  EXPECT_FLOAT_EQ(lines[0].y, 200 + (200 - (30 + 29)) / 2.f);
+  EXPECT_FLOAT_EQ(lines[1].y - lines[0].y, 30);
+  EXPECT_FLOAT_EQ(lines[0].x, 100);
+  t.alignment = TextAnchor::LowerRight;
+  t.rect.w = 100;
+  lines = layout.Arrange(t);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_FLOAT_EQ(lines[0].x, 200 - 80);
+  EXPECT_FLOAT_EQ(lines[0].y, 400 - 29);
+}
+}  // namespace

@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""Packs the browser build's site: the page, the SQLite WebAssembly build, icons, and the game's
+content made fit for a phone, from a native build's staged content tree.
+
+- Pictures are quantised to 256 colours (pngquant), kept as they were where that does not shrink
+  them; music is re-encoded at a bitrate a phone speaker does not tell apart (oggenc).
+- The Chinese font is cut down (pyftsubset) to the characters the game's content and code use, plus
+  Big5 level 1 (5,401 characters) for the names players type.
+- content-index.json says what comes with the page (everything up to the name scene: boot, in
+  one file, boot.pack) and what is fetched later, and which files the browser plays from their
+  address (stream).
+- Every file that gzip makes smaller gets a .gz beside it, for the server.
+
+Runs with Debian's own interpreter (/usr/bin/python3), which sees Debian's fontTools. Work that is
+already done (a file newer than its source) is not redone.
+"""
+import argparse
+import concurrent.futures
+import glob
+import gzip
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+NOTO = "/usr/share/fonts/opentype/noto/"
+TC_FACE = 3  # Traditional Chinese inside Debian's Noto Sans CJK collections
+FONTS = {"NotoSansTC-Regular.otf": NOTO + "NotoSansCJK-Regular.ttc",
+         "NotoSansTC-Bold.otf": NOTO + "NotoSansCJK-Bold.ttc"}
+PAGE_FILES = ["index.html", "boot.js", "store.js", "page.css", "manifest.webmanifest", "sw.js"]
+# What the game needs up to the name scene: its records and templates, the interface pictures,
+# the name scene's background and the fonts. Sound is never in the file system's bytes: the
+# browser plays it from its address.
+BOOT = ["TextAsset/", "Prefabs/", "Image/UI/", "Image/StoryBackground/Shop_Day.png", "Fonts/"]
+# The order the rest is fetched in: what the first chapter shows first.
+LATER_ORDER = ["Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image/Main/", "Image/Tutorial/",
+               "Image/Work/", "Image/Guest/"]
+MUSIC_QUALITY = "0"      # oggenc quality 0: about 64 kbit/s
+MUSIC_RATE = "32000"     # Hz; nothing above 16 kHz comes out of a phone speaker
+COMPRESSIBLE = (".json", ".txt", ".js", ".mjs", ".wasm", ".html", ".css", ".webmanifest", ".otf", ".wav", ".pack")
+
+
+def newer(out, src):
+    return os.path.exists(out) and os.path.getmtime(out) >= os.path.getmtime(src)
+
+
+def run(cmd):
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def pack_picture(src, out):
+    """A quantised copy when it is smaller; pngquant exits 98/99 when it would not be."""
+    tmp = out + ".tmp"
+    r = subprocess.run(["pngquant", "--quality=65-95", "--speed", "10", "--strip", "--skip-if-larger",
+                        "--force", "--output", tmp, src], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if r.returncode == 0 and os.path.exists(tmp):
+        os.replace(tmp, out)
+    else:
+        shutil.copyfile(src, out)
+
+
+def pack_music(src, out, wav):
+    run(["oggdec", "--quiet", "-o", wav, src])
+    run(["oggenc", "--quiet", "-q", MUSIC_QUALITY, "--resample", MUSIC_RATE, "-o", out, wav])
+    os.remove(wav)
+    if os.path.getsize(out) >= os.path.getsize(src):
+        shutil.copyfile(src, out)
+
+
+def big5_level1():
+    """The 5,401 common characters of Big5 (A440..C67E), from Python's own codec."""
+    chars = []
+    for lead in range(0xA4, 0xC7):
+        for trail in list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF)):
+            if (lead << 8 | trail) > 0xC67E:
+                break
+            try:
+                chars.append(bytes([lead, trail]).decode("big5"))
+            except UnicodeDecodeError:
+                pass
+    return chars
+
+
+def used_characters(content):
+    """Every character of the content's texts and of the game's sources (messages drawn by code)."""
+    seen = set(chr(c) for c in range(0x20, 0x7F))
+    files = glob.glob(os.path.join(content, "**", "*.json"), recursive=True)
+    files += glob.glob(os.path.join(content, "**", "*.txt"), recursive=True)
+    for folder in ["app", "platform", "core", "work", "home", "story", "events", "gallery", "tutorial", "audio",
+                   "ui", "ads"]:
+        for ext in ("cpp", "h"):
+            files += glob.glob(os.path.join(ROOT, folder, "**", "*." + ext), recursive=True)
+    for f in files:
+        with open(f, encoding="utf-8", errors="ignore") as fh:
+            seen.update(fh.read())
+    seen.update("…—「」『』，。！？：；、（）～·")
+    return {c for c in seen if c.isprintable()}
+
+
+def pack_fonts(content, fonts_dir, work):
+    chars = sorted(used_characters(content) | set(big5_level1()))
+    text_file = os.path.join(work, "font-chars.txt")
+    text = "".join(chars)
+    old = open(text_file, encoding="utf-8").read() if os.path.exists(text_file) else None
+    if old != text:
+        with open(text_file, "w", encoding="utf-8") as fh:
+            fh.write(text)
+    os.makedirs(fonts_dir, exist_ok=True)
+    for name, src in FONTS.items():
+        out = os.path.join(fonts_dir, name)
+        if not os.path.exists(src):
+            print(f"pack_content: {src} is missing (fonts-noto-cjk); {name} left out", file=sys.stderr)
+            continue
+        if newer(out, src) and newer(out, text_file):
+            continue
+        run(["/usr/bin/python3", "-m", "fontTools.subset", src, f"--font-number={TC_FACE}",
+             f"--text-file={text_file}", "--layout-features=*", "--no-hinting", "--desubroutinize",
+             f"--output-file={out}"])
+    return len(chars)
+
+
+def pack_file(content, site_content, work, rel):
+    src, out = os.path.join(content, rel), os.path.join(site_content, rel)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    if rel.endswith(".png"):
+        pack_picture(src, out)
+    elif rel.startswith("Audio/BGM/") and rel.endswith(".ogg"):
+        pack_music(src, out, os.path.join(work, rel.replace("/", "_") + ".wav"))
+    else:
+        shutil.copyfile(src, out)
+
+
+def pack_content(content, site_content, work):
+    todo = []
+    for src in sorted(glob.glob(os.path.join(content, "**", "*"), recursive=True)):
+        rel = os.path.relpath(src, content)
+        if os.path.isfile(src) and not newer(os.path.join(site_content, rel), src):
+            todo.append(rel)
+    # The encoders are separate processes: threads are enough to keep every core busy.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        for done in pool.map(lambda rel: pack_file(content, site_content, work, rel), todo):
+            pass
+
+
+def kind_of(rel):
+    if rel.startswith("Audio/"):
+        return "stream"
+    return "boot" if any(rel == b or (b.endswith("/") and rel.startswith(b)) for b in BOOT) else "later"
+
+
+def later_rank(rel):
+    for i, prefix in enumerate(LATER_ORDER):
+        if rel.startswith(prefix):
+            return i
+    return len(LATER_ORDER)
+
+
+def write_index(site_content, index_file):
+    boot, later = [], []
+    for path in sorted(glob.glob(os.path.join(site_content, "**", "*"), recursive=True)):
+        if not os.path.isfile(path) or path.endswith(".gz"):
+            continue
+        rel = os.path.relpath(path, site_content).replace(os.sep, "/")
+        size = os.path.getsize(path)
+        kind = kind_of(rel)
+        (boot if kind == "boot" else later).append([rel, size, kind])
+    later.sort(key=lambda e: (later_rank(e[0]), e[0]))
+    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later}, ensure_ascii=False,
+                      separators=(",", ":"))
+    with open(index_file, "w", encoding="utf-8") as fh:
+        fh.write(text)
+    # The boot files in one download, back to back in the index's order (one request, not hundreds).
+    pack = os.path.join(os.path.dirname(index_file), "boot.pack")
+    with open(pack + ".tmp", "wb") as out:
+        for rel, _, _ in boot:
+            with open(os.path.join(site_content, rel), "rb") as fh:
+                out.write(fh.read())
+    if not os.path.exists(pack) or open(pack, "rb").read() != open(pack + ".tmp", "rb").read():
+        os.replace(pack + ".tmp", pack)
+    else:
+        os.remove(pack + ".tmp")
+    return text
+
+
+def make_icons(logo, site):
+    for size in (192, 512):
+        out = os.path.join(site, f"icon-{size}.png")
+        if newer(out, logo):
+            continue
+        pam = subprocess.run(["pngtopam", "-alphapam", logo], check=True, capture_output=True).stdout
+        scaled = subprocess.run(["pamscale", "-width", str(size), "-height", str(size)], input=pam, check=True,
+                                capture_output=True).stdout
+        png = subprocess.run(["pamtopng"], input=scaled, check=True, capture_output=True).stdout
+        with open(out, "wb") as fh:
+            fh.write(png)
+
+
+def copy_if_changed(src, out):
+    if not newer(out, src):
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        shutil.copyfile(src, out)
+
+
+def write_service_worker(page, site, version):
+    with open(os.path.join(page, "sw.js"), encoding="utf-8") as fh:
+        text = fh.read().replace("@VERSION@", version)
+    out = os.path.join(site, "sw.js")
+    if not os.path.exists(out) or open(out, encoding="utf-8").read() != text:
+        with open(out, "w", encoding="utf-8") as fh:
+            fh.write(text)
+
+
+def site_version(site):
+    """A digest of every file the site serves, so any change makes the offline copy renew."""
+    digest = hashlib.sha256()
+    for path in sorted(glob.glob(os.path.join(site, "**", "*"), recursive=True)):
+        if os.path.isfile(path) and not path.endswith((".gz", "sw.js")):
+            digest.update(os.path.relpath(path, site).encode())
+            digest.update(str(os.path.getsize(path)).encode())
+            digest.update(str(os.path.getmtime(path)).encode())
+    return digest.hexdigest()[:16]
+
+
+def gzip_beside(site):
+    for path in glob.glob(os.path.join(site, "**", "*"), recursive=True):
+        if not os.path.isfile(path) or not path.endswith(COMPRESSIBLE):
+            continue
+        gz = path + ".gz"
+        if newer(gz, path):
+            continue
+        with open(path, "rb") as fh:
+            data = fh.read()
+        packed = gzip.compress(data, 9, mtime=0)
+        if len(packed) < len(data) * 0.95:
+            with open(gz, "wb") as fh:
+                fh.write(packed)
+        elif os.path.exists(gz):
+            os.remove(gz)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--content", required=True, help="a native build's staged content tree")
+    ap.add_argument("--page", required=True, help="platform/web/page")
+    ap.add_argument("--sqlite", required=True, help="the jswasm folder of @sqlite.org/sqlite-wasm")
+    ap.add_argument("--site", required=True, help="where the site is put together")
+    ap.add_argument("--work", required=True, help="a folder for intermediate files")
+    a = ap.parse_args()
+    if not os.path.isfile(os.path.join(a.content, "Image/UI/Logo.png")):
+        sys.exit(f"pack_content: no staged content in {a.content}: build the native game first "
+                 "(cmake --preset debug && cmake --build --preset debug)")
+    if not os.path.isfile(os.path.join(a.sqlite, "sqlite3.wasm")):
+        sys.exit(f"pack_content: {a.sqlite} has no sqlite3.wasm: run scripts/install-deps.sh (npm ci)")
+    os.makedirs(a.work, exist_ok=True)
+    site_content = os.path.join(a.site, "content")
+    for name in PAGE_FILES:
+        if name != "sw.js":
+            copy_if_changed(os.path.join(a.page, name), os.path.join(a.site, name))
+    for name in ("sqlite3.mjs", "sqlite3.wasm"):
+        copy_if_changed(os.path.join(a.sqlite, name), os.path.join(a.site, "sqlite", name))
+    make_icons(os.path.join(a.content, "Image/UI/Logo.png"), a.site)
+    pack_content(a.content, site_content, a.work)
+    chars = pack_fonts(a.content, os.path.join(site_content, "Fonts"), a.work)
+    write_index(site_content, os.path.join(a.site, "content-index.json"))
+    write_service_worker(a.page, a.site, site_version(a.site))
+    gzip_beside(a.site)
+    print(f"pack_content: {a.site} ({chars} font characters)")
+
+
+if __name__ == "__main__":
+    main()
