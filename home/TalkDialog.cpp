@@ -30,7 +30,7 @@ void TalkDialog::Follow() {
   Runtime* rt = Runtime::Current();
   Camera* cam = rt->mainCamera();
   if (!target || !cam) return;
-  const bool toLeft = OpenLeft && cam->WorldToScreenPoint(target->position()).x > rt->screen.width / 2;
+  const bool toLeft = OpenLeft && cam->WorldToScreenPoint(target->position()).x > rt->screen.width / 2.f;
   Vector3 offset = Offset;
   if (toLeft) offset.x = -offset.x;
   Vector2 p = cam->WorldToScreenPoint(target->position() + offset);

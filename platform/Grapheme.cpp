@@ -73,19 +73,11 @@ std::vector<size_t> Ends(const std::string& utf8) {
   int regionals = 0;                           // regional indicators in a row before here
   for (size_t i = 0; i < utf8.size();) {
     const auto [c, n] = Decode(utf8, i);
-    bool join = false;
-    if (!first) {
-      if (prev == '\r' && c == '\n')
-        join = true;
-      else if (IsExtend(c) || c == kZwj)
-        join = true;
-      else if (prev == kZwj && afterPictograph && IsPictographic(c))
-        join = true;
-      else if (IsRegional(prev) && IsRegional(c) && regionals % 2 == 1)
-        join = true;
-      else if (HangulJoins(HangulKind(prev), HangulKind(c)))
-        join = true;
-    }
+    // Each rule that keeps c in the cluster before it.
+    const bool join = !first && ((prev == '\r' && c == '\n') || IsExtend(c) || c == kZwj ||
+                                 (prev == kZwj && afterPictograph && IsPictographic(c)) ||
+                                 (IsRegional(prev) && IsRegional(c) && regionals % 2 == 1) ||
+                                 HangulJoins(HangulKind(prev), HangulKind(c)));
     if (!join && !first) ends.push_back(i);
     if (!join) afterPictograph = IsPictographic(c);
     regionals = IsRegional(c) ? regionals + 1 : 0;
