@@ -109,8 +109,10 @@ def main():
                   f"each 20 s: {', '.join(mb(w) for w in later)}")
             # The floor is printed but not judged: with pictures let go between scenes it dips to
             # whatever the moment held, so only the median says how much the game keeps.
+            # Against the first minute's peak: a window's median swings by several MB with the scene
+            # on show, while what a leak keeps piles up past anything the first minute reached.
             for _, median, _ in later:
-                if median > ref[1] * 1.05 + 2048:
+                if median > ref[2] * 1.05 + 2048:
                     failures.append("resident memory grew after the first minute")
                     break
         else:
