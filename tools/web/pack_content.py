@@ -133,7 +133,36 @@ def pack_file(content, site_content, work, rel):
         shutil.copyfile(src, out)
 
 
+def stale_staging(content):
+    """The source content files whose staged copy is missing or different. The staged tree is the
+    native build's copy, made only when that build runs: packing it after a merge without rebuilding
+    shipped the old texts (an event title the source had already renamed)."""
+    source = os.path.join(ROOT, "content")
+    stale = []
+    for src in sorted(glob.glob(os.path.join(source, "**", "*"), recursive=True)):
+        if not os.path.isfile(src):
+            continue
+        rel = os.path.relpath(src, source)
+        staged = os.path.join(content, rel)
+        if not os.path.isfile(staged) or os.path.getsize(staged) != os.path.getsize(src) or \
+                open(staged, "rb").read() != open(src, "rb").read():
+            stale.append(rel)
+    return stale
+
+
+def drop_leftovers(content, site_content):
+    """Files packed earlier whose staged source is gone (renamed or removed) would still be listed
+    and loaded; the fonts are the packer's own."""
+    for path in glob.glob(os.path.join(site_content, "**", "*"), recursive=True):
+        rel = os.path.relpath(path, site_content)
+        if not os.path.isfile(path) or rel.startswith("Fonts" + os.sep):
+            continue
+        if not os.path.exists(os.path.join(content, rel[:-3] if rel.endswith(".gz") else rel)):
+            os.remove(path)
+
+
 def pack_content(content, site_content, work):
+    drop_leftovers(content, site_content)
     todo = []
     for src in sorted(glob.glob(os.path.join(content, "**", "*"), recursive=True)):
         rel = os.path.relpath(src, content)
@@ -252,6 +281,11 @@ def main():
     if not os.path.isfile(os.path.join(a.content, "Image/UI/Logo.png")):
         sys.exit(f"pack_content: no staged content in {a.content}: build the native game first "
                  "(cmake --preset debug && cmake --build --preset debug)")
+    stale = stale_staging(a.content)
+    if stale:
+        sys.exit(f"pack_content: the staged content in {a.content} is older than content/ ({stale[0]}"
+                 f"{f' and {len(stale) - 1} more' if len(stale) > 1 else ''}): build the native game first "
+                 "(cmake --build --preset debug)")
     if not os.path.isfile(os.path.join(a.sqlite, "sqlite3.wasm")):
         sys.exit(f"pack_content: {a.sqlite} has no sqlite3.wasm: run scripts/install-deps.sh (npm ci)")
     os.makedirs(a.work, exist_ok=True)
