@@ -76,7 +76,8 @@ void SqlitePrefStore::Owed::Then(Owed&& later) {
   for (auto& [key, value] : later.keys) keys[key] = std::move(value);
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string file, Options options) : file_(std::move(file)), options_(options) {
+SqlitePrefStore::SqlitePrefStore(std::string file, Options options)
+    : file_(std::move(file)), options_(std::move(options)) {
   Open();
   if (ok() && !readOnly_) writer_ = std::thread([this] { WriterLoop(); });
 }
