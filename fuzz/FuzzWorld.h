@@ -55,13 +55,13 @@ struct FuzzWorld : TestWorld {
     return PlayUntilNot("Logo", 30);
   }
   bool PlayUntilNot(const std::string& scene, float seconds) {
-    for (int i = 0, n = Frames(seconds); i < n && rt->sceneName() == scene; ++i) Frame(kDt);
+    for (int i = 0, n = FramesIn(seconds); i < n && rt->sceneName() == scene; ++i) Frame(kDt);
     return rt->sceneName() != scene;
   }
   void Play(float seconds) {
-    for (int i = 0, n = Frames(seconds); i < n; ++i) Frame(kDt);
+    for (int i = 0, n = FramesIn(seconds); i < n; ++i) Frame(kDt);
   }
-  static int Frames(float seconds) { return static_cast<int>(std::ceil(seconds / kDt)); }
+  static int FramesIn(float seconds) { return static_cast<int>(std::ceil(seconds / kDt)); }
   // A tap at the centre of the active UI object of that name, as a finger would; false if none.
   bool TapObject(const std::string& name) {
     GameObject* o = rt->FindObject(name);
