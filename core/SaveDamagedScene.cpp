@@ -8,7 +8,7 @@
 #include "ui/UIFactory.h"
 
 namespace {
-constexpr Color kInk{0.36f, 0.22f, 0.13f, 1};
+constexpr Color kPanelInk{0.36f, 0.22f, 0.13f, 1};
 }
 
 void BuildSaveDamagedScene(Runtime& rt) {
@@ -17,9 +17,9 @@ void BuildSaveDamagedScene(Runtime& rt) {
   UIFactory::Cover(canvas, "Background", {0.16f, 0.12f, 0.09f, 1})->raycastTarget = false;
   GameObject* panel = UIFactory::Picture(canvas, "Panel", "Image/UI/Dialog_Panel", {0, -60}, {640, 640})->gameObject();
   auto* head =
-      UIFactory::Label(panel, "Heading", "存檔出了問題", {0, -240}, {560, 60}, 42, kInk, TextAnchor::MiddleCenter);
+      UIFactory::Label(panel, "Heading", "存檔出了問題", {0, -240}, {560, 60}, 42, kPanelInk, TextAnchor::MiddleCenter);
   head->bold = true;
-  auto* message = UIFactory::Label(panel, "Message", "", {0, 10}, {560, 400}, 28, kInk, TextAnchor::MiddleCenter);
+  auto* message = UIFactory::Label(panel, "Message", "", {0, 10}, {560, 400}, 28, kPanelInk, TextAnchor::MiddleCenter);
   auto* newGame =
       UIFactory::MakeButton(canvas, "NewGame_Button", "Image/UI/Button_Main", "開始新遊戲", {0, 400}, {360, 100}, 36);
   auto* quit =

@@ -7,7 +7,7 @@
 #include "platform/Toggle.h"
 
 namespace {
-void Show(GameObject* o, bool on) {
+void ShowIfThere(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 }  // namespace
@@ -28,13 +28,13 @@ void EventPageControl::SetEventMode() {
   Mode = Mode_Toggle && Mode_Toggle->isOn();
   if (Mode) {
     if (CharacterEvent_Control) CharacterEvent_Control->SetEditMode();
-    Show(Mode_A_UI, false);
-    Show(Mode_B_UI, true);
+    ShowIfThere(Mode_A_UI, false);
+    ShowIfThere(Mode_B_UI, true);
     return;
   }
   if (EventBookMark_Control) EventBookMark_Control->ClickBookMark(EventBookMark_Control->TempIndex);
-  Show(Mode_A_UI, true);
-  Show(Mode_B_UI, false);
+  ShowIfThere(Mode_A_UI, true);
+  ShowIfThere(Mode_B_UI, false);
   if (CharacterEvent_Control) CharacterEvent_Control->ReplayEventPage(0);
 }
 
@@ -42,7 +42,7 @@ void EventPageControl::RsetEventMode() {
   FindCollaborators();
   Mode = false;
   if (Mode_Toggle) Mode_Toggle->SetIsOnWithoutNotify(false);
-  Show(Mode_A_UI, true);
-  Show(Mode_B_UI, false);
+  ShowIfThere(Mode_A_UI, true);
+  ShowIfThere(Mode_B_UI, false);
   if (CharacterEvent_Control) CharacterEvent_Control->ReplayEventPage(0);
 }

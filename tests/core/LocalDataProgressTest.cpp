@@ -6,7 +6,7 @@
 
 namespace {
 
-int CountLines(const std::string& text) {
+int CountLogLines(const std::string& text) {
   int n = 0;
   for (auto& line : Log::Lines()) n += line.find(text) != std::string::npos;
   return n;
@@ -254,7 +254,7 @@ TEST(LocalDataProgress, IndexesPastTheStoredListsAreLoggedOnce) {
     Progress w;
     Log::Clear();
     c.call(*w.save);
-    EXPECT_EQ(CountLines(c.what), 1);
+    EXPECT_EQ(CountLogLines(c.what), 1);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "tests/support/TempDir.h"
 
 namespace {
-PrefValue Text(const std::string& s) { return PrefValue{false, 0, s}; }
+PrefValue TextValue(const std::string& s) { return PrefValue{false, 0, s}; }
 
 struct WriterCase {
   const char* name;
@@ -46,7 +46,7 @@ const std::vector<WriterCase> kCases = {
      {"Y=2"}},
     {"a batch, then one of its keys again",
      [](IPrefStore& s) {
-       s.WriteBatch({{"P", Text("1")}, {"Q", Text("1")}});
+       s.WriteBatch({{"P", TextValue("1")}, {"Q", TextValue("1")}});
        s.SetString("P", "2");
      },
      {"P=2", "Q=1", "S=seed", "W=old"}},
@@ -75,7 +75,7 @@ TEST(SqliteWriter, WritesLandInCallOrderAndPileUpWhileHeld) {
       const std::string file = dir.str() + "/prefs.sqlite3";
       SqlitePrefStore store(file, {.busyTimeoutMs = 20, .retryDelayMs = 60000});
       ASSERT_TRUE(store.ok()) << store.error();
-      store.WriteBatch({{"S", Text("seed")}, {"W", Text("old")}});
+      store.WriteBatch({{"S", TextValue("seed")}, {"W", TextValue("old")}});
       ASSERT_TRUE(store.Flush());
       SqlitePeer peer(file);
       peer.RecordWrites();
@@ -155,7 +155,7 @@ TEST(SqliteWriter, CommitReportNamesEachCommitBeforeAndAfter) {
     options.commitReport = report;
     SqlitePrefStore store(dir.str() + "/prefs.sqlite3", options);
     ASSERT_TRUE(store.ok());
-    store.WriteBatch({{"Money", PrefValue{true, 5, ""}}, {"Name", Text("阿明")}});
+    store.WriteBatch({{"Money", PrefValue{true, 5, ""}}, {"Name", TextValue("阿明")}});
     ASSERT_TRUE(store.Flush());
     store.DeleteKey("Name");
     ASSERT_TRUE(store.Flush());

@@ -14,7 +14,7 @@
 namespace {
 using W = StoryPlayerWorld;
 
-StoryPlayer* Player(W& w) { return w.rt->Find<StoryPlayer>(); }
+StoryPlayer* ReaderPlayer(W& w) { return w.rt->Find<StoryPlayer>(); }
 bool Shown(W& w, const std::string& name) { return w.rt->FindObject(name) != nullptr; }
 Vector2 CentreOf(W& w, const std::string& name) {
   GameObject* o = w.rt->FindObject(name);
@@ -36,8 +36,8 @@ void Touch(W& w, const std::string& name) {
 }
 // Completes the line and moves on, as two taps on the dialogue would.
 void ReadOn(W& w) {
-  if (!Player(w)->Typed()) Player(w)->Skip();
-  Player(w)->Skip();
+  if (!ReaderPlayer(w)->Typed()) ReaderPlayer(w)->Skip();
+  ReaderPlayer(w)->Skip();
   w.Frame();
 }
 // The library's first common chapter, with lines of the test's own: the chapter the save names.
@@ -53,7 +53,7 @@ TEST(StoryFastForward, RunsOverReadLinesAfterARestartAndStopsAtTheFirstUnreadOne
   ASSERT_GT(lines.size(), 10u);
   Open(w, lines);
   for (int i = 0; i < 5; ++i) ReadOn(w);
-  ASSERT_EQ(Player(w)->Index, 5);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 5);
   std::vector<ReadChapter> stored;
   ASSERT_TRUE(StoredValue::Read(w.prefs, "StoryReadLines", stored));
   ASSERT_EQ(stored.size(), 1u);
@@ -65,15 +65,15 @@ TEST(StoryFastForward, RunsOverReadLinesAfterARestartAndStopsAtTheFirstUnreadOne
   Touch(w, "StoryFastForward_Button");
   EXPECT_TRUE(Shown(w, "Lit"));
   int frames = 0;
-  for (; frames < 120 && Player(w)->Index < 5; ++frames) w.Frame();
+  for (; frames < 120 && ReaderPlayer(w)->Index < 5; ++frames) w.Frame();
   EXPECT_LE(frames, 40) << "read lines go by several a second";
-  ASSERT_EQ(Player(w)->Index, 5);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 5);
   EXPECT_FALSE(Shown(w, "Lit")) << "stopped at the first unread line";
-  EXPECT_LT(Player(w)->Dialog_Txt->text.size(), Player(w)->Target_Str.size()) << "which types as usual";
+  EXPECT_LT(ReaderPlayer(w)->Dialog_Txt->text.size(), ReaderPlayer(w)->Target_Str.size()) << "which types as usual";
   w.Seconds(2);
-  EXPECT_EQ(Player(w)->Index, 5);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 5);
   // The backlog still has every line that went by.
-  EXPECT_EQ(Player(w)->Backlog.lines().size(), 6u);
+  EXPECT_EQ(ReaderPlayer(w)->Backlog.lines().size(), 6u);
 }
 
 TEST(StoryFastForward, StopsAtEveryChoiceAndAtTheUnreadSideOfIt) {
@@ -86,20 +86,20 @@ TEST(StoryFastForward, StopsAtEveryChoiceAndAtTheUnreadSideOfIt) {
   ReadOn(w);  // opens the choice page
   Touch(w, "Select_A");
   ReadOn(w);
-  ASSERT_EQ(Player(w)->Index, 3);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 3);
   ReadOn(w);  // the end line: home
 
   Open(w, lines);
   Touch(w, "StoryFastForward_Button");
   w.Seconds(1);
-  EXPECT_EQ(Player(w)->Index, 1);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 1);
   EXPECT_TRUE(Shown(w, "SelectPage")) << "a read choice opens its page and waits";
   EXPECT_FALSE(Shown(w, "Lit"));
   Touch(w, "Select_B");
-  ASSERT_EQ(Player(w)->Index, 5);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 5);
   Touch(w, "StoryFastForward_Button");
   w.Seconds(1);
-  EXPECT_EQ(Player(w)->Index, 5) << "B's side was never read";
+  EXPECT_EQ(ReaderPlayer(w)->Index, 5) << "B's side was never read";
   EXPECT_FALSE(Shown(w, "Lit"));
 }
 
@@ -109,13 +109,13 @@ TEST(StoryFastForward, TheSpaceKeyAndTheDialogueAreaStillOnlyAdvance) {
   const auto& lines = Chapter(w, {W::Say(line), W::Say(line), W::Say(line), W::End()});
   Open(w, lines);
   Touch(w, "Skip_Button");  // completes line 0
-  EXPECT_EQ(Player(w)->Index, 0);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 0);
   Touch(w, "Skip_Button");
-  EXPECT_EQ(Player(w)->Index, 1);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 1);
   w.rt->input.space = true;
   w.Frame();  // completes line 1
   w.rt->input.space = false;
-  EXPECT_EQ(Player(w)->Index, 1);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 1);
 }
 
 TEST(StoryAuto, AdvancesAfterAPauseThatGrowsWithTheLineAndATouchStopsIt) {
@@ -129,25 +129,25 @@ TEST(StoryAuto, AdvancesAfterAPauseThatGrowsWithTheLineAndATouchStopsIt) {
   const float shortPause = automatic->Pause(1);
   // Line 0 types in a frame or two, then waits its pause.
   w.Seconds(0.1f + shortPause - 0.2f);
-  EXPECT_EQ(Player(w)->Index, 0);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 0);
   w.Seconds(0.3f);
-  ASSERT_EQ(Player(w)->Index, 1);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 1);
   // The long line: typed out, then a longer pause.
-  const float longPause = automatic->Pause(Player(w)->TargetLength());
+  const float longPause = automatic->Pause(ReaderPlayer(w)->TargetLength());
   EXPECT_GT(longPause, shortPause + 1);
-  while (!Player(w)->Typed()) w.Frame();
+  while (!ReaderPlayer(w)->Typed()) w.Frame();
   w.Seconds(longPause - 0.3f);
-  EXPECT_EQ(Player(w)->Index, 1);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 1);
   w.Seconds(0.5f);
-  ASSERT_EQ(Player(w)->Index, 2);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 2);
 
   // A touch anywhere (here on the caption's place, which is the dialogue area) stops it.
   w.Tap({360, 100});
   w.Frame();
   EXPECT_FALSE(automatic->Mode.running());
-  const int at = Player(w)->Index;
+  const int at = ReaderPlayer(w)->Index;
   w.Seconds(5);
-  EXPECT_EQ(Player(w)->Index, at);
+  EXPECT_EQ(ReaderPlayer(w)->Index, at);
 }
 
 TEST(StoryAuto, TheTouchThatStopsItOnItsOwnButtonDoesNotStartItAgain) {
@@ -182,7 +182,7 @@ TEST(StoryTextSpeed, TheStoredSpeedSetsTheTyping) {
     const auto& lines = Chapter(w, {W::Say("一二三四五六七八九十"), W::End()});
     w.Play(lines);
     int frames = 0;
-    while (!Player(w)->Typed() || Player(w)->Dialog_Txt->text != Player(w)->Target_Str) {
+    while (!ReaderPlayer(w)->Typed() || ReaderPlayer(w)->Dialog_Txt->text != ReaderPlayer(w)->Target_Str) {
       w.Frame();
       ++frames;
     }
@@ -210,7 +210,7 @@ TEST(StoryBacklog, HoldsTheLastHundredLinesWithTheirSpeakersNewestInView) {
   const auto& lines = Chapter(w, script);
   Open(w, lines);
   for (int i = 0; i < 119; ++i) ReadOn(w);
-  ASSERT_EQ(Player(w)->Index, 119);
+  ASSERT_EQ(ReaderPlayer(w)->Index, 119);
   Touch(w, "StoryLog_Button");
   ASSERT_TRUE(Shown(w, "StoryLog_Page"));
   auto said = Entries(w, "Line"), speakers = Entries(w, "Speaker");
@@ -230,14 +230,14 @@ TEST(StoryBacklog, HoldsTheLastHundredLinesWithTheirSpeakersNewestInView) {
   w.rt->input.space = true;
   w.Frames(3);
   w.rt->input.space = false;
-  EXPECT_EQ(Player(w)->Index, 119);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 119);
   // A touch on the list stays there; one outside closes the page and does not advance.
   Touch(w, "StoryLog_Panel");
   EXPECT_TRUE(Shown(w, "StoryLog_Page"));
   w.Tap({360, 60});
   w.Frame();
   EXPECT_FALSE(Shown(w, "StoryLog_Page"));
-  EXPECT_EQ(Player(w)->Index, 119);
+  EXPECT_EQ(ReaderPlayer(w)->Index, 119);
 }
 
 TEST(StoryBacklog, ASwipeDownOnTheDialogueOpensItAWobbleStillAdvances) {
@@ -251,7 +251,7 @@ TEST(StoryBacklog, ASwipeDownOnTheDialogueOpensItAWobbleStillAdvances) {
     W w;
     const auto& lines = Chapter(w, {W::Say("一"), W::Say("二"), W::End()});
     Open(w, lines);
-    while (!Player(w)->Typed()) w.Frame();
+    while (!ReaderPlayer(w)->Typed()) w.Frame();
     const Vector2 from{360, 700};
     w.rt->PointerDown(from);
     for (int i = 1; i <= 6; ++i) {
@@ -261,7 +261,7 @@ TEST(StoryBacklog, ASwipeDownOnTheDialogueOpensItAWobbleStillAdvances) {
     w.rt->PointerUp(c.to);
     w.Frame();
     EXPECT_EQ(Shown(w, "StoryLog_Page"), c.opens);
-    EXPECT_EQ(Player(w)->Index, c.opens ? 0 : 1);
+    EXPECT_EQ(ReaderPlayer(w)->Index, c.opens ? 0 : 1);
   }
 }
 }  // namespace

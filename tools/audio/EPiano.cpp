@@ -6,14 +6,14 @@
 namespace synth {
 
 namespace {
-constexpr double kRelease = 0.3;
+constexpr double kTineRelease = 0.3;
 }
 
 void EPiano::play(const NoteEvent& note, Mono& out, Random& rng) const {
   const double f = midiToHz(note.key);
   const double vel = note.velocity;
   const double tau = std::clamp(1.9 * std::pow(262.0 / f, 0.5), 0.6, 4.0);
-  const double seconds = std::min(note.length + kRelease, 5.0 * tau);
+  const double seconds = std::min(note.length + kTineRelease, 5.0 * tau);
   const std::size_t begin = toFrames(note.start);
   const std::size_t frames = toFrames(seconds);
   const double step = f / kSampleRate;
@@ -28,7 +28,7 @@ void EPiano::play(const NoteEvent& note, Mono& out, Random& rng) const {
     double tine = sinTurns(tinePhase) * std::exp(-t / 0.012) * 0.12 * vel;
     double env = std::exp(-t / tau) * (t < 0.002 ? t / 0.002 : 1.0);
     if (t > note.length) {
-      double r = std::min((t - note.length) / kRelease, 1.0);
+      double r = std::min((t - note.length) / kTineRelease, 1.0);
       env *= (1.0 - r) * (1.0 - r);
     }
     addAt(out, begin + i, static_cast<float>((car + tine) * env * 0.3 * vel));

@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> Picture(int w, int h, uint32_t r, uint32_t g, uint32_t b
   return s;
 }
 
-ImageDraw Plain(Rect r, Color c) { return {nullptr, r, c, Image::FillMethod::None, 1, 0, 0}; }
+ImageDraw PlainFill(Rect r, Color c) { return {nullptr, r, c, Image::FillMethod::None, 1, 0, 0}; }
 ImageDraw Pic(const Sprite& s, Rect r, Color c = {1, 1, 1, 1}) { return {&s, r, c, Image::FillMethod::None, 1, 0, 0}; }
 
 struct Frame {
@@ -37,12 +37,12 @@ struct Frame {
   uint32_t At(int x, int y) const { return image.Row(y)[x] & 0xffffff; }  // 0xBBGGRR
 };
 
-struct Probe {
+struct PixelProbe {
   int x, y;
   uint32_t bgr;
 };
-void Expect(const Frame& f, std::initializer_list<Probe> probes) {
-  for (const Probe& p : probes) {
+void Expect(const Frame& f, std::initializer_list<PixelProbe> probes) {
+  for (const PixelProbe& p : probes) {
     SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
     EXPECT_EQ(f.At(p.x, p.y), p.bgr);
   }
@@ -53,12 +53,12 @@ TEST(SoftRenderer, MasksClipPlainColoursAndPictures) {
   Frame f;
   f.Draw({
       ClipDraw{true, {100, 100, 200, 200}},
-      Plain({0, 0, 720, 200}, {1, 0, 0, 1}),  // red, cut at y = 100 and x = 300
+      PlainFill({0, 0, 720, 200}, {1, 0, 0, 1}),  // red, cut at y = 100 and x = 300
       Pic(*green, {250, 250, 100, 100}),
       ClipDraw{false, {}},
-      Plain({600, 600, 50, 50}, {0, 0, 1, 1}),  // after the mask: whole
-      ClipDraw{true, {-50, 1200, 100, 500}},    // a mask past the frame's edge is cut to it
-      Plain({0, 1100, 720, 180}, {1, 1, 1, 1}),
+      PlainFill({600, 600, 50, 50}, {0, 0, 1, 1}),  // after the mask: whole
+      ClipDraw{true, {-50, 1200, 100, 500}},        // a mask past the frame's edge is cut to it
+      PlainFill({0, 1100, 720, 180}, {1, 1, 1, 1}),
   });
   Expect(f, {{150, 150, 0x0000ff},
              {150, 50, 0},
@@ -85,7 +85,8 @@ TEST(SoftRenderer, TintsAlphaFillsAndMirrors) {
   f.Draw({
       Pic(*white, {0, 0, 100, 100}, {1, 0, 0, 1}),       // tinted red, drawn ten times its size
       Pic(*white, {0, 200, 100, 100}, {0, 0, 1, 0.5f}),  // half-transparent blue over black
-      Plain({200, 0, 100, 100}, {1, 1, 1, 1}), Plain({200, 0, 100, 100}, {0, 1, 0, 0.5f}),  // half green over white
+      PlainFill({200, 0, 100, 100}, {1, 1, 1, 1}),
+      PlainFill({200, 0, 100, 100}, {0, 1, 0, 0.5f}),  // half green over white
       cut, bottom, SpriteDraw{half.get(), {0, 400, 200, 100}, 0, false, {1, 1, 1, 1}},
       SpriteDraw{half.get(), {0, 600, 200, 100}, 0, true, {1, 1, 1, 1}},  // flipped: the left shows
   });

@@ -6,14 +6,14 @@
 #include "platform/soft/Utf8.h"
 
 namespace {
-FontSet& Fonts() {
+FontSet& LayoutFonts() {
   static FontSet fonts(FontFiles::Installed());
   return fonts;
 }
 
 TEST(TextLayout, ChineseFillsEveryEmAndLinesFollowTheFontsHeight) {
-  TextLayout layout(Fonts());
-  ASSERT_TRUE(Fonts().ok());
+  TextLayout layout(LayoutFonts());
+  ASSERT_TRUE(LayoutFonts().ok());
   // Noto Sans CJK: every Chinese character is one em wide; its line is 1.448 em, rounded up.
   EXPECT_EQ(layout.LineWidth("星仔雜貨店", 32, false), 160);
   EXPECT_EQ(layout.LineWidth("星仔雜貨店", 32, true), 160);
@@ -24,7 +24,7 @@ TEST(TextLayout, ChineseFillsEveryEmAndLinesFollowTheFontsHeight) {
 }
 
 TEST(TextLayout, BreaksAnywhereInChineseButNeverBeforeClosingMarksNorInsideWords) {
-  TextLayout layout(Fonts());
+  TextLayout layout(LayoutFonts());
   struct Case {
     const char* text;
     float width;  // at 20 pixels an em: a Chinese character is 20 wide
@@ -47,8 +47,8 @@ TEST(TextLayout, BreaksAnywhereInChineseButNeverBeforeClosingMarksNorInsideWords
 }
 
 TEST(TextLayout, AnEmojiNameIsDrawnWithTheFallbackFaceNeverWithBoxes) {
-  TextLayout layout(Fonts());
-  const FontFace* main = Fonts().Main(false);
+  TextLayout layout(LayoutFonts());
+  const FontFace* main = LayoutFonts().Main(false);
   for (const char* name : {"小星🌟", "❤️阿明", "😀😃🐱", "👍🏽好", "👨‍👩‍👧"}) {
     SCOPED_TRACE(name);
     auto glyphs = layout.Glyphs(name, 32, false);
@@ -66,7 +66,7 @@ TEST(TextLayout, AnEmojiNameIsDrawnWithTheFallbackFaceNeverWithBoxes) {
 }
 
 TEST(TextLayout, DamagedTextLaysOutWithoutReadingPastItsEnd) {
-  TextLayout layout(Fonts());
+  TextLayout layout(LayoutFonts());
   for (std::string bad : {std::string("\xE6\x98"), std::string("a\xFF\xFE"), std::string("\xF0\x9F\x98"),
                           std::string("\xC0\xAF"), std::string("\xED\xA0\x80"), std::string(3, '\0')}) {
     auto lines = layout.Layout(bad, 24, false, 30);
@@ -77,7 +77,7 @@ TEST(TextLayout, DamagedTextLaysOutWithoutReadingPastItsEnd) {
 }
 
 TEST(TextLayout, ArrangesLinesInsideTheRectangleByAlignment) {
-  TextLayout layout(Fonts());
+  TextLayout layout(LayoutFonts());
   TextDraw t{"一二三四", {100, 200, 40, 200}, 20, false, true, 1.5f, TextAnchor::MiddleCenter, {}, {}, {}};
   auto lines = layout.Arrange(t);
   ASSERT_EQ(lines.size(), 2u);
