@@ -10,11 +10,14 @@
 #include "app/ObjectPoint.h"
 #include "app/Scenes.h"
 #include "app/StateDump.h"
+#include "core/LocalDataControl.h"
 #include "core/SaveDamagedControl.h"
+#include "platform/InputField.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
+#include "platform/soft/Utf8.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebPrefStore.h"
 #include "work/AutoWorkControl.h"
@@ -29,6 +32,7 @@ FontFiles PageFonts() {
   FontFiles f;
   f.regular = {std::string(kContent) + "/Fonts/NotoSansTC-Regular.otf", 0};
   f.bold = {std::string(kContent) + "/Fonts/NotoSansTC-Bold.otf", 0};
+  f.fallbacks = {{std::string(kContent) + "/Fonts/Symbola-Symbols.ttf", 0}};  // emoji in names, as on the desktop
   return f;
 }
 
@@ -47,6 +51,11 @@ std::string FirstScene(WebPrefStore& store) {
 Json BusyShop(Runtime& rt) {
   if (!EM_ASM_INT({ return Module.starshopBench ? 1 : 0; })) return "only on a page opened with ?bench";
   if (rt.sceneName() != "Work") {
+    // A player who has been here before, as the native bench has: a new save has no guests to send.
+    auto* save = rt.Find<LocalDataControl>();
+    if (!save) return "the save is not loaded yet";
+    save->CreatePlayer("阿明");
+    save->IsFirst = false;
     rt.LoadScene("Work");
     return "loading Work";
   }
@@ -66,12 +75,25 @@ WebHost& ThePage() {
   static WebHost host(PageFonts());
   return host;
 }
+
+// Which face draws each character of a text: "main", "fallback", "none" (the missing-glyph box) or
+// "mark" (a joiner or selector, drawn as nothing).
+Json Faces(const std::string& text) {
+  FontSet& fonts = ThePage().fonts();
+  Json out = Json::array();
+  for (char32_t c : Utf8::Decode(text)) {
+    const FontSet::Found f = fonts.Find(c, false);
+    out.push_back(!f.face ? "mark" : f.face != fonts.Main(false) ? "fallback" : f.glyph ? "main" : "none");
+  }
+  return out;
+}
 }  // namespace
 
 // Looking into the running game from the page (the browser test, or a person at the console):
-// "scene", "frames" (updates, draws and the time drawing took), "prefs" (the store as --dump-prefs prints it) or "point
-// NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there is none). The answer is JSON,
-// valid until the next call. On a page opened for measuring, "busy work" fills the shop.
+// "scene", "frames" (updates, draws and the time drawing took), "prefs" (the store as --dump-prefs prints it), "point
+// NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there is none), "field" (the text
+// field's text and the composition being typed) or "faces TEXT" (which face draws each of its characters). The answer
+// is JSON, valid until the next call. On a page opened for measuring, "busy work" fills the shop.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   static std::string answer;
   Runtime* rt = ThePage().runtime();
@@ -85,10 +107,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
     const WebHost::Counts c = ThePage().counts();
     out = {{"updates", c.updates},
            {"draws", c.draws},
+           {"frameSeconds", c.frameSeconds},
            {"drawSeconds", c.drawSeconds},
-           {"lastDrawSeconds", c.lastDrawSeconds}};
+           {"lastDrawSeconds", c.lastDrawSeconds},
+           {"lastItems", c.lastItems}};
   } else if (q == "busy work") {
     out = BusyShop(*rt);
+  } else if (q == "field") {
+    const InputField* f = rt->Find<InputField>();
+    out = f ? Json{{"text", f->text}, {"composition", f->composition}} : Json(nullptr);
+  } else if (q.rfind("faces ", 0) == 0) {
+    out = Faces(q.substr(6));
   } else if (q == "prefs") {
     out = StateDump::Prefs(rt->prefs());
   } else if (q.rfind("point ", 0) == 0) {

@@ -1,18 +1,22 @@
 // The browser build's figures, measured in Debian's Chromium at the phone viewport (390 x 844,
 // device scale 3): download size with gzip as the server sends it (up to the name scene, and the
 // whole game), navigation to the first drawn frame, the busy work frame (51 guests, buff, auto
-// work) drawn in the browser at the canvas's size, and one save in the browser store. With the
-// native work_bench given, its software frame is measured in the same run and the ratio printed.
+// work) drawn in the browser at the canvas's size, and one save in the browser store. The native
+// work_bench (build/release/work_bench unless another is given; skipped, saying so, when there is
+// none) draws the same frame with the same software renderer in the same run, for the ratio.
 //
-//   node bench/web_bench.mjs SITE [build/release/work_bench]
+//   node bench/web_bench.mjs SITE [WORK_BENCH]
 //
 // Prints figures only; fails only when something cannot be measured.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { PHONE, launch, query, serve, waitFor, waitScene } from '../tests/web/browser.mjs';
+import { PHONE, ROOT, launch, query, serve, waitFor, waitScene } from '../tests/web/browser.mjs';
 
-const [site, nativeBench] = process.argv.slice(2);
+const [site, given] = process.argv.slice(2);
+const nativeBench = given || join(ROOT, 'build/release/work_bench');
+// The native frame nearest the browser's canvas (720 x 1558 at a 390 x 844 viewport).
+const NATIVE_CASE = 'WorkFrameSoftRenderer/1560';
 // The page and everything it fetches before the game starts (platform/web/page/boot.js).
 const SHELL = ['index.html', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'sqlite/sqlite3.mjs',
   'sqlite/sqlite3.wasm', 'content-index.json', 'boot.pack', 'manifest.webmanifest', 'icon-192.png'];
@@ -52,7 +56,8 @@ async function busyFrame(browser, url) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   await page.goto(`${url}?bench`);
-  await waitScene(page, 'Logo');
+  // The name scene: the save is loaded, and the busy shop makes its player.
+  await waitScene(page, 'Name');
   await query(page, 'busy work');
   await waitScene(page, 'Work');
   await page.waitForTimeout(1500);
@@ -63,10 +68,13 @@ async function busyFrame(browser, url) {
   const b = await query(page, 'frames');
   const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   await context.close();
-  const ms = ((b.drawSeconds - a.drawSeconds) / (b.draws - a.draws)) * 1000;
+  const frames = b.draws - a.draws;
+  const ms = ((b.drawSeconds - a.drawSeconds) / frames) * 1000;
+  const whole = ((b.frameSeconds - a.frameSeconds) / frames) * 1000;
   console.log(`figure: busy work frame drawn in the browser at ${size[0]} x ${size[1]}: mean ${ms.toFixed(2)} ms ` +
-    `over ${b.draws - a.draws} frames (software renderer and putImageData; goal < 8 ms)`);
-  return { ms, size };
+    `over ${frames} frames (software renderer and putImageData; goal < 8 ms); the whole frame (input, update, ` +
+    `draw list, drawing) ${whole.toFixed(2)} ms; ${b.lastItems} items drawn`);
+  return { ms, whole, size };
 }
 
 async function saves(browser, url, count) {
@@ -74,13 +82,16 @@ async function saves(browser, url, count) {
   const page = await context.newPage();
   await page.goto(`${url}?bench`);
   await waitScene(page, 'Logo');
-  // The player record as the game writes it: one upsert of a JSON text of its usual size.
+  // The player record as the game writes it: one upsert of a JSON text of its usual size, into a
+  // store in local storage as the game's own (this context's storage is a throwaway one).
   const times = await page.evaluate((n) => {
-    const store = window.starshop.module.starshopStore;
+    const game = window.starshop.module.starshopStore;
+    const store = new game.constructor(game.sqlite3, 'local');
+    if (store.open() !== 0) throw new Error(store.lastError);
     const enc = new TextEncoder();
     const key = enc.encode('PlayerData');
-    const out = { saves: [], spins: [] };
-    for (let i = 0; i < n; ++i) {
+    const records = [];
+    for (let i = 0; i < n + 10; ++i) {
       const value = enc.encode(JSON.stringify({ Name: '星仔', GirlLevel: 0, Chapter: 1, CharacherIndex: 0, StoryIndex: 0,
         Money: i, Achievement: i >> 1, Product: 0, WorkTime: String(1798060047 + i), Tutorial_Index: 3,
         EventTutorial_Index: 0, IsEnd: 0, CharacherOver: 0, IsBackTime: 0 }));
@@ -91,8 +102,12 @@ async function saves(browser, url, count) {
       record.set(key, 5);
       view.setUint32(5 + key.length, value.length, true);
       record.set(value, 9 + key.length);
+      records.push(record);
+    }
+    const out = { saves: [], spins: [], calls: 0 };
+    for (let i = 0; i < n; ++i) {
       const t = performance.now();
-      if (store.write(record) !== 0) throw new Error(store.lastError);
+      if (store.write(records[i]) !== 0) throw new Error(store.lastError);
       out.saves.push(performance.now() - t);
       // The anchor, right after: the page's thread spinning for 0.4 ms (about a save's median), so
       // the machine's own stalls show beside the store's.
@@ -100,23 +115,45 @@ async function saves(browser, url, count) {
       while (performance.now() - s < 0.4) { /* spin */ }
       out.spins.push(performance.now() - s);
     }
+    // Local storage calls per save, counted on ten more saves outside the timed ones.
+    const proto = Storage.prototype, kept = {};
+    for (const name of ['getItem', 'setItem', 'removeItem']) {
+      kept[name] = proto[name];
+      proto[name] = function (...args) {
+        ++out.calls;
+        return kept[name].apply(this, args);
+      };
+    }
+    try {
+      for (let i = n; i < n + 10; ++i) store.write(records[i]);
+    } finally {
+      Object.assign(proto, kept);
+    }
+    out.calls /= 10;
     return out;
   }, count);
   await context.close();
   for (const list of [times.saves, times.spins]) list.sort((a, b) => a - b);
   const p99 = percentile(times.saves, 0.99), anchor = percentile(times.spins, 0.99);
-  console.log(`figure: a save in the browser store (the player record, ${count} writes): median ` +
-    `${percentile(times.saves, 0.5).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, worst ` +
-    `${times.saves[count - 1].toFixed(2)} ms (goal p99 < 2 ms); anchor, 0.4 ms of spinning in the same run: ` +
-    `p99 ${anchor.toFixed(2)} ms (ratio ${(p99 / anchor).toFixed(2)})`);
+  console.log(`figure: a save in the browser store (the player record into local storage, ${count} writes, ` +
+    `${times.calls} local storage calls each): median ${percentile(times.saves, 0.5).toFixed(2)} ms, p99 ` +
+    `${p99.toFixed(2)} ms, worst ${times.saves[count - 1].toFixed(2)} ms (goal p99 < 2 ms); anchor, 0.4 ms of ` +
+    `spinning in the same run: median ${percentile(times.spins, 0.5).toFixed(2)} ms, p99 ${anchor.toFixed(2)} ms, ` +
+    `worst ${times.spins[count - 1].toFixed(2)} ms (p99 ratio ${(p99 / anchor).toFixed(2)})`);
 }
 
+// The same whole frame natively (update, draw list, the same software renderer), in ms.
 function nativeFrame() {
-  if (!nativeBench) return null;
-  const json = execFileSync(nativeBench, ['--benchmark_filter=WorkFrameSoftwareDrawn$', '--benchmark_format=json'],
-    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
-  const run = JSON.parse(json).benchmarks[0];
-  return run.real_time * ({ ms: 1, us: 1e-3, ns: 1e-6 }[run.time_unit] || 1);
+  if (!existsSync(nativeBench)) {
+    console.log(`figure: no native frame (${nativeBench} is not built: cmake --build --preset release ` +
+      '--target work_bench), so no ratio');
+    return null;
+  }
+  const json = execFileSync(nativeBench, [`--benchmark_filter=^(${NATIVE_CASE}|WorkFrameDrawList)$`,
+    '--benchmark_format=json', '--benchmark_min_time=2'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const runs = JSON.parse(json).benchmarks;
+  const run = runs.find((r) => r.name === NATIVE_CASE), list = runs.find((r) => r.name === 'WorkFrameDrawList');
+  return { ms: run.real_time * ({ ms: 1, us: 1e-3, ns: 1e-6 }[run.time_unit] || 1), items: list && list.items };
 }
 
 async function main() {
@@ -132,8 +169,8 @@ async function main() {
     const busy = await busyFrame(browser, url);
     const native = nativeFrame();
     if (native !== null) {
-      console.log(`figure: the same frame natively (${nativeBench}, 720 x 1280): mean ${native.toFixed(2)} ms; ` +
-        `browser / native ${(busy.ms / native).toFixed(2)}`);
+      console.log(`figure: the same whole frame natively (${NATIVE_CASE}, 720 x 1560, ${native.items} items): mean ` +
+        `${native.ms.toFixed(2)} ms; browser / native ${(busy.whole / native.ms).toFixed(2)}`);
     }
     await saves(browser, url, 2000);
   } finally {

@@ -15,7 +15,8 @@ namespace {
 bool g_decode = true;
 IImageDecoder* g_decoder = nullptr;
 const std::vector<std::string> kTextExt{".json", ".txt"};
-const std::vector<std::string> kImageExt{".png"};
+// .jpg: the browser build sends large opaque pictures as JPEG (tools/web/pack_content.py).
+const std::vector<std::string> kImageExt{".png", ".jpg"};
 const std::vector<std::string> kClipExt{".ogg", ".wav"};
 
 std::optional<std::string> ReadFile(const std::string& file) {

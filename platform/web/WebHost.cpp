@@ -79,7 +79,11 @@ int WebHost::Run(const GameSetup& setup) {
 
 void WebHost::OnFrame(void* self) {
   auto* host = static_cast<WebHost*>(self);
-  if (host->loop_->Frame()) return;
+  const double start = host->Now();
+  const int64_t draws = host->loop_->draws();
+  const bool going = host->loop_->Frame();
+  if (host->loop_->draws() != draws) host->frameSeconds_ += host->Now() - start;
+  if (going) return;
   emscripten_cancel_main_loop();
   web_say("遊戲已結束，可以關閉這個分頁。");
 }
@@ -109,6 +113,7 @@ void WebHost::Present(const DrawList& frame) {
   web_put_frame(frame_.pixels.data(), frame_.width, frame_.height);
   lastDrawSeconds_ = Now() - start;
   drawSeconds_ += lastDrawSeconds_;
+  lastItems_ = static_cast<int64_t>(frame.items.size());
 }
 
 WebHost::Counts WebHost::counts() const {
@@ -117,7 +122,9 @@ WebHost::Counts WebHost::counts() const {
     c.updates = loop_->updates();
     c.draws = loop_->draws();
   }
+  c.frameSeconds = frameSeconds_;
   c.drawSeconds = drawSeconds_;
   c.lastDrawSeconds = lastDrawSeconds_;
+  c.lastItems = lastItems_;
   return c;
 }

@@ -38,12 +38,15 @@ class WebHost : public RealTimeHost {
   void Present(const DrawList& frame) override;
 
   Runtime* runtime() { return rt_.get(); }
+  FontSet& fonts() { return fonts_; }
   // The tab was hidden or shown again: the game loses or gets its focus.
   void Shown(bool shown);
-  // Frames so far and the time spent drawing them (the software renderer and the canvas upload).
+  // Frames so far, the time the drawn ones took whole (input, update, draw list, drawing) and the
+  // time spent drawing them (the software renderer and the canvas upload).
   struct Counts {
     int64_t updates = 0, draws = 0;
-    double drawSeconds = 0, lastDrawSeconds = 0;
+    double frameSeconds = 0, drawSeconds = 0, lastDrawSeconds = 0;
+    int64_t lastItems = 0;  // in the last frame's draw list
   };
   Counts counts() const;
 
@@ -61,7 +64,8 @@ class WebHost : public RealTimeHost {
   WebTextField text_;
   std::unique_ptr<Runtime> rt_;
   std::unique_ptr<FrameLoop> loop_;
-  double drawSeconds_ = 0, lastDrawSeconds_ = 0;
+  double frameSeconds_ = 0, drawSeconds_ = 0, lastDrawSeconds_ = 0;
+  int64_t lastItems_ = 0;
   bool shown_ = true;  // the tab is visible
   bool wakeWanted_ = false;
 };

@@ -1,7 +1,8 @@
 // The browser build on a phone-sized screen, in Debian's Chromium driven by playwright-core (no
-// browser of its own is downloaded): a new player loads the page, types a name, plays the first
-// chapter by taps, goes to work, serves a guest with two touches and earns money; the money is
-// still there after a reload, and a second tab is refused. Screenshots of each scene go to OUT.
+// browser of its own is downloaded): a new player loads the page, types a name through an input
+// method, plays the first chapter by taps, goes to work, serves a guest with two touches and earns
+// money; the money is still there after a reload, and a second tab is refused. Besides: damaged
+// saves are kept and the player asked, a name with emoji draws them. Screenshots go to OUT.
 //
 //   node tests/web/phone_test.mjs SITE OUT
 //
@@ -83,7 +84,15 @@ async function storageRefused(browser, url) {
 }
 
 // A damaged save is not greeted as a new player: it is copied aside whole and the player is asked.
-async function damagedSave(browser, url) {
+// Damaged pages, and pages whose size entry is lost or garbled (kvvfs would read those as an empty
+// database, and the first save would write over them).
+const DAMAGES = [
+  ['its pages do not read as a database', 'pages'],
+  ['its size entry is gone', 'no size'],
+  ['its size entry is garbled', 'garbled size'],
+];
+
+async function damagedSave(browser, url, [what, how]) {
   const context = await browser.newContext(PHONE);
   const first = await context.newPage();
   await first.goto(url);
@@ -104,16 +113,21 @@ async function damagedSave(browser, url) {
   // Damaged from a page of the site that does not run the game (which would write it again).
   const page = await context.newPage();
   await page.goto(`${url}manifest.webmanifest`);
-  await page.evaluate(() => {
-    for (let i = 0; i < localStorage.length; ++i) {
-      const k = localStorage.key(i);
-      if (/^kvvfs-local-\d+$/.test(k)) localStorage.setItem(k, 'this is not a database page');
+  const stored = await page.evaluate((how) => {
+    const entries = Object.keys(localStorage).filter((k) => k.startsWith('kvvfs-local-'));
+    if (how === 'pages') {
+      for (const k of entries) if (/^kvvfs-local-\d+$/.test(k)) localStorage.setItem(k, 'this is not a database page');
+    } else if (how === 'no size') {
+      localStorage.removeItem('kvvfs-local-sz');
+    } else {
+      localStorage.setItem('kvvfs-local-sz', 'x' + localStorage.getItem('kvvfs-local-sz'));
     }
-  });
+    return Object.keys(localStorage).filter((k) => k.startsWith('kvvfs-local-')).length;
+  }, how);
   await page.goto(url);
   await waitScene(page, 'SaveDamaged');
   const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('starshop-damaged-1/')).length);
-  check(kept > 0, `a damaged save is copied aside (${kept} stored pages) and the player asked what to do`);
+  check(kept === stored, `a save whose ${what} is copied aside whole (${kept} of ${stored} entries) and the player asked`);
   check(await tapObject(page, 'NewGame_Button'), 'a new game is offered');
   await waitFor(page, 'scene', (s) => s === 'Logo' || s === 'Name', 20);
   check(await page.evaluate(() => Object.keys(localStorage).some((k) => k.startsWith('starshop-damaged-1/'))),
@@ -121,10 +135,49 @@ async function damagedSave(browser, url) {
   await context.close();
 }
 
+// A name with emoji draws them with the fallback face the page brings, as on the desktop, not as
+// boxes.
+async function emojiName(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitScene(page, 'Name');
+  await tapObject(page, 'Input_Field');
+  await page.waitForTimeout(200);
+  const name = '星仔🐱🍜★';
+  await page.keyboard.insertText(name);
+  await waitFor(page, 'field', (f) => f && f.text === name, 5);
+  await page.waitForTimeout(300);
+  await shot(page, 'name_emoji.png');
+  const faces = await query(page, `faces ${name}`);
+  await context.close();
+  // ★ is Noto's own, as on the desktop; the cat and the noodles are Symbola's.
+  check(JSON.stringify(faces) === '["main","main","fallback","fallback","main"]',
+    `the emoji of a name are drawn with the fallback face (${faces})`);
+}
+
+// What a phone's Chinese input method does: a composition (bopomofo) shown apart from the text,
+// then the chosen character committed; twice. Through Chromium's own input method calls.
+async function typeByInputMethod(page, steps) {
+  const cdp = await page.context().newCDPSession(page);
+  for (const [composing, chosen] of steps) {
+    for (let n = 1; n <= composing.length; ++n) {
+      const part = composing.slice(0, n);
+      await cdp.send('Input.imeSetComposition', { text: part, selectionStart: n, selectionEnd: n });
+    }
+    const mid = await waitFor(page, 'field', (f) => f && f.composition === composing, 5);
+    check(!mid.text.includes(composing), `while composing 「${composing}」 it is shown apart, not typed (「${mid.text}」)`);
+    await cdp.send('Input.insertText', { text: chosen });
+    await waitFor(page, 'field', (f) => f && f.composition === '' && f.text.endsWith(chosen), 5);
+  }
+  await cdp.detach();
+}
+
 async function run(browser, url) {
   await storeKeepsBytes(browser, url);
   await storageRefused(browser, url);
-  await damagedSave(browser, url);
+  for (const damage of DAMAGES) await damagedSave(browser, url, damage);
+  await emojiName(browser, url);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
@@ -145,13 +198,13 @@ async function run(browser, url) {
   await page.waitForTimeout(200);
   check(await page.evaluate(() => document.activeElement && document.activeElement.id === 'text-input'),
     'a tap on the name field focuses the page\'s text input (the phone keyboard opens)');
-  await page.keyboard.insertText('星仔');
+  await typeByInputMethod(page, [['ㄒㄧㄥ', '星'], ['ㄗㄞˇ', '仔']]);
   await page.waitForTimeout(300);
   await shot(page, 'name.png');
   await tapObject(page, 'Confirm_Button');
   await waitScene(page, 'Story');
   const afterName = await query(page, 'prefs');
-  check(JSON.parse(afterName.PlayerData).Name === '星仔', 'the typed name is saved');
+  check(JSON.parse(afterName.PlayerData).Name === '星仔', 'the name typed through the input method is saved');
 
   const taps = await playFirstChapter(page);
   await waitScene(page, 'Main');

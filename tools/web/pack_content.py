@@ -3,9 +3,11 @@
 content made fit for a phone, from a native build's staged content tree.
 
 - Pictures are quantised to 256 colours (pngquant), kept as they were where that does not shrink
-  them; music is re-encoded at a bitrate a phone speaker does not tell apart (oggenc).
+  them; large opaque pictures become JPEG (the game looks for .jpg after .png); music is
+  re-encoded at a bitrate a phone speaker does not tell apart (oggenc).
 - The Chinese font is cut down (pyftsubset) to the characters the game's content and code use, plus
-  Big5 level 1 (5,401 characters) for the names players type.
+  Big5 level 1 (5,401 characters) and the other scripts a name may hold; Symbola, the desktop's
+  fallback face, is cut down to its symbol and emoji blocks for the emoji in names.
 - content-index.json says what comes with the page (everything up to the name scene: boot, in
   one file, boot.pack) and what is fetched later, and which files the browser plays from their
   address (stream).
@@ -30,6 +32,19 @@ NOTO = "/usr/share/fonts/opentype/noto/"
 TC_FACE = 3  # Traditional Chinese inside Debian's Noto Sans CJK collections
 FONTS = {"NotoSansTC-Regular.otf": NOTO + "NotoSansCJK-Regular.ttc",
          "NotoSansTC-Bold.otf": NOTO + "NotoSansCJK-Bold.ttc"}
+# What a player may type into a name beyond the content's characters, drawn by Noto as on the
+# desktop: accented Latin, Greek, Cyrillic, punctuation, bopomofo, kana and full-width forms; and
+# the symbols below that Noto has (★, ♥), so that they look as they do on the desktop.
+NAME_RANGES = "U+00A0-017F,U+0370-03FF,U+0400-04FF,U+2000-206F,U+3000-303F,U+3040-30FF,U+3100-312F,U+31A0-31BF," \
+              "U+FF00-FFEF"
+# The desktop draws what Noto lacks (emoji in a name) with Symbola; the browser gets Symbola cut
+# down to the blocks that hold emoji: letterlike signs, arrows, technical and enclosed signs,
+# shapes, the miscellaneous symbols and dingbats, and the pictograph blocks (not the alchemical,
+# arrow and chess ones, which hold none).
+SYMBOLA = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"
+SYMBOLA_OUT = "Symbola-Symbols.ttf"
+SYMBOL_RANGES = "U+2100-214F,U+2190-21FF,U+2300-23FF,U+2460-24FF,U+25A0-27BF,U+2900-297F,U+2B00-2BFF," \
+                "U+3030,U+303D,U+3297,U+3299,U+1F000-1F6FF,U+1F780-1F7FF,U+1F900-1F9FF,U+1FA70-1FAFF"
 PAGE_FILES = ["index.html", "boot.js", "store.js", "page.css", "manifest.webmanifest", "sw.js"]
 # What the game needs up to the name scene: its records and templates, the interface pictures,
 # the name scene's background and the fonts. Sound is never in the file system's bytes: the
@@ -38,9 +53,16 @@ BOOT = ["TextAsset/", "Prefabs/", "Image/UI/", "Image/StoryBackground/Shop_Day.p
 # The order the rest is fetched in: what the first chapter shows first.
 LATER_ORDER = ["Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image/Main/", "Image/Tutorial/",
                "Image/Work/", "Image/Guest/"]
+# Opaque pictures this wide or wider (backgrounds, gallery pictures) go as JPEG, which the game's
+# decoder reads as well: a painted picture shrinks to a third of its PNG, where pngquant often
+# cannot reach its quality floor and keeps the PNG whole. Icons and pictures with transparency stay
+# PNG.
+JPEG_MIN_WIDTH = 600
+JPEG_QUALITY = 88
 MUSIC_QUALITY = "0"      # oggenc quality 0: about 64 kbit/s
 MUSIC_RATE = "32000"     # Hz; nothing above 16 kHz comes out of a phone speaker
-COMPRESSIBLE = (".json", ".txt", ".js", ".mjs", ".wasm", ".html", ".css", ".webmanifest", ".otf", ".wav", ".pack")
+COMPRESSIBLE = (".json", ".txt", ".js", ".mjs", ".wasm", ".html", ".css", ".webmanifest", ".otf", ".ttf", ".wav",
+                ".pack")
 
 
 def newer(out, src):
@@ -49,6 +71,29 @@ def newer(out, src):
 
 def run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def opaque_picture(src):
+    """A whole-screen or gallery picture with no transparency (a PNG without alpha or tRNS)."""
+    with open(src, "rb") as fh:
+        head = fh.read(1 << 16)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or len(head) < 33:
+        return False
+    width, colour = int.from_bytes(head[16:20], "big"), head[25]
+    return width >= JPEG_MIN_WIDTH and colour in (0, 2) and b"tRNS" not in head[:max(head.find(b"IDAT"), 33)]
+
+
+def jpeg_name(rel):
+    return rel[:-4] + ".jpg" if rel.endswith(".png") else rel
+
+
+def pack_jpeg(src, out):
+    pnm = subprocess.run(["pngtopnm", src], check=True, capture_output=True).stdout
+    jpeg = subprocess.run(["pnmtojpeg", f"--quality={JPEG_QUALITY}", "--optimize"], input=pnm, check=True,
+                          capture_output=True).stdout
+    with open(out + ".tmp", "wb") as fh:
+        fh.write(jpeg)
+    os.replace(out + ".tmp", out)
 
 
 def pack_picture(src, out):
@@ -114,18 +159,38 @@ def pack_fonts(content, fonts_dir, work):
         if not os.path.exists(src):
             print(f"pack_content: {src} is missing (fonts-noto-cjk); {name} left out", file=sys.stderr)
             continue
-        if newer(out, src) and newer(out, text_file):
+        if newer(out, src) and newer(out, text_file) and newer(out, os.path.abspath(__file__)):
             continue
         run(["/usr/bin/python3", "-m", "fontTools.subset", src, f"--font-number={TC_FACE}",
-             f"--text-file={text_file}", "--layout-features=*", "--no-hinting", "--desubroutinize",
-             f"--output-file={out}"])
+             f"--text-file={text_file}", f"--unicodes={NAME_RANGES},{SYMBOL_RANGES}", "--layout-features=*",
+             "--no-hinting", "--desubroutinize", f"--output-file={out}"])
+    pack_symbols(fonts_dir)
     return len(chars)
 
 
+def pack_symbols(fonts_dir):
+    out = os.path.join(fonts_dir, SYMBOLA_OUT)
+    if not os.path.exists(SYMBOLA):
+        print(f"pack_content: {SYMBOLA} is missing (fonts-symbola); emoji in names will show as boxes",
+              file=sys.stderr)
+        return
+    # The ranges live here, so a change to this file redoes the cut.
+    if newer(out, SYMBOLA) and newer(out, os.path.abspath(__file__)):
+        return
+    run(["/usr/bin/python3", "-m", "fontTools.subset", SYMBOLA, f"--unicodes={SYMBOL_RANGES}",
+         "--layout-features=*", "--no-hinting", f"--output-file={out}"])
+
+
+def packed_name(content, rel):
+    return jpeg_name(rel) if rel.endswith(".png") and opaque_picture(os.path.join(content, rel)) else rel
+
+
 def pack_file(content, site_content, work, rel):
-    src, out = os.path.join(content, rel), os.path.join(site_content, rel)
+    src, out = os.path.join(content, rel), os.path.join(site_content, packed_name(content, rel))
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    if rel.endswith(".png"):
+    if out.endswith(".jpg"):
+        pack_jpeg(src, out)
+    elif rel.endswith(".png"):
         pack_picture(src, out)
     elif rel.startswith("Audio/BGM/") and rel.endswith(".ogg"):
         pack_music(src, out, os.path.join(work, rel.replace("/", "_") + ".wav"))
@@ -133,11 +198,42 @@ def pack_file(content, site_content, work, rel):
         shutil.copyfile(src, out)
 
 
+def stale_staging(content):
+    """The source content files whose staged copy is missing or different. The staged tree is the
+    native build's copy, made only when that build runs: packing it after a merge without rebuilding
+    shipped the old texts (an event title the source had already renamed)."""
+    source = os.path.join(ROOT, "content")
+    stale = []
+    for src in sorted(glob.glob(os.path.join(source, "**", "*"), recursive=True)):
+        if not os.path.isfile(src):
+            continue
+        rel = os.path.relpath(src, source)
+        staged = os.path.join(content, rel)
+        if not os.path.isfile(staged) or os.path.getsize(staged) != os.path.getsize(src) or \
+                open(staged, "rb").read() != open(src, "rb").read():
+            stale.append(rel)
+    return stale
+
+
+def drop_leftovers(content, site_content):
+    """Files packed earlier whose staged source is gone (renamed or removed) would still be listed
+    and loaded; the fonts are the packer's own."""
+    for path in glob.glob(os.path.join(site_content, "**", "*"), recursive=True):
+        rel = os.path.relpath(path, site_content)
+        if not os.path.isfile(path) or rel.startswith("Fonts" + os.sep):
+            continue
+        rel = rel[:-3] if rel.endswith(".gz") else rel
+        source = os.path.join(content, rel[:-4] + ".png" if rel.endswith(".jpg") else rel)
+        if not os.path.exists(source) or packed_name(content, os.path.relpath(source, content)) != rel:
+            os.remove(path)
+
+
 def pack_content(content, site_content, work):
+    drop_leftovers(content, site_content)
     todo = []
     for src in sorted(glob.glob(os.path.join(content, "**", "*"), recursive=True)):
         rel = os.path.relpath(src, content)
-        if os.path.isfile(src) and not newer(os.path.join(site_content, rel), src):
+        if os.path.isfile(src) and not newer(os.path.join(site_content, packed_name(content, rel)), src):
             todo.append(rel)
     # The encoders are separate processes: threads are enough to keep every core busy.
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
@@ -148,7 +244,8 @@ def pack_content(content, site_content, work):
 def kind_of(rel):
     if rel.startswith("Audio/"):
         return "stream"
-    return "boot" if any(rel == b or (b.endswith("/") and rel.startswith(b)) for b in BOOT) else "later"
+    boot = any(rel in (b, jpeg_name(b)) or (b.endswith("/") and rel.startswith(b)) for b in BOOT)
+    return "boot" if boot else "later"
 
 
 def later_rank(rel):
@@ -252,6 +349,11 @@ def main():
     if not os.path.isfile(os.path.join(a.content, "Image/UI/Logo.png")):
         sys.exit(f"pack_content: no staged content in {a.content}: build the native game first "
                  "(cmake --preset debug && cmake --build --preset debug)")
+    stale = stale_staging(a.content)
+    if stale:
+        sys.exit(f"pack_content: the staged content in {a.content} is older than content/ ({stale[0]}"
+                 f"{f' and {len(stale) - 1} more' if len(stale) > 1 else ''}): build the native game first "
+                 "(cmake --build --preset debug)")
     if not os.path.isfile(os.path.join(a.sqlite, "sqlite3.wasm")):
         sys.exit(f"pack_content: {a.sqlite} has no sqlite3.wasm: run scripts/install-deps.sh (npm ci)")
     os.makedirs(a.work, exist_ok=True)

@@ -5,6 +5,23 @@
 // is stored and read back byte for byte, as on the desktop.
 
 const OP_INT = 0, OP_TEXT = 1, OP_DELETE = 2, OP_CLEAR = 3;
+
+// How a save reaches local storage, and why it is still safe with less work than SQLite's defaults.
+// kvvfs hands every page write to localStorage.setItem at once, and the browser keeps what a page
+// has set even when the tab closes right after; so a save is kept once write() returns.
+// - locking_mode EXCLUSIVE: only one tab runs the game (boot.js holds a Web Lock), so nothing else
+//   writes these entries and SQLite may keep its page cache between saves instead of reading page 1
+//   and the size entry again before each one.
+// - journal_mode TRUNCATE: the rollback journal is still stored before the first page changes, and
+//   a crash midway is rolled back from it; at commit it is removed. (Exclusive mode would otherwise
+//   keep it with its header cleared, and kvvfs then fails the next open with an I/O error.)
+// - synchronous NORMAL: FULL writes the journal twice so that a disk cannot store its record count
+//   before its records; kvvfs stores the whole journal as one entry, which is there whole or not at
+//   all, so once is enough.
+// What remains per save is the journal, the changed pages, the size entry and the journal's
+// removal: four local storage calls for a one-key save, where the defaults made six writes and
+// five reads.
+const SAVE_SETTINGS = 'PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = NORMAL';
 const SQLITE_FULL = 13;
 
 function errorCode(e) {
@@ -29,8 +46,13 @@ export class BrowserStore {
       this.lastError = 'local storage refused: ' + e;
       return 2;
     }
+    if (this.sizeLost()) {
+      this.lastError = `the stored pages have no readable size (${this.prefix()}sz)`;
+      return 1;
+    }
     try {
       this.db = new this.sqlite3.oo1.JsStorageDb(this.which);
+      this.db.exec(SAVE_SETTINGS);
       const check = this.db.selectValue('PRAGMA quick_check');
       if (check !== 'ok') {
         this.lastError = 'quick_check: ' + check;
@@ -46,7 +68,33 @@ export class BrowserStore {
     }
   }
 
+  prefix() {
+    return `kvvfs-${this.which}-`;
+  }
+
+  storage() {
+    return this.which === 'local' ? localStorage : sessionStorage;
+  }
+
+  // kvvfs keeps the database's length in an entry of its own and reads pages without one as an
+  // empty database: the first save would then write a new one over the player's. So stored pages
+  // with that entry missing or not one kvvfs writes (a whole number of 512-byte units) are a
+  // damaged save, not a new player.
+  sizeLost() {
+    const storage = this.storage(), prefix = this.prefix();
+    let pages = false;
+    for (let i = 0; i < storage.length && !pages; ++i) {
+      const k = storage.key(i);
+      pages = k.startsWith(prefix) && /^[0-9]+$/.test(k.slice(prefix.length));
+    }
+    if (!pages) return false;
+    const size = storage.getItem(prefix + 'sz');
+    return size === null || !/^[1-9][0-9]*$/.test(size) || Number(size) % 512 !== 0;
+  }
+
   prepare() {
+    this.begin = this.db.prepare('BEGIN IMMEDIATE');
+    this.commit = this.db.prepare('COMMIT');
     this.upsert = this.db.prepare(
       'INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value');
     this.remove = this.db.prepare('DELETE FROM prefs WHERE key = ?');
@@ -80,12 +128,13 @@ export class BrowserStore {
   // Runs the records in one transaction: 0 done, 2 storage full, 1 another failure. After a
   // failure nothing of them is stored.
   write(bytes) {
-    if (!this.db) {
+    if (!this.db || !this.begin) {
       this.lastError = 'no database';
       return 1;
     }
     try {
-      this.db.exec('BEGIN IMMEDIATE');
+      this.begin.step();
+      this.begin.reset();
       for (const r of parseRecords(bytes)) {
         if (r.op === OP_CLEAR) {
           this.db.exec('DELETE FROM prefs');
@@ -95,10 +144,12 @@ export class BrowserStore {
           this.run(this.upsert, r.key, r.value);
         }
       }
-      this.db.exec('COMMIT');
+      this.commit.step();
+      this.commit.reset();
       return 0;
     } catch (e) {
       this.lastError = String(e && e.message || e);
+      for (const stmt of [this.begin, this.commit]) stmt.reset();
       try { this.db.exec('ROLLBACK'); } catch (_) { /* no transaction left open */ }
       const code = errorCode(e);
       return code === SQLITE_FULL || /quota/i.test(this.lastError) ? 2 : 1;
@@ -121,7 +172,7 @@ export class BrowserStore {
   // Copies the damaged database's stored pages aside under a numbered name; that name for the
   // player, or '' when local storage has no room for the copy.
   setAside() {
-    const storage = this.which === 'local' ? localStorage : sessionStorage;
+    const storage = this.storage();
     let n = 1;
     while (storage.getItem(`starshop-damaged-${n}`) !== null) ++n;
     const keys = [];
@@ -143,7 +194,11 @@ export class BrowserStore {
   // An empty database in place of the stored one: 0 done, 1 failed.
   startOver() {
     try {
-      if (this.db) this.db.close();
+      if (this.db) {
+        for (const stmt of [this.begin, this.commit, this.upsert, this.remove]) if (stmt) stmt.finalize();
+        this.begin = this.commit = this.upsert = this.remove = null;
+        this.db.close();
+      }
       this.db = null;
       this.sqlite3.capi.sqlite3_js_kvvfs_clear(this.which);
       return this.open() === 0 ? 0 : 1;
