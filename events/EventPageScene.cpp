@@ -28,6 +28,7 @@
 #include "tutorial/EventTutorialControl.h"
 #include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
+#include "ui/ShownPicture.h"
 #include "ui/UIFactory.h"
 
 namespace {
@@ -109,8 +110,7 @@ EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, 
 // One tree page: a background in the heroine's colours and the container the tree grows in, which
 // scrolls when it is taller than the page.
 void TreePage(GameObject* viewport, int index) {
-  Image* back = UIFactory::Picture(viewport, "CharacterEvent_" + std::to_string(index),
-                                   "Image/Event/Page_" + std::to_string(index), {0, 0}, kViewportSize);
+  Image* back = UIFactory::Picture(viewport, "CharacterEvent_" + std::to_string(index), "", {0, 0}, kViewportSize);
   back->rect()->SetAnchors({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});  // the whole viewport
   back->raycastTarget = true;  // a drag anywhere on the page scrolls its tree
   GameObject* grop = UIFactory::Rect(back->gameObject(), "Grop", {0, -kViewportSize.y / 2}, {660, 0});
@@ -119,6 +119,9 @@ void TreePage(GameObject* viewport, int index) {
   auto* tree = back->gameObject()->AddComponent<CharacterEventClass>();
   tree->Index = index;
   tree->Grop = grop;
+  // After the tree: a page other than the first hides itself as it wakes, so its picture is not
+  // even loaded until its bookmark is touched.
+  back->gameObject()->AddComponent<ShownPicture>()->path = "Image/Event/Page_" + std::to_string(index);
 }
 
 // The edit-mode switch: a pill with the two modes written on it and a knob over the mode in use.
@@ -160,14 +163,8 @@ void Tutorial(GameObject* page) {
   control->Btn = next;
   root->SetActive(true);  // wakes once the page is first opened
 }
-}  // namespace
 
-void BuildEventPage(Runtime& rt) {
-  GameObject* canvas = rt.FindObject("Canvas");
-  if (!canvas) {
-    Log::Error("事件頁找不到 Canvas");
-    return;
-  }
+GameObject* BuildPage(GameObject* canvas) {
   GameObject* page = UIFactory::FullScreen(canvas, "EventPage");
   page->SetActive(false);
   // The header, the tree pages and the footer cover the whole screen, so the page's own picture is
@@ -185,8 +182,8 @@ void BuildEventPage(Runtime& rt) {
   viewport->AddComponent<RectMask2D>();
   for (int i = 0; i < 5; ++i) TreePage(viewport, i);
   // The page's own bands over and under the trees, art only.
-  Image* header =
-      UIFactory::Picture(page, "EventHeader", "Image/Event/Event_Header", {0, -640 + 166}, {kScreen.x, 332});
+  Image* header = UIFactory::Picture(page, "EventHeader", "", {0, -640 + 166}, {kScreen.x, 332});
+  header->gameObject()->AddComponent<ShownPicture>()->path = "Image/Event/Event_Header";
   UIFactory::Anchored(header->gameObject(), UIFactory::Anchor::TopBand);
   Image* footer = UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18});
   UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand);
@@ -236,7 +233,27 @@ void BuildEventPage(Runtime& rt) {
     pages->EventClickAction_B();
     page->SetActive(false);
   });
+  // The scene fade stays above everything, the event page included.
+  if (GameObject* fade = canvas->FindChild("SceneFade")) fade->SetAsLastSibling();
+  return page;
+}
 
+void OpenPage(GameObject* canvas) {
+  GameObject* page = canvas->FindChild("EventPage");
+  if (!page) page = BuildPage(canvas);
+  page->SetActive(true);
+  // The trees grow their nodes as the page first wakes: from then on every picture of the page
+  // is let go while it is closed (and a hidden tree page's while another is shown).
+  ShownPicture::HoldWhileShown(page);
+}
+}  // namespace
+
+void BuildEventPage(Runtime& rt) {
+  GameObject* canvas = rt.FindObject("Canvas");
+  if (!canvas) {
+    Log::Error("事件頁找不到 Canvas");
+    return;
+  }
   GameObject* button = canvas->FindDescendant("Event_Button");
   if (!button) {
     Log::Error("主頁沒有 Event_Button，事件頁打不開");
@@ -245,7 +262,7 @@ void BuildEventPage(Runtime& rt) {
   button->AddComponent<EventButtonControl>();
   button->AddComponent<ButtonDisplay>();  // greyed, icon and label, until a route has ended
   button->SetActive(true);
-  if (auto* b = button->GetComponent<Button>()) b->onClick.AddPersistentListener([page] { page->SetActive(true); });
-  // The scene fade stays above everything, the event page included.
-  if (GameObject* fade = canvas->FindChild("SceneFade")) fade->SetAsLastSibling();
+  // The page itself is built the first time it opens: most visits to the home scene never open
+  // it, and its pictures are large.
+  if (auto* b = button->GetComponent<Button>()) b->onClick.AddPersistentListener([canvas] { OpenPage(canvas); });
 }

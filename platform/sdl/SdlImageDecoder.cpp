@@ -1,18 +1,26 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <stb/stb_image.h>
 
-SdlImageDecoder::SdlImageDecoder() { IMG_Init(IMG_INIT_PNG); }
-SdlImageDecoder::~SdlImageDecoder() { IMG_Quit(); }
+#include "platform/soft/StbImageDecoder.h"
 
 std::shared_ptr<void> SdlImageDecoder::Decode(const std::string& file, int& width, int& height, std::string& error) {
-  SDL_Surface* surf = IMG_Load(file.c_str());
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = StbImageDecoder::Load(file, true, w, h, channels, error);
+  if (!data) return nullptr;
+  // The surface borrows stb's pixels; the two go together.
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+      data, w, h, channels * 8, channels * w, channels == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
   if (!surf) {
-    error = IMG_GetError();
+    error = SDL_GetError();
+    stbi_image_free(data);
     return nullptr;
   }
-  width = surf->w;
-  height = surf->h;
-  return {surf, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); }};
+  width = w;
+  height = h;
+  return {surf, [data](void* p) {
+            SDL_FreeSurface(static_cast<SDL_Surface*>(p));
+            stbi_image_free(data);
+          }};
 }

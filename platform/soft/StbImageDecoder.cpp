@@ -5,14 +5,13 @@
 #include "platform/soft/PixelImage.h"
 
 namespace {
-// Past this a picture is refused: no picture of the game comes near it, and a damaged header
-// must not make the game ask for gigabytes.
 constexpr long kMaxPixels = 4096L * 4096L;
 }  // namespace
 
-std::shared_ptr<void> StbImageDecoder::Decode(const std::string& file, int& width, int& height, std::string& error) {
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info(file.c_str(), &w, &h, &channels)) {
+unsigned char* StbImageDecoder::Load(const std::string& file, bool rgbWhenSolid, int& width, int& height, int& channels,
+                                     std::string& error) {
+  int w = 0, h = 0, stored = 0;
+  if (!stbi_info(file.c_str(), &w, &h, &stored)) {
     error = stbi_failure_reason() ? stbi_failure_reason() : "not a picture";
     return nullptr;
   }
@@ -20,11 +19,23 @@ std::shared_ptr<void> StbImageDecoder::Decode(const std::string& file, int& widt
     error = "picture too large: " + std::to_string(w) + " x " + std::to_string(h);
     return nullptr;
   }
-  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  // Grey and colour files carry no alpha; grey with alpha and palettes with a clear entry do.
+  const int wanted = rgbWhenSolid && (stored == 1 || stored == 3) ? 3 : 4;
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &stored, wanted);
   if (!data) {
     error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
     return nullptr;
   }
+  width = w;
+  height = h;
+  channels = wanted;
+  return data;
+}
+
+std::shared_ptr<void> StbImageDecoder::Decode(const std::string& file, int& width, int& height, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = Load(file, false, w, h, channels, error);
+  if (!data) return nullptr;
   auto image = std::make_shared<PixelImage>(w, h);
   const unsigned char* p = data;
   for (uint32_t& px : image->pixels) {

@@ -5,7 +5,9 @@
 set -uo pipefail
 game=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
-content=$(cd "$(dirname "$game")/content" && pwd)
+# The real folder: a build whose content is a link to another build's would otherwise be copied as
+# that link, and the cases below would overwrite the shared tree's files.
+content=$(cd "$(dirname "$game")/content" && pwd -P)
 rm -rf "$work" && mkdir -p "$work"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
