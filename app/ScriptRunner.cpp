@@ -117,7 +117,7 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     rt_.Focus(s["focus"].get<bool>());
   } else if (s.contains("monkey")) {
     const Json& m = s["monkey"];
-    if (!m.is_object()) throw Malformed("monkey needs {\"seed\": N, \"steps\": N}");
+    if (!m.is_object()) throw Malformed(R"(monkey needs {"seed": N, "steps": N})");
     Monkey monkey(
         rt_, clock_, [this] { Frame(); }, static_cast<uint64_t>(Frames(m, "seed", 1)));
     for (int i = 0, n = Frames(m, "steps", 0); i < n; ++i) monkey.Step();

@@ -1,15 +1,12 @@
 // Event page costs: opening it the first time in a home scene (the five trees built from their
 // templates) and one frame of the page drawn by the software renderer at 720 x 1280 with the
 // common route's whole tree on show. Prints figures only.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
-#include "platform/DrawList.h"
-#include "platform/sdl/SdlImageDecoder.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "bench/SdlSoftwareFrames.h"
 #include "tests/events/EventWorld.h"
 
 namespace {
@@ -22,9 +19,7 @@ void AfterFirstEnding(EventWorld& w) {
 }
 
 void EventPageOpen(benchmark::State& state) {
-  SDL_Init(0);
-  SdlImageDecoder decoder;
-  ResourceStore::SetImageDecoder(&decoder);
+  SdlPictures pictures;
   EventWorld w;
   ResourceStore::SetDecodePixels(true);  // as the game loads them: the templates' pictures too
   AfterFirstEnding(w);
@@ -42,38 +37,17 @@ void EventPageOpen(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["chapter_nodes"] = static_cast<double>(nodes);
-  ResourceStore::SetDecodePixels(false);
-  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(EventPageOpen)->Unit(benchmark::kMillisecond);
 
 void EventPageSoftwareDrawn(benchmark::State& state) {
-  SDL_Init(0);
-  SdlImageDecoder decoder;
-  ResourceStore::SetImageDecoder(&decoder);
-  {
-    EventWorld w;
-    ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
-    AfterFirstEnding(w);
-    w.Open();
-    w.Frames(30);  // the home scene's fade-in is over
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
-    {
-      SdlRenderer renderer(r, canvas);
-      DrawList list;
-      for (auto _ : state) {
-        w.Frame();
-        list.Build(*w.rt);
-        renderer.Draw(list);
-        SDL_RenderPresent(r);
-      }
-    }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(canvas);
-  }
-  ResourceStore::SetDecodePixels(false);
-  ResourceStore::SetImageDecoder(nullptr);
+  SdlPictures pictures;
+  EventWorld w;
+  ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
+  AfterFirstEnding(w);
+  w.Open();
+  w.Frames(30);  // the home scene's fade-in is over
+  TimeSdlSoftwareFrames(state, *w.rt, [&] { w.Frame(); });
 }
 BENCHMARK(EventPageSoftwareDrawn)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -2,16 +2,13 @@
 // with the backlog open on its full 100 lines (each fitted to its box), against the same scene with
 // the backlog closed in the same run; and one fast-forward step over a read line. Prints figures
 // only.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "bench/SdlSoftwareFrames.h"
 #include "platform/Button.h"
-#include "platform/DrawList.h"
-#include "platform/sdl/SdlImageDecoder.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "story/StoryPlayer.h"
 #include "tests/story/StoryPlayerWorld.h"
 
@@ -28,40 +25,21 @@ std::vector<StoryDataClass>& LongChapter(StoryPlayerWorld& w) {
 }
 
 void StoryFrameDrawn(benchmark::State& state, bool backlogOpen) {
-  SDL_Init(0);
-  SdlImageDecoder decoder;
-  ResourceStore::SetImageDecoder(&decoder);
-  {
-    StoryPlayerWorld w;
-    ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
-    w.save->CreatePlayer("星之雜貨店的新任店長");
-    w.Play(LongChapter(w));
-    auto* player = w.rt->Find<StoryPlayer>();
-    for (int i = 0; i < 119; ++i) {
-      player->Skip();
-      player->Skip();
-    }
-    w.Frames(30);  // the fade-in is over
-    if (backlogOpen) w.rt->FindObject("StoryLog_Button")->GetComponent<Button>()->OnClick();
-    w.Frame();
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
-    {
-      SdlRenderer renderer(r, canvas);
-      DrawList list;
-      for (auto _ : state) {
-        w.Frame();
-        list.Build(*w.rt);
-        renderer.Draw(list);
-        SDL_RenderPresent(r);
-      }
-      state.counters["draw_items"] = static_cast<double>(list.items.size());
-    }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(canvas);
+  SdlPictures pictures;
+  StoryPlayerWorld w;
+  ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
+  w.save->CreatePlayer("星之雜貨店的新任店長");
+  w.Play(LongChapter(w));
+  auto* player = w.rt->Find<StoryPlayer>();
+  for (int i = 0; i < 119; ++i) {
+    player->Skip();
+    player->Skip();
   }
-  ResourceStore::SetDecodePixels(false);
-  ResourceStore::SetImageDecoder(nullptr);
+  w.Frames(30);  // the fade-in is over
+  if (backlogOpen) w.rt->FindObject("StoryLog_Button")->GetComponent<Button>()->OnClick();
+  w.Frame();
+  const size_t items = TimeSdlSoftwareFrames(state, *w.rt, [&] { w.Frame(); });
+  state.counters["draw_items"] = static_cast<double>(items);
 }
 void StoryBacklogSoftwareDrawn(benchmark::State& state) { StoryFrameDrawn(state, true); }
 void StorySceneSoftwareDrawn(benchmark::State& state) { StoryFrameDrawn(state, false); }

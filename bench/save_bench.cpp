@@ -8,48 +8,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/PersistentObject.h"
-#include "core/LocalDataControl.h"
-#include "platform/BuildSettings.h"
+#include "bench/SaveWorld.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/ResourceStore.h"
-#include "platform/Runtime.h"
-#include "platform/SystemClock.h"
-#include "platform/SystemRandom.h"
-#include "platform/UrlOpener.h"
-#include "platform/headless/HeadlessAudio.h"
-#include "platform/sqlite/SqlitePrefStore.h"
 
 namespace {
-struct World {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "starshop-bench-save";
-  std::unique_ptr<SqlitePrefStore> store;
-  HeadlessAudio audio;
-  SystemClock clock;
-  SystemRandom random{1};
-  UrlOpener url;
-  ResourceStore res{BuildSettings::kDefaultContent};
-  std::unique_ptr<Runtime> rt;
-  LocalDataControl* save = nullptr;
-  World() {
-    Log::SetQuiet(true);
-    ResourceStore::SetDecodePixels(false);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    store = std::make_unique<SqlitePrefStore>((dir / "prefs.sqlite3").string());
-    rt = std::make_unique<Runtime>(Runtime::Backends{&audio, store.get(), &clock, &random, &url, &res});
-    // The whole staged start-up, so the save data has read the content libraries as in the game.
-    BuildPersistentObject(*rt);
-    for (int i = 0; i < 100; ++i) rt->Step(0.05f);
-    save = rt->Find<LocalDataControl>();
-    save->CreatePlayer("阿明");
-  }
-  ~World() {
-    rt.reset();
-    store.reset();
-    std::filesystem::remove_all(dir);
-  }
+struct World : SaveWorld {
+  World() : SaveWorld(std::filesystem::temp_directory_path() / "starshop-bench-save") {}
 };
 
 void PrintSaveLatency() {

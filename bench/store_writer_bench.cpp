@@ -16,17 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/PersistentObject.h"
-#include "core/LocalDataControl.h"
-#include "platform/BuildSettings.h"
+#include "bench/SaveWorld.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
-#include "platform/Runtime.h"
-#include "platform/SystemClock.h"
-#include "platform/SystemRandom.h"
-#include "platform/UrlOpener.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 
 namespace fs = std::filesystem;
@@ -160,38 +153,12 @@ struct Bare {
   }
 };
 
-struct World {
-  fs::path dir;
-  std::unique_ptr<SqlitePrefStore> store;
-  HeadlessAudio audio;
-  SystemClock clock;
-  SystemRandom random{1};
-  UrlOpener url;
-  ResourceStore res{BuildSettings::kDefaultContent};
-  std::unique_ptr<Runtime> rt;
-  LocalDataControl* save = nullptr;
-  explicit World(fs::path d) : dir(std::move(d)) {
-    fs::create_directories(dir);
-    store = std::make_unique<SqlitePrefStore>((dir / "prefs.sqlite3").string());
-    rt = std::make_unique<Runtime>(Runtime::Backends{&audio, store.get(), &clock, &random, &url, &res});
-    BuildPersistentObject(*rt);
-    for (int i = 0; i < 100; ++i) rt->Step(0.05f);
-    save = rt->Find<LocalDataControl>();
-    save->CreatePlayer("阿明");
-    store->Flush();
-  }
-  ~World() {
-    rt.reset();
-    store.reset();
-  }
-};
-
 // A save every millisecond, as a busy shop makes them, the frame's thread busy in between. A save
 // is SavePlayerData's two steps, timed apart: the record's encoding and the store's call.
 struct FrameCost {
   std::vector<double> save, store;
 };
-FrameCost FrameCosts(World& w, int saves) {
+FrameCost FrameCosts(SaveWorld& w, int saves) {
   FrameCost out;
   for (int i = 0; i < saves; ++i) {
     w.save->Player_Data.Money = i;
@@ -220,7 +187,7 @@ int main() {
   UseStallingDisk(true);
   FrameCost cost;
   {
-    World w(root / "frame");
+    SaveWorld w(root / "frame");
     cost = FrameCosts(w, 3000);
   }
   const Figures frame = Summary(cost.save);

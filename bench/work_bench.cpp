@@ -1,15 +1,13 @@
 // Work scene costs: one frame with a full shop (51 guests in use, the product coupon's buff and auto
 // work running), without drawing and with software drawing at 720 x 1280; and the catch-up for an
 // hour and for ten years away. Prints figures only.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
+#include "bench/SdlSoftwareFrames.h"
 #include "platform/DrawList.h"
-#include "platform/sdl/SdlImageDecoder.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/soft/SoftRenderer.h"
 #include "platform/soft/StbImageDecoder.h"
 #include "tests/work/WorkWorld.h"
@@ -46,27 +44,10 @@ void WorkFrameHeadless(benchmark::State& state) {
 BENCHMARK(WorkFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void WorkFrameSoftwareDrawn(benchmark::State& state) {
-  SDL_Init(0);
-  SdlImageDecoder decoder;
-  ResourceStore::SetImageDecoder(&decoder);
+  SdlPictures pictures;
   BusyShop shop(true);
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
-  {
-    SdlRenderer renderer(r, canvas);
-    DrawList list;
-    for (auto _ : state) {
-      shop.Frame();
-      list.Build(*shop.w.rt);
-      renderer.Draw(list);
-      SDL_RenderPresent(r);
-    }
-  }
+  TimeSdlSoftwareFrames(state, *shop.w.rt, [&] { shop.Frame(); });
   state.counters["guests"] = shop.w.guests->CurrentNum;
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(canvas);
-  ResourceStore::SetDecodePixels(false);
-  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // (0.25 s) so the staged loading and the logo pass in a few dozen steps.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,12 +55,13 @@ struct FuzzWorld : TestWorld {
     return PlayUntilNot("Logo", 30);
   }
   bool PlayUntilNot(const std::string& scene, float seconds) {
-    for (float t = 0; t < seconds && rt->sceneName() == scene; t += kDt) Frame(kDt);
+    for (int i = 0, n = FramesIn(seconds); i < n && rt->sceneName() == scene; ++i) Frame(kDt);
     return rt->sceneName() != scene;
   }
   void Play(float seconds) {
-    for (float t = 0; t < seconds; t += kDt) Frame(kDt);
+    for (int i = 0, n = FramesIn(seconds); i < n; ++i) Frame(kDt);
   }
+  static int FramesIn(float seconds) { return static_cast<int>(std::ceil(seconds / kDt)); }
   // A tap at the centre of the active UI object of that name, as a finger would; false if none.
   bool TapObject(const std::string& name) {
     GameObject* o = rt->FindObject(name);

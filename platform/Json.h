@@ -111,6 +111,9 @@ bool FromJson(const Json& j, std::vector<T>& out, std::string& error) {
 
 template <class T>
 bool FromJson(const Json& j, T& out, std::string& error) {
+  // Each instantiation keeps one branch of this chain and leaves the others empty, which the clone
+  // check (on instantiations) takes for repeated branches.
+  // NOLINTBEGIN(bugprone-branch-clone)
   if constexpr (Record<T>) {
     if (!j.is_object()) {
       error = "expected an object";
@@ -157,6 +160,7 @@ bool FromJson(const Json& j, T& out, std::string& error) {
     out = j.get<T>();
     return true;
   }
+  // NOLINTEND(bugprone-branch-clone)
 }
 
 // Text forms. Decoding reports "<source>: <position or key>: <what>" through error.
@@ -189,6 +193,8 @@ bool Append(std::string& out, const std::vector<T>& list) {
 
 template <class T>
 bool Append(std::string& out, const T& value) {
+  // As above: each instantiation keeps one branch of this chain and leaves the others empty.
+  // NOLINTBEGIN(bugprone-branch-clone)
   if constexpr (Record<T>) {
     bool ok = true, first = true;
     out += '{';
@@ -216,6 +222,7 @@ bool Append(std::string& out, const T& value) {
     out += Dump(ToJson(value));  // numbers with a fraction and the rest: the library's own form
     return true;
   }
+  // NOLINTEND(bugprone-branch-clone)
 }
 
 template <class T>

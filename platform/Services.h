@@ -40,11 +40,14 @@ class IPrefStore {
   using Writes = std::vector<std::pair<std::string, PrefValue>>;
   virtual ~IPrefStore() = default;
   virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
-  virtual bool SetString(const std::string& key, const std::string& value) = 0;
-  virtual bool SetInt(const std::string& key, int32_t value) = 0;
   // Several keys in one transaction: after a failure none of them has changed. A key named twice
   // keeps its last value.
   virtual bool WriteBatch(const Writes& writes) = 0;
+  // One key: a batch of one.
+  bool SetString(const std::string& key, const std::string& value) {
+    return WriteBatch({{key, PrefValue{false, 0, value}}});
+  }
+  bool SetInt(const std::string& key, int32_t value) { return WriteBatch({{key, PrefValue{true, value, ""}}}); }
   virtual bool DeleteKey(const std::string& key) = 0;
   virtual bool DeleteAll() = 0;
   virtual std::map<std::string, PrefValue> All() const = 0;

@@ -4,6 +4,7 @@
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
 #include "platform/GameObject.h"
+#include "platform/Grapheme.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -25,18 +26,6 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
     s.replace(at, from.size(), to);
   return s;
-}
-
-// Byte end of every UTF-8 character, so typing adds whole characters.
-std::vector<size_t> CharacterEnds(const std::string& s) {
-  std::vector<size_t> ends;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    i = std::min(s.size(), i + n);
-    ends.push_back(i);
-  }
-  return ends;
 }
 }  // namespace
 
@@ -175,7 +164,8 @@ void StoryPlayer::GetNextStory() {
   if (L.text == "n") return;
   Currnet_Str.clear();
   Target_Str = ReplaceAll(L.text, "@", PlayerName());
-  unitEnds_ = CharacterEnds(Target_Str);
+  // Whole characters as the player sees them: an emoji sequence or a flag never shows half typed.
+  unitEnds_ = Grapheme::Ends(Target_Str);
   targetLength_ = static_cast<int>(unitEnds_.size());
   Backlog.Add(Name_Txt ? Name_Txt->text : "", Target_Str);
 }

@@ -10,7 +10,7 @@
 
 std::string WelcomeBackControl::AwayText(int64_t seconds) {
   const int64_t minutes = std::max<int64_t>(seconds, 0) / 60;
-  const int64_t days = minutes / (24 * 60), hours = minutes / 60 % 24, mins = minutes % 60;
+  const int64_t days = minutes / (int64_t{24} * 60), hours = minutes / 60 % 24, mins = minutes % 60;
   std::string out;
   auto part = [&](int64_t n, const char* unit) {
     if (n > 0) out += (out.empty() ? "" : " ") + std::to_string(n) + " " + unit;

@@ -18,14 +18,6 @@ bool MemoryPrefStore::Refused(const std::string& what) {
   return true;
 }
 
-bool MemoryPrefStore::SetString(const std::string& key, const std::string& value) {
-  return WriteBatch({{key, PrefValue{false, 0, value}}});
-}
-
-bool MemoryPrefStore::SetInt(const std::string& key, int32_t value) {
-  return WriteBatch({{key, PrefValue{true, value, ""}}});
-}
-
 bool MemoryPrefStore::WriteBatch(const Writes& batch) {
   if (Refused(batch.size() == 1 ? batch[0].first : std::to_string(batch.size()) + " keys")) return false;
   ++writes;

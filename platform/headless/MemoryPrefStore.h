@@ -6,8 +6,6 @@
 class MemoryPrefStore : public IPrefStore {
  public:
   std::optional<PrefValue> Get(const std::string& key) const override;
-  bool SetString(const std::string& key, const std::string& value) override;
-  bool SetInt(const std::string& key, int32_t value) override;
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;

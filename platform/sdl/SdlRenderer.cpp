@@ -9,24 +9,10 @@
 
 #include "platform/DrawList.h"
 #include "platform/ResourceStore.h"
+#include "platform/soft/DissolveNoise.h"
 
 namespace {
 Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::max(0.f, std::min(1.f, v)) * 255.f)); }
-
-// A fixed pattern of thresholds, so a dissolve eats the picture in soft speckled blobs.
-float Noise(int x, int y) {
-  auto h = [](int a, int b) {
-    uint32_t n = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u;
-    n = (n ^ (n >> 13)) * 1274126177u;
-    return ((n ^ (n >> 16)) & 0xffff) / 65535.f;
-  };
-  int cx = x / 16, cy = y / 16;
-  float fx = (x % 16) / 16.f, fy = (y % 16) / 16.f;
-  float a = h(cx, cy), b = h(cx + 1, cy), c = h(cx, cy + 1), d = h(cx + 1, cy + 1);
-  float top = a + (b - a) * fx, bot = c + (d - c) * fx;
-  float coarse = top + (bot - top) * fy;
-  return coarse * 0.8f + h(x, y) * 0.2f;
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), text_(r), target_(target) {
@@ -291,7 +277,7 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
   auto* px = static_cast<Uint32*>(copy->pixels);
   for (int y = 0; y < copy->h; ++y)
     for (int x = 0; x < copy->w; ++x) {
-      float n = Noise(x, y);
+      float n = DissolveNoise(x, y);
       Uint32& p = px[y * (copy->pitch / 4) + x];
       if (n < cut) {
         p &= 0x00ffffffu;

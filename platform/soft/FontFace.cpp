@@ -26,8 +26,7 @@ std::shared_ptr<const uint8_t> MapFile(const std::string& file, size_t& size, st
   void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   if (p != MAP_FAILED) {
     ::close(fd);
-    return std::shared_ptr<const uint8_t>(static_cast<const uint8_t*>(p),
-                                          [size](const uint8_t* q) { ::munmap(const_cast<uint8_t*>(q), size); });
+    return {static_cast<const uint8_t*>(p), [size](const uint8_t* q) { ::munmap(const_cast<uint8_t*>(q), size); }};
   }
   auto* copy = new uint8_t[size];
   size_t got = 0;
@@ -42,7 +41,7 @@ std::shared_ptr<const uint8_t> MapFile(const std::string& file, size_t& size, st
     error = "cannot read the whole file";
     return nullptr;
   }
-  return std::shared_ptr<const uint8_t>(copy, [](const uint8_t* q) { delete[] q; });
+  return {copy, [](const uint8_t* q) { delete[] q; }};
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/DrawList.h"
 #include "platform/ResourceStore.h"
+#include "platform/soft/DissolveNoise.h"
 
 namespace {
 constexpr size_t kCacheLines = 400;
@@ -16,21 +17,6 @@ constexpr uint32_t kNoTint = 0xffffffffu;
 constexpr int kDissolveSteps = 48;
 
 uint32_t Tint(Color c) { return Rgba::FromColor(c.r, c.g, c.b, c.a); }
-
-// A fixed pattern of thresholds, so a dissolve eats the picture in soft speckled blobs.
-float Noise(int x, int y) {
-  auto h = [](int a, int b) {
-    uint32_t n = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u;
-    n = (n ^ (n >> 13)) * 1274126177u;
-    return ((n ^ (n >> 16)) & 0xffff) / 65535.f;
-  };
-  int cx = x / 16, cy = y / 16;
-  float fx = (x % 16) / 16.f, fy = (y % 16) / 16.f;
-  float a = h(cx, cy), b = h(cx + 1, cy), c = h(cx, cy + 1), d = h(cx + 1, cy + 1);
-  float top = a + (b - a) * fx, bot = c + (d - c) * fx;
-  float coarse = top + (bot - top) * fy;
-  return coarse * 0.8f + h(x, y) * 0.2f;
-}
 
 const PixelImage* SourceOf(const Sprite& s, std::shared_ptr<void>& hold) {
   hold = ResourceStore::Pixels(s);
@@ -128,7 +114,7 @@ const SoftRenderer::Copy* SoftRenderer::Dissolved(const Sprite& s, int w, int h,
     uint32_t* row = img.Row(y);
     int ny = static_cast<int>(static_cast<int64_t>(y) * s.height / h);
     for (int x = 0; x < w; ++x) {
-      float n = Noise(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny);
+      float n = DissolveNoise(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny);
       if (n < cut)
         row[x] = 0;
       else if (n < cut + 0.04f)

@@ -3,6 +3,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -28,7 +29,7 @@ bool StbSoundDecoder::Decode(const std::string& file, DecodedSound& out, std::st
   while (ok) {
     int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, buffer, 4096);
     if (frames <= 0) break;
-    out.samples.insert(out.samples.end(), buffer, buffer + frames * info.channels);
+    out.samples.insert(out.samples.end(), buffer, buffer + static_cast<ptrdiff_t>(frames) * info.channels);
     if (out.samples.size() > static_cast<size_t>(kMaxSamples)) {
       error = "longer than ten minutes";
       ok = false;

@@ -68,15 +68,8 @@ std::string UriPath(const std::string& path) {
 int ExecRc(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 }  // namespace
 
-void SqlitePrefStore::Owed::Then(Owed&& later) {
-  if (later.clearAll) {
-    *this = std::move(later);
-    return;
-  }
-  for (auto& [key, value] : later.keys) keys[key] = std::move(value);
-}
-
-SqlitePrefStore::SqlitePrefStore(std::string file, Options options) : file_(std::move(file)), options_(options) {
+SqlitePrefStore::SqlitePrefStore(std::string file, Options options)
+    : file_(std::move(file)), options_(std::move(options)) {
   Open();
   if (ok() && !readOnly_) writer_ = std::thread([this] { WriterLoop(); });
 }
@@ -274,14 +267,6 @@ bool SqlitePrefStore::Queue(Owed&& owed) {
   // A busy writer looks for more when its commit ends; waking it costs the frame a system call.
   if (idle) wake_.notify_one();
   return true;
-}
-
-bool SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
-  return WriteBatch({{key, PrefValue{false, 0, value}}});
-}
-
-bool SqlitePrefStore::SetInt(const std::string& key, int32_t value) {
-  return WriteBatch({{key, PrefValue{true, value, ""}}});
 }
 
 bool SqlitePrefStore::WriteBatch(const Writes& writes) {

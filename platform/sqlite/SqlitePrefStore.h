@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/OwedWrites.h"
 #include "platform/Services.h"
 
 struct sqlite3;
@@ -58,8 +59,6 @@ class SqlitePrefStore : public IPrefStore {
   std::string SetAsideDamaged() const;
 
   std::optional<PrefValue> Get(const std::string& key) const override;
-  bool SetString(const std::string& key, const std::string& value) override;
-  bool SetInt(const std::string& key, int32_t value) override;
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
@@ -69,13 +68,7 @@ class SqlitePrefStore : public IPrefStore {
   bool StartOver() override;
 
  private:
-  // What is owed to the file: a delete-all first, then each key's last value (nullopt: delete).
-  struct Owed {
-    bool clearAll = false;
-    std::map<std::string, std::optional<PrefValue>> keys;
-    bool empty() const { return !clearAll && keys.empty(); }
-    void Then(Owed&& later);
-  };
+  using Owed = OwedWrites;
   bool RestrictFile();
   void Open();
   int IntegrityCheck(std::string& verdict);

@@ -115,14 +115,6 @@ std::optional<PrefValue> WebPrefStore::Get(const std::string& key) const {
   return it->second;
 }
 
-bool WebPrefStore::SetString(const std::string& key, const std::string& value) {
-  return WriteBatch({{key, PrefValue{false, 0, value}}});
-}
-
-bool WebPrefStore::SetInt(const std::string& key, int32_t value) {
-  return WriteBatch({{key, PrefValue{true, value, ""}}});
-}
-
 bool WebPrefStore::WriteBatch(const Writes& writes) {
   Owed owed;
   for (const auto& [key, value] : writes) {
@@ -147,11 +139,7 @@ bool WebPrefStore::DeleteAll() {
 }
 
 bool WebPrefStore::Write(Owed&& owed) {
-  if (owed.clearAll) {
-    owed_ = std::move(owed);
-  } else {
-    for (auto& [key, value] : owed.keys) owed_.keys[key] = std::move(value);
-  }
+  owed_.Then(std::move(owed));
   return Commit();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/OwedWrites.h"
 #include "platform/Services.h"
 
 class WebPrefStore : public IPrefStore {
@@ -27,8 +28,6 @@ class WebPrefStore : public IPrefStore {
   std::string SetAsideDamaged() const;
 
   std::optional<PrefValue> Get(const std::string& key) const override;
-  bool SetString(const std::string& key, const std::string& value) override;
-  bool SetInt(const std::string& key, int32_t value) override;
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
@@ -38,12 +37,7 @@ class WebPrefStore : public IPrefStore {
   bool StartOver() override;
 
  private:
-  // Owed to the database: a delete-all first, then each key's last value (nullopt: delete).
-  struct Owed {
-    bool clearAll = false;
-    std::map<std::string, std::optional<PrefValue>> keys;
-    bool empty() const { return !clearAll && keys.empty(); }
-  };
+  using Owed = OwedWrites;
   bool Write(Owed&& owed);
   bool Commit();
   State state_ = State::Unusable;

@@ -22,7 +22,7 @@ std::vector<std::string> Texts() {
                                  "阿明",
                                  "星仔雜貨店🌟",
                                  "👩‍👩‍👧",
-                                 "\"quoted\" \\back\\ /slash/",
+                                 R"("quoted" \back\ /slash/)",
                                  std::string("nul\0inside", 10),
                                  "\x7f",
                                  "1767225600",
@@ -94,7 +94,7 @@ TEST(SaveRecordText, EveryStoredRecordIsWrittenAsTheLibraryWroteIt) {
 
 // Random bytes, most of them near the characters that need care.
 TEST(SaveRecordText, RandomNamesAreWrittenAsTheLibraryWroteThem) {
-  std::mt19937 random(20261223);
+  std::mt19937 random(20261223);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed seed, so a failure repeats
   const unsigned char near[] = {0x00, 0x08, 0x1f, 0x20, 0x22, 0x5c, 0x7f, 0x80, 0xbf, 0xc2, 0xdf, 0xe0,
                                 0xed, 0xef, 0xf0, 0xf4, 0xf5, 0xff, 0xa0, 0x9f, 0x90, 0x8f, 'a',  0xe6};
   for (int round = 0; round < 3000; ++round) {

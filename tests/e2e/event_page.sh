@@ -5,27 +5,15 @@
 # usage: event_page.sh STARSHOP WORKDIR
 set -euo pipefail
 game=$1 work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-SDL_VIDEODRIVER=dummy "$here/run.sh" "$game" "$here/event/event_jump.json" "$work" 2>"$work.log" || { tail -3 "$work.log"; exit 1; }
-"$game" --dump-prefs --data-dir "$work/data" > "$work/prefs.json"
+source "$(dirname "$0")/support/e2e.sh"
+play "$here/event/event_jump.json" "$work"
+prefs "$work/data" "$work/prefs.json"
 python3 - "$work" "$here/../../content/TextAsset/Event/Event/Event_0_Common.json" <<'PY'
 import json, sys
+from dumps import find, loader, obj
 work, event_file = sys.argv[1], sys.argv[2]
 chapters = json.load(open(event_file, encoding="utf-8"))
-def load(name):
-    return json.load(open(f"{work}/{name}", encoding="utf-8"))
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node["children"]:
-        hit = find(c, name)
-        if hit:
-            return hit
-def obj(dump, name):
-    for o in dump["objects"]:
-        hit = find(o, name)
-        if hit:
-            return hit
+load = loader(work)
 def text(node):
     return find(node, "Text")["text"]
 def record(prefs, i):

@@ -8,29 +8,19 @@
 # usage: gallery_tour.sh STARSHOP WORKDIR
 set -euo pipefail
 game=$1 work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-export SDL_VIDEODRIVER=dummy
-"$here/run.sh" "$game" "$here/gallery/tour.json" "$work" 2>"$work.log" || { tail -3 "$work.log"; exit 1; }
-"$game" --dump-prefs --data-dir "$work/data" > "$work/prefs_off.json"
+source "$(dirname "$0")/support/e2e.sh"
+play "$here/gallery/tour.json" "$work"
+prefs "$work/data" "$work/prefs_off.json"
 cp "$here/gallery/settings_back_on.json" "$work/back_on.json"
 "$game" --headless --data-dir "$work/data" --clock-start 1767300000 --script "$work/back_on.json" 2>>"$work.log" ||
   { tail -3 "$work.log"; exit 1; }
-"$game" --dump-prefs --data-dir "$work/data" > "$work/prefs_on.json"
+prefs "$work/data" "$work/prefs_on.json"
 python3 - "$work" <<'PY'
-import json, sys
+import functools, json, sys
+import dumps
 work = sys.argv[1]
-def load(name):
-    return json.load(open(f"{work}/{name}", encoding="utf-8"))
-def find(node, name):
-    if node["name"] == name and node["active"]:
-        return node
-    for c in node["children"]:
-        hit = find(c, name)
-        if hit:
-            return hit
-    return None
-def anywhere(dump, name):
-    return next((hit for o in dump["objects"] if (hit := find(o, name))), None)
+load = dumps.loader(work)
+anywhere = functools.partial(dumps.obj, active_only=True)
 off, on = load("prefs_off.json"), load("prefs_on.json")
 problems = []
 if (off.get("BGM_Stuats"), off.get("SE_Stuats")) != (1, 0):

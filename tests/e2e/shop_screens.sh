@@ -6,41 +6,27 @@
 # usage: shop_screens.sh STARSHOP WORKDIR
 set -euo pipefail
 game=$1 work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-export SDL_VIDEODRIVER=dummy
-run() { "$here/run.sh" "$game" "$here/shop/$1.json" "$work/$1" 2>"$work/$1.log" || { tail -3 "$work/$1.log"; exit 1; }; }
+source "$(dirname "$0")/support/e2e.sh"
 mkdir -p "$work"
-run shop_return
+play "$here/shop/shop_return.json" "$work/shop_return"
 echo --test-funds > "$work/funds.args"
 cp "$here/shop/shop_paid.json" "$work/shop_paid.json"
 cp "$work/funds.args" "$work/shop_paid.args"
-"$here/run.sh" "$game" "$work/shop_paid.json" "$work/shop_paid" 2>"$work/shop_paid.log" || { tail -3 "$work/shop_paid.log"; exit 1; }
-"$game" --dump-prefs --data-dir "$work/shop_paid/data" > "$work/paid_prefs.json"
+play "$work/shop_paid.json" "$work/shop_paid"
+prefs "$work/shop_paid/data" "$work/paid_prefs.json"
 cp "$here/shop/home_girl.json" "$work/home_girl.json"
 cp "$work/funds.args" "$work/home_girl.args"
-"$here/run.sh" "$game" "$work/home_girl.json" "$work/home_girl" 2>"$work/home_girl.log" || { tail -3 "$work/home_girl.log"; exit 1; }
+play "$work/home_girl.json" "$work/home_girl"
 # The next start, over the same save, a little later.
 cp "$here/shop/shop_replay.json" "$work/shop_paid/replay.json"
 "$game" --headless --data-dir "$work/shop_paid/data" --clock-start 1767230000 --seed 20261223 \
   --script "$work/shop_paid/replay.json" 2>"$work/replay.log" || { tail -3 "$work/replay.log"; exit 1; }
-"$game" --dump-prefs --data-dir "$work/shop_paid/data" > "$work/replay_prefs.json"
+prefs "$work/shop_paid/data" "$work/replay_prefs.json"
 python3 - "$work" <<'PY'
 import json, sys
+from dumps import find, loader, obj
 work = sys.argv[1]
-def load(path):
-    return json.load(open(f"{work}/{path}", encoding="utf-8"))
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for c in node["children"]:
-        hit = find(c, name)
-        if hit:
-            return hit
-def obj(dump, name):
-    for o in dump["objects"]:
-        hit = find(o, name)
-        if hit:
-            return hit
+load = loader(work)
 problems = []
 def text(dump, name):
     node = obj(dump, name)

@@ -6,30 +6,17 @@
 # usage: story_reader.sh STARSHOP WORKDIR [--keep]
 set -euo pipefail
 game=$1 work=$2 keep=${3:-}
-here=$(cd "$(dirname "$0")" && pwd)
-SDL_VIDEODRIVER=dummy "$here/run.sh" "$game" "$here/reader/story_reader.json" "$work" 2>"$work.log" || {
-  tail -3 "$work.log"
-  exit 1
-}
-"$game" --dump-prefs --data-dir "$work/data" >"$work/prefs.json"
+source "$(dirname "$0")/support/e2e.sh"
+play "$here/reader/story_reader.json" "$work"
+prefs "$work/data" "$work/prefs.json"
 python3 - "$work" <<'PY'
-import json, sys
+import functools, json, sys
+import dumps
 work = sys.argv[1]
 name = "星之雜貨店的新任店長"
-def load(f):
-    return json.load(open(f"{work}/{f}", encoding="utf-8"))
-def find(node, want):
-    if node["name"] == want and node["active"]:
-        return node
-    for c in node["children"]:
-        hit = find(c, want)
-        if hit:
-            return hit
-def obj(dump, want):
-    for o in dump["objects"]:
-        hit = find(o, want)
-        if hit:
-            return hit
+load = dumps.loader(work)
+find = functools.partial(dumps.find, active_only=True)
+obj = functools.partial(dumps.obj, active_only=True)
 def fail(why):
     sys.exit("story_reader: " + why)
 
@@ -58,7 +45,7 @@ if obj(load("backlog_closed.json"), "StoryLog_Page"):
 if not obj(load("backlog_swiped.json"), "StoryLog_Page"):
     fail("a swipe down did not open the backlog")
 # The chapter was read to its end: the save keeps its lines as runs from line 0.
-prefs = json.load(open(f"{work}/prefs.json", encoding="utf-8"))
+prefs = load("prefs.json")
 read = json.loads(prefs["StoryReadLines"])
 common = [c for c in read if c["Chapter"] == "Common/Common_00"]
 if not common or common[0]["Runs"][:1] != [0] or sum(common[0]["Runs"][1::2]) < 40:

@@ -6,14 +6,14 @@
 # usage: work_pay.sh STARSHOP WORKDIR
 set -euo pipefail
 game=$1 work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-SDL_VIDEODRIVER=dummy "$here/run.sh" "$game" "$here/work_new_player.json" "$work" 2>"$work.log" || { tail -3 "$work.log"; exit 1; }
-"$game" --dump-prefs --data-dir "$work/data" > "$work/prefs.json"
+source "$(dirname "$0")/support/e2e.sh"
+play "$here/work_new_player.json" "$work"
+prefs "$work/data" "$work/prefs.json"
 python3 - "$work" "$here/../../content/TextAsset/Guest/Guest_WorkData.json" <<'PY'
 import json, sys
+from dumps import loader
 work, catalogue = sys.argv[1], sys.argv[2]
-def load(name):
-    return json.load(open(f"{work}/{name}", encoding="utf-8"))
+load = loader(work)
 def player(prefs):
     return json.loads(prefs["PlayerData"])
 def guests(dump):

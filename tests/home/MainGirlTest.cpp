@@ -71,7 +71,7 @@ TEST_F(MainGirlTest, HerBubbleStaysOnScreenAndOpensTowardsTheRoom) {
     EXPECT_GE(at.x - size.x / 2, -0.01f) << x;
     EXPECT_LE(at.x + size.x / 2, w.rt->screen.width + 0.01f) << x;
     EXPECT_GE(at.y - size.y / 2, -0.01f) << x;
-    const bool rightHalf = cam->WorldToScreenPoint(girl->gameObject()->position()).x > w.rt->screen.width / 2;
+    const bool rightHalf = cam->WorldToScreenPoint(girl->gameObject()->position()).x > w.rt->screen.width / 2.f;
     EXPECT_EQ(bubble->GetComponent<Image>()->sprite, rightHalf ? dialog->OpenLeft : dialog->OpenRight) << x;
     // The tail tip sits over her, not out in the room.
     const float tail = rightHalf ? at.x + size.x / 2 - size.x * TalkDialog::kTailFromLeft

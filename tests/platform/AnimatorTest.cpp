@@ -2,16 +2,11 @@
 
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
+#include "tests/support/FakePng.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-// Just enough of a PNG for a store that reads sizes only.
-std::string FakePng() {
-  std::string s("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x20", 24);
-  return s;
-}
-
 struct AnimatorTest : ::testing::Test {
   TempDir dir;
   std::unique_ptr<TestWorld> w;

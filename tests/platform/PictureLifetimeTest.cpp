@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/Image.h"
+#include "tests/support/FakePng.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-std::string PngHeader() { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x20", 24); }
-
 struct PictureWorld {
   PictureWorld() {
     for (auto name : {"Shared", "OnlyOne", "OnlyTwo", "Later"})
-      dir.Write(std::string("Image/") + name + ".png", PngHeader());
+      dir.Write(std::string("Image/") + name + ".png", FakePng());
     w = std::make_unique<TestWorld>(dir.str());
     w->rt->RegisterScene("One", 0, [](Runtime& rt) { Show(rt, {"Shared", "OnlyOne"}); });
     w->rt->RegisterScene("Two", 1, [](Runtime& rt) { Show(rt, {"Shared", "OnlyTwo"}); });

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
+#include "tests/support/FakePng.h"
 #include "tests/support/TempDir.h"
 
 TEST(ResourceStore, FoldersListInByteOrderAndPathsNeedNoExtension) {
@@ -56,14 +57,9 @@ TEST(ResourceStore, PathsThatLeaveTheContentFolderAreRefused) {
   EXPECT_EQ(res.LoadAllTexts("TextAsset/Sub/..").size(), 1u);
 }
 
-namespace {
-// A PNG header is all a picture needs while pixels are not decoded.
-std::string PngHeader() { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x20", 24); }
-}  // namespace
-
 TEST(ResourceStore, ReleaseReplacedLetsGoOfPicturesNobodyHoldsOnceSomethingWasLoaded) {
   TempDir dir;
-  for (auto name : {"Old", "New", "Kept"}) dir.Write(std::string("Image/") + name + ".png", PngHeader());
+  for (auto name : {"Old", "New", "Kept"}) dir.Write(std::string("Image/") + name + ".png", FakePng());
   ResourceStore res(dir.str());
   auto kept = res.LoadSprite("Image/Kept");
   std::weak_ptr<Sprite> old = res.LoadSprite("Image/Old");  // shown once, held by nobody now

@@ -15,19 +15,28 @@ StoryPlayer* Player(W& w) { return w.rt->Find<StoryPlayer>(); }
 std::string Shown(W& w) { return Player(w)->Dialog_Txt->text; }
 bool PageOpen(W& w) { return w.rt->FindObject("SelectPage") != nullptr; }
 
-TEST(StoryPlayerTyping, AtSignTypesThePlayerNameOneCharacterPerStep) {
-  W w;
-  std::vector<StoryDataClass> lines{W::Say("嗨@！"), W::End()};
-  w.Play(lines);
-  // 嗨 + three name characters + ！ = two steps more than the line's own three characters.
-  EXPECT_EQ(Player(w)->Target_Str, "嗨阿明星！");
-  EXPECT_EQ(Player(w)->TargetLength(), 5);
-  std::vector<std::string> seen;
-  for (int i = 0; i < 40 && seen.size() < 5; ++i) {
-    w.Frame();
-    if (!Shown(w).empty() && (seen.empty() || seen.back() != Shown(w))) seen.push_back(Shown(w));
+TEST(StoryPlayerTyping, EachStepAddsOneWholeCharacter) {
+  const struct Case {
+    const char* line;
+    std::vector<std::string> steps;
+  } cases[] = {
+      // 嗨 + three name characters + ！ = two steps more than the line's own three characters.
+      {"嗨@！", {"嗨", "嗨阿", "嗨阿明", "嗨阿明星", "嗨阿明星！"}},
+      // A family joined by zero-width joiners and a flag's two letters are one character each.
+      {"👨\u200d👩\u200d👧🇹🇼好", {"👨\u200d👩\u200d👧", "👨\u200d👩\u200d👧🇹🇼", "👨\u200d👩\u200d👧🇹🇼好"}},
+  };
+  for (const Case& c : cases) {
+    W w;
+    std::vector<StoryDataClass> lines{W::Say(c.line), W::End()};
+    w.Play(lines);
+    EXPECT_EQ(Player(w)->TargetLength(), static_cast<int>(c.steps.size())) << c.line;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 40 && seen.size() < c.steps.size(); ++i) {
+      w.Frame();
+      if (!Shown(w).empty() && (seen.empty() || seen.back() != Shown(w))) seen.push_back(Shown(w));
+    }
+    EXPECT_EQ(seen, c.steps) << c.line;
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"嗨", "嗨阿", "嗨阿明", "嗨阿明星", "嗨阿明星！"}));
 }
 
 TEST(StoryPlayerTyping, FirstLineWithoutTextShowsTheMarkerAtOnce) {

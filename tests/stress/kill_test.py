@@ -4,7 +4,8 @@
 After each kill: the save passes `PRAGMA integrity_check`, `--dump-prefs` exits 0, the stored
 player record is the one of the last commit the game reported done (or of a commit it had begun:
 the kill may land in the middle of one), so money never falls below what the game had saved, and a
-restart reaches the home page. Several games run side by side, each on a save folder of its own.
+restart reaches the home page (the first chapter when the kill came between "play again" and the
+chapter it opens). Several games run side by side, each on a save folder of its own.
 
 usage: kill_test.py STARSHOP WORKDIR [--kills N] [--lanes N] [--seed N]
 """
@@ -55,8 +56,10 @@ for _ in range(6):
     PLAY += shift(3) + STORY
 PLAY += [{"wait": 3600}]
 
-# The restart: logo to home page, in long frames.
+# The restart: logo to home page, in long frames. A save left between "play again" and the first
+# chapter it opens (IsBackTime set) starts on that chapter instead, as it would have unkilled.
 HOME = [{"wait": 6.75}, {"expect": {"scene": "Main"}}, {"quit": True}]
+REPLAY = [{"wait": 6.75}, {"expect": {"scene": "Story"}}, {"quit": True}]
 
 
 def run(cmd, **kw):
@@ -101,6 +104,7 @@ class Lane:
         self.failures, self.done, self.early, self.mid_play = [], 0, 0, 0
         self.before = None  # the stored player record (JSON text) a run starts on
         self.money = []
+        self.replays = 0  # kills that left the save between "play again" and its first chapter
 
     def script(self, name, steps):
         path = os.path.join(self.dir, name)
@@ -120,7 +124,8 @@ class Lane:
         first = run(self.game_args(self.script("first.json", FIRST), 1) + ["--test-funds"])
         if first.returncode != 0:
             return self.fail(0, "the new player's run failed: " + first.stderr[-300:])
-        play, home = self.script("play.json", PLAY), self.script("home.json", HOME)
+        play = self.script("play.json", PLAY)
+        restarts = {False: self.script("home.json", HOME), True: self.script("replay.json", REPLAY)}
         self.before = self.stored_record()
         report = os.path.join(self.dir, "commits.jsonl")
         kill = 0
@@ -142,11 +147,11 @@ class Lane:
                 proc.send_signal(signal.SIGKILL)
                 proc.wait()
             proc.stderr.close()
-            self.check(kill, report, home)
+            self.check(kill, report, restarts)
             if len(self.failures) > 3:
                 return
 
-    def check(self, kill, report, home):
+    def check(self, kill, report, restarts):
         self.done += 1
         db = os.path.join(self.data, "prefs.sqlite3")
         # Before anything opens the file again (the dump is the first reader).
@@ -165,9 +170,13 @@ class Lane:
         check = run(["sqlite3", db, "PRAGMA integrity_check"])
         if check.stdout.strip() != "ok":
             return self.fail(kill, "integrity_check: " + check.stdout.strip() + check.stderr.strip())
-        again = run(self.game_args(home, 7, dt=0.25))
+        replay = stored.get("IsBackTime", 0) > 0
+        if replay:
+            self.replays += 1
+        again = run(self.game_args(restarts[replay], 7, dt=0.25))
         if again.returncode != 0:
-            return self.fail(kill, "the restart did not reach the home page: " + again.stderr[-300:])
+            where = "the first chapter after play again" if replay else "the home page"
+            return self.fail(kill, f"the restart did not reach {where}: " + again.stderr[-300:])
         self.before = self.stored_record()
 
     def stored_record(self):
@@ -199,10 +208,11 @@ def main():
     early = sum(lane.early for lane in lanes)
     money = [m for lane in lanes for m in lane.money]
     mid_play = sum(lane.mid_play for lane in lanes)
+    replays = sum(lane.replays for lane in lanes)
     for f in failures:
         print("kill test: " + f)
     print(f"kill test: {kills} kills checked, {mid_play} of them after the game had committed a save of its own "
-          f"({early} runs ended before their instant), "
+          f"({early} runs ended before their instant, {replays} between play again and its first chapter), "
           f"money saved {min(money, default=0)}..{max(money, default=0)}, {time.time() - start:.0f} s")
     if failures or kills < a.kills:
         print(f"kill test: FAILED (seed {a.seed})")

@@ -38,8 +38,8 @@ TEST(WelcomeBackText, TimeAwayInTheTwoLargestUnits) {
                {10LL * 365 * 86400, "3650 天"},
                {20, "不到 1 分鐘"}};
   for (const Case& c : cases) EXPECT_EQ(WelcomeBackControl::AwayText(c.seconds), c.text) << c.seconds;
-  EXPECT_EQ(WelcomeBackControl::DetailText(5 * 60, 12), "離開了 5 分鐘，來了 12 位客人");
-  EXPECT_EQ(WelcomeBackControl::DetailText(5 * 60, 0), "離開了 5 分鐘，店裡一直客滿");
+  EXPECT_EQ(WelcomeBackControl::DetailText(int64_t{5} * 60, 12), "離開了 5 分鐘，來了 12 位客人");
+  EXPECT_EQ(WelcomeBackControl::DetailText(int64_t{5} * 60, 0), "離開了 5 分鐘，店裡一直客滿");
 }
 
 TEST_F(WelcomeBackTest, AfterThreeHoursItTellsTheTimeAndTheGuestsThenFades) {

@@ -3,9 +3,14 @@
 Each screenshot has the screen's size and no letterbox bar (a black band along a whole edge); in
 each dump the elements held to an edge keep their distance to that edge of the canvas (the canvas
 size comes from the dump's Canvas, which sits at the canvas's centre)."""
+import functools
 import json
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import dumps  # noqa: E402
 
 SHOTS = ["logo", "name", "story", "story_choice", "home_tutorial", "home", "home_dialog", "event", "work"]
 
@@ -66,22 +71,7 @@ def bars(w, h, px):
     return found
 
 
-def find(node, name):
-    if node["name"] == name and node["active"]:
-        return node
-    for c in node["children"]:
-        hit = find(c, name)
-        if hit:
-            return hit
-    return None
-
-
-def obj(dump, name):
-    for o in dump["objects"]:
-        hit = find(o, name)
-        if hit:
-            return hit
-    return None
+obj = functools.partial(dumps.obj, active_only=True)
 
 
 def main():

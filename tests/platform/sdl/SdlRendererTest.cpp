@@ -97,7 +97,8 @@ TEST(SdlRenderer, APictureAtTheAddressOfOneThatWentIsDrawnAsItself) {
       // Half of the colour over the black background, and none of the other.
       const uint32_t half = at(330, 330), lit = (argb & 0xffffff) / 0xff;  // 0x010000 or 0x000100
       EXPECT_EQ(half % lit, 0u) << std::hex << half;
-      EXPECT_NEAR(static_cast<double>(half / lit), 0x80, 2) << std::hex << half;
+      const int level = static_cast<int>(half / lit);
+      EXPECT_NEAR(level, 0x80, 2) << std::hex << half;
       picture->~Sprite();
     }
   }

@@ -67,8 +67,8 @@ TEST(TextLayout, AnEmojiNameIsDrawnWithTheFallbackFaceNeverWithBoxes) {
 
 TEST(TextLayout, DamagedTextLaysOutWithoutReadingPastItsEnd) {
   TextLayout layout(LayoutFonts());
-  for (std::string bad : {std::string("\xE6\x98"), std::string("a\xFF\xFE"), std::string("\xF0\x9F\x98"),
-                          std::string("\xC0\xAF"), std::string("\xED\xA0\x80"), std::string(3, '\0')}) {
+  for (const std::string& bad : {std::string("\xE6\x98"), std::string("a\xFF\xFE"), std::string("\xF0\x9F\x98"),
+                                 std::string("\xC0\xAF"), std::string("\xED\xA0\x80"), std::string(3, '\0')}) {
     auto lines = layout.Layout(bad, 24, false, 30);
     EXPECT_FALSE(lines.empty());
     EXPECT_GE(layout.LineWidth(bad, 24, false), 0);
