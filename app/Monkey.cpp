@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/Gesture.h"
 #include "app/ObjectPoint.h"
 #include "platform/Runtime.h"
 #include "platform/Vec.h"
@@ -85,28 +86,15 @@ void Monkey::Frames(int n) {
   for (int i = 0; i < n; ++i) frame_();
 }
 
-void Monkey::TapAt(Vector2 p) {
-  rt_.PointerDown(p);
-  rt_.PointerUp(p);
-  frame_();
-}
-
 void Monkey::TapSomeControl() {
   GameObject* o = rt_.FindObject(kControls[Roll(0, kControls.size() - 1)]);
   Vector2 p;
-  if (o && ObjectPoint::Of(rt_, o, p)) TapAt(p);
+  if (o && ObjectPoint::Of(rt_, o, p)) Gesture::Tap(rt_, p, frame_);
 }
 
 void Monkey::Drag() {
   const Vector2 from = AnyPoint(), to = AnyPoint();
-  const int n = Roll(1, 20);
-  rt_.PointerDown(from);
-  for (int i = 1; i <= n; ++i) {
-    rt_.PointerMove(from + (to - from) * (static_cast<float>(i) / n));
-    frame_();
-  }
-  rt_.PointerUp(to);
-  frame_();
+  Gesture::Drag(rt_, from, to, Roll(1, 20), frame_);
 }
 
 void Monkey::Type() {
@@ -119,7 +107,7 @@ void Monkey::Step() {
   if (action < 40) {
     TapSomeControl();
   } else if (action < 60) {
-    TapAt(AnyPoint());
+    Gesture::Tap(rt_, AnyPoint(), frame_);
   } else if (action < 68) {
     Drag();
   } else if (action < 76) {

@@ -20,7 +20,6 @@ class Monkey {
  private:
   int Roll(int lowest, int highest);
   Vector2 AnyPoint();
-  void TapAt(Vector2 p);
   void TapSomeControl();
   void Drag();
   void Type();

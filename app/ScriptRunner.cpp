@@ -1,12 +1,12 @@
 #include "app/ScriptRunner.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
 
+#include "app/Gesture.h"
 #include "app/Monkey.h"
 #include "app/ObjectPoint.h"
 #include "app/StateDump.h"
@@ -74,23 +74,12 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     const long n = std::lround(Seconds(s["wait"], "wait", 0, std::numeric_limits<int>::max() * dt_) / dt_);
     for (long i = 0; i < n; ++i) Frame();
   } else if (s.contains("tap")) {
-    Vector2 p = Point(s["tap"], "tap");
-    rt_.PointerDown(p);
-    rt_.PointerUp(p);
-    Frame();
+    Gesture::Tap(rt_, Point(s["tap"], "tap"), [this] { Frame(); });
   } else if (s.contains("drag")) {
     // Down at the first point, moved in equal steps over the frames, up at the second.
     auto& d = s["drag"];
     if (!d.is_array() || d.size() != 2) throw Malformed("drag needs [[X0, Y0], [X1, Y1]]");
-    Vector2 from = Point(d[0], "drag"), to = Point(d[1], "drag");
-    int n = std::max(1, Frames(s, "frames", 1));
-    rt_.PointerDown(from);
-    for (int i = 1; i <= n; ++i) {
-      rt_.PointerMove(from + (to - from) * (static_cast<float>(i) / n));
-      Frame();
-    }
-    rt_.PointerUp(to);
-    Frame();
+    Gesture::Drag(rt_, Point(d[0], "drag"), Point(d[1], "drag"), Frames(s, "frames", 1), [this] { Frame(); });
   } else if (s.contains("tap_object")) {
     std::string name = s["tap_object"];
     GameObject* o = rt_.FindObject(name);
@@ -100,9 +89,7 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
       error = "no active object named " + name;
       return false;
     }
-    rt_.PointerDown(p);
-    rt_.PointerUp(p);
-    Frame();
+    Gesture::Tap(rt_, p, [this] { Frame(); });
   } else if (s.contains("text")) {
     rt_.TextInput(s["text"].get<std::string>());
     Frame();

@@ -40,8 +40,14 @@ Json Node(const GameObject* o) {
   Vector3 p = o->position();
   n["position"] = {p.x, p.y, p.z};
   Json comps = Json::array();
-  for (auto& c : o->components()) comps.push_back(c->TypeName());
+  Json off = Json::array();
+  for (auto& c : o->components()) {
+    comps.push_back(c->TypeName());
+    if (!c->enabled()) off.push_back(c->TypeName());
+  }
   n["components"] = comps;
+  // Switched-off components: an effect that runs only while enabled (a cross-fade) shows here.
+  if (!off.empty()) n["disabled"] = off;
   if (auto* t = o->GetComponent<Text>())
     n["text"] = t->text;
   else if (auto* tm = o->GetComponent<TextMesh>())

@@ -37,3 +37,6 @@ add_custom_target(site ALL
   COMMENT "Packing the content and the page for the browser"
   VERBATIM)
 add_dependencies(site starshop)
+# The software renderer's pixel loops in WebAssembly SIMD (about a fifth off the busy work frame
+# here). Browsers without it (Safari before 16.4, Chrome before 91) cannot start the game.
+target_compile_options(platform_soft PRIVATE -msimd128)

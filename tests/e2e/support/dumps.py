@@ -1,5 +1,6 @@
 """What a headless run leaves behind, read back: its {"dump": ...} files (the scene's objects as a
-tree of {"name", "active", "children", ...}) and --dump-prefs files. The e2e scripts import it
+tree of {"name", "active", "position", "components", "disabled" (the components switched off,
+where any are), "children", ...}) and --dump-prefs files. The e2e scripts import it
 (tests/e2e/support/e2e.sh puts this folder on PYTHONPATH)."""
 import json
 
