@@ -35,6 +35,9 @@ function downloadSizes() {
   console.log(`figure: download of the whole game ${mb(boot + rest)} MB gzip (goal <= 25 MB)`);
 }
 
+// The page's clock counts in 0.1 ms steps (no cross-origin isolation), so a save's median can read 0;
+// the mean of many is finer.
+const mean = (list) => list.reduce((n, t) => n + t, 0) / list.length;
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 
 async function firstFrames(browser, url, runs) {
@@ -63,17 +66,21 @@ async function busyFrame(browser, url) {
   await page.waitForTimeout(1500);
   await waitFor(page, 'busy work', (s) => s === 'busy', 10);
   await page.waitForTimeout(2000);
-  const a = await query(page, 'frames');
+  const putMs = () => page.evaluate(() => window.starshop.module.canvasPutMs || 0);
+  const a = await query(page, 'frames'), putA = await putMs();
   await page.waitForTimeout(5000);
-  const b = await query(page, 'frames');
+  const b = await query(page, 'frames'), putB = await putMs();
   const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   await context.close();
   const frames = b.draws - a.draws;
   const ms = ((b.drawSeconds - a.drawSeconds) / frames) * 1000;
   const whole = ((b.frameSeconds - a.frameSeconds) / frames) * 1000;
+  // The page's clock counts in 0.1 ms steps here; over hundreds of frames the mean is still good.
+  const put = (putB - putA) / frames;
   console.log(`figure: busy work frame drawn in the browser at ${size[0]} x ${size[1]}: mean ${ms.toFixed(2)} ms ` +
-    `over ${frames} frames (software renderer and putImageData; goal < 8 ms); the whole frame (input, update, ` +
-    `draw list, drawing) ${whole.toFixed(2)} ms; ${b.lastItems} items drawn`);
+    `over ${frames} frames (software renderer and putImageData; goal < 8 ms), of it putImageData ` +
+    `${put.toFixed(2)} ms; the whole frame (input, update, draw list, drawing) ${whole.toFixed(2)} ms; ` +
+    `${b.lastItems} items drawn`);
   return { ms, whole, size };
 }
 
@@ -136,7 +143,8 @@ async function saves(browser, url, count) {
   for (const list of [times.saves, times.spins]) list.sort((a, b) => a - b);
   const p99 = percentile(times.saves, 0.99), anchor = percentile(times.spins, 0.99);
   console.log(`figure: a save in the browser store (the player record into local storage, ${count} writes, ` +
-    `${times.calls} local storage calls each): median ${percentile(times.saves, 0.5).toFixed(2)} ms, p99 ` +
+    `${times.calls} local storage calls each): mean ${mean(times.saves).toFixed(3)} ms, median ` +
+    `${percentile(times.saves, 0.5).toFixed(2)} ms, p99 ` +
     `${p99.toFixed(2)} ms, worst ${times.saves[count - 1].toFixed(2)} ms (goal p99 < 2 ms); anchor, 0.4 ms of ` +
     `spinning in the same run: median ${percentile(times.spins, 0.5).toFixed(2)} ms, p99 ${anchor.toFixed(2)} ms, ` +
     `worst ${times.spins[count - 1].toFixed(2)} ms (p99 ratio ${(p99 / anchor).toFixed(2)})`);

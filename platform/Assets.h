@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/PictureShape.h"
+
 struct Sprite {
   ~Sprite();         // tells the SpriteWatchers
   std::string name;  // file name without extension
@@ -15,11 +17,10 @@ struct Sprite {
   mutable std::shared_ptr<void> texture;   // uploaded copy, made by the renderer on first draw
   mutable std::shared_ptr<void> mirrored;  // the same picture flipped left to right, made when needed
   mutable const void* textureOwner = nullptr;
-  mutable int opaque = -1;
-  // The box around the visible pixels (world sprites are drawn from it, so the see-through margin
-  // of a canvas costs nothing); w < 0 until measured.
-  mutable int trimX = 0, trimY = 0, trimW = -1,
-              trimH = -1;  // -1 not yet known, 0 has see-through pixels, 1 every pixel opaque
+  // Measured as the picture is decoded (by a renderer on first draw for pixels made otherwise):
+  // pictures are drawn from their visible box, so a see-through margin costs nothing, and what lies
+  // under a solid box is not drawn at all.
+  mutable PictureShape shape;
 };
 
 struct AudioClip {

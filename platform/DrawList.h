@@ -24,6 +24,7 @@ struct SpriteDraw {  // a world sprite: the whole picture's rectangle, turned ab
   float rotation;  // degrees, counter-clockwise
   bool flip;       // mirrored left to right
   Color color;
+  Rect hidden{};  // a part of rect that later items hide: a renderer may leave it out (none when empty)
 };
 
 struct WorldTextDraw {  // a world text, centred on its point
@@ -42,6 +43,9 @@ struct ImageDraw {  // a UI picture, or a plain colour when sprite is null
   float fillAmount;  // 0..1
   int fillOrigin;    // 0 left/bottom, 1 right/top
   float dissolve;    // 0 whole .. 1 gone
+  Rect hidden{};     // as for SpriteDraw
+  // The part of rect that a plain colour fills, cut by the fill amount like a picture.
+  Rect Filled() const;
 };
 
 struct TextDraw {  // a UI text inside its rectangle
@@ -70,7 +74,15 @@ using DrawItem = std::variant<SpriteDraw, WorldTextDraw, ImageDraw, TextDraw, Cl
 
 class DrawList {
  public:
+  // The list of the runtime's frame, with what later items hide left out (DropCovered).
   void Build(const Runtime& rt);
+  // Leaves out every item that one later item hides completely: all the pixels it may touch lie
+  // under that item's fully opaque part (a solid colour, or a picture's solid box drawn untinted in
+  // alpha). Texts may run past their boxes, so only a cover over the whole screen (or their mask)
+  // hides them. Clip changes stay. A large upright picture or colour that a later item hides in good
+  // part gets that part as hidden, for renderers to draw around. For a screen of width x height
+  // canvas units.
+  void DropCovered(float width, float height);
   Color background{0, 0, 0, 1};
   std::vector<DrawItem> items;
 

@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/PictureShape.h"
+
 class IImageDecoder {
  public:
   virtual ~IImageDecoder() = default;
-  // The decoded picture and its size in pixels, or null with the reason in error.
-  virtual std::shared_ptr<void> Decode(const std::string& file, int& width, int& height, std::string& error) = 0;
+  // The decoded picture, its size in pixels and its shape, or null with the reason in error.
+  virtual std::shared_ptr<void> Decode(const std::string& file, int& width, int& height, PictureShape& shape,
+                                       std::string& error) = 0;
 };

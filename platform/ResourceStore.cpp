@@ -44,8 +44,10 @@ void ResourceStore::SetImageDecoder(IImageDecoder* decoder) { g_decoder = decode
 std::shared_ptr<void> ResourceStore::Pixels(const Sprite& sprite) {
   if (sprite.surface || !g_decoder || sprite.file.empty()) return sprite.surface;
   int w = 0, h = 0;
+  PictureShape shape;
   std::string error;
-  auto pixels = g_decoder->Decode(sprite.file, w, h, error);
+  auto pixels = g_decoder->Decode(sprite.file, w, h, shape, error);
+  if (pixels && !sprite.shape.known) sprite.shape = shape;
   if (!pixels) Log::Error("cannot decode picture " + sprite.file + ": " + error);
   return pixels;
 }
@@ -116,7 +118,7 @@ std::shared_ptr<Sprite> ResourceStore::LoadSprite(const std::string& path) {
   s->file = *file;
   if (g_decode && g_decoder) {
     std::string error;
-    s->surface = g_decoder->Decode(*file, s->width, s->height, error);
+    s->surface = g_decoder->Decode(*file, s->width, s->height, s->shape, error);
     if (!s->surface) {
       Log::Error("cannot decode picture " + *file + ": " + error);
       return nullptr;

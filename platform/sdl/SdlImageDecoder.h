@@ -5,5 +5,6 @@
 
 class SdlImageDecoder : public IImageDecoder {
  public:
-  std::shared_ptr<void> Decode(const std::string& file, int& width, int& height, std::string& error) override;
+  std::shared_ptr<void> Decode(const std::string& file, int& width, int& height, PictureShape& shape,
+                               std::string& error) override;
 };

@@ -33,47 +33,31 @@ SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* surf, std::shared_ptr<void>& s
   return t;
 }
 
-// Whether every pixel is fully opaque: such pictures are copied without blending, which the
-// software renderer does several times faster (full-screen backgrounds above all).
-bool AllOpaque(SDL_Surface* src) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(src->format->format)) return true;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!s) return false;
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xff) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_FreeSurface(s);
-  return opaque;
-}
-
-// Measures the box around pixels that are not fully transparent.
-void MeasureTrim(const Sprite& sp, SDL_Surface* src) {
-  sp.trimX = 0, sp.trimY = 0, sp.trimW = src->w, sp.trimH = src->h;
-  if (!SDL_ISPIXELFORMAT_ALPHA(src->format->format)) return;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!s) return;
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] >> 24) {
-        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-      }
-  }
-  SDL_FreeSurface(s);
-  if (x1 < 0) {
-    sp.trimW = sp.trimH = 0;
+// The shape of a picture whose pixels were made without the decoder measuring them.
+void MeasureShape(const Sprite& sp, SDL_Surface* src) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(src->format->format)) {
+    sp.shape = PictureShape::Solid(src->w, src->h);
     return;
   }
-  sp.trimX = x0, sp.trimY = y0, sp.trimW = x1 - x0 + 1, sp.trimH = y1 - y0 + 1;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return;
+  // Alpha is the high byte of each little-endian word.
+  sp.shape = PictureShape::Measure(static_cast<const Uint8*>(s->pixels) + 3, s->w, s->h, 4, s->pitch);
+  SDL_FreeSurface(s);
+}
+
+// Cuts src (picture pixels) to the visible box grown by a pixel, and dst to match; false when
+// nothing of it is left.
+bool TrimToVisible(const PixelBox& box, SDL_Rect& src, SDL_FRect& dst) {
+  if (box.empty()) return false;
+  const int x0 = std::max(src.x, box.x - 1), y0 = std::max(src.y, box.y - 1);
+  const int x1 = std::min(src.x + src.w, box.x + box.w + 1), y1 = std::min(src.y + src.h, box.y + box.h + 1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+  dst = {dst.x + static_cast<float>(x0 - src.x) * kx, dst.y + static_cast<float>(y0 - src.y) * ky,
+         static_cast<float>(x1 - x0) * kx, static_cast<float>(y1 - y0) * ky};
+  src = {x0, y0, x1 - x0, y1 - y0};
+  return true;
 }
 
 SDL_Surface* MirrorCopy(SDL_Surface* src) {
@@ -98,10 +82,7 @@ SDL_Texture* SdlRenderer::Texture(const Sprite& s, bool mirrored) {
   std::shared_ptr<void> pixels = ResourceStore::Pixels(s);
   auto* surf = static_cast<SDL_Surface*>(pixels.get());
   if (!surf) return nullptr;
-  if (s.opaque < 0) {
-    s.opaque = AllOpaque(surf) ? 1 : 0;
-    MeasureTrim(s, surf);
-  }
+  if (!s.shape.known) MeasureShape(s, surf);
   if (!mirrored) {
     SDL_Texture* t = Upload(r_, surf, s.texture);
     // A window draws from textures only: the decoded copy would hold the picture twice.
@@ -224,7 +205,7 @@ bool SdlRenderer::BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color 
   return true;
 }
 
-void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c) {
+void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c, const Rect& hidden) {
   if (src.w <= 0 || src.h <= 0) return;
   // Whole pixels decide whether a copy at the drawn size is needed.
   float kx = dst.w / src.w, ky = dst.h / src.h;
@@ -256,11 +237,58 @@ void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect d
   SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
   SDL_SetTextureAlphaMod(t, U8(c.a));
   SetBlend(t, s, c.a);
-  SDL_RenderCopyF(r_, t, &at, &dst);
+  if (software_) {
+    SDL_RenderCopyF(r_, t, &at, &dst);
+    return;
+  }
+  CopyAround(t, at, dst, hidden);
+}
+
+void SdlRenderer::CopyAround(SDL_Texture* t, SDL_Rect src, SDL_FRect dst, const Rect& hidden) {
+  const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+  auto texel = [](float at, float from, float k, int base, int lo, int hi, bool up) {
+    float v = (at - from) / k + static_cast<float>(base);
+    return std::clamp(static_cast<int>(up ? std::ceil(v) : std::floor(v)), lo, hi);
+  };
+  const int sx1 = src.x + src.w, sy1 = src.y + src.h;
+  const int x0 = texel(hidden.x, dst.x, kx, src.x, src.x, sx1, true);
+  const int x1 = texel(hidden.x + hidden.w, dst.x, kx, src.x, src.x, sx1, false);
+  const int y0 = texel(hidden.y, dst.y, ky, src.y, src.y, sy1, true);
+  const int y1 = texel(hidden.y + hidden.h, dst.y, ky, src.y, src.y, sy1, false);
+  if (hidden.w <= 0 || hidden.h <= 0 || x1 <= x0 || y1 <= y0) {
+    SDL_RenderCopyF(r_, t, &src, &dst);
+    return;
+  }
+  // Each cut lands on one position, computed once, so neighbouring pieces share their edge.
+  auto X = [&](int x) { return dst.x + static_cast<float>(x - src.x) * kx; };
+  auto Y = [&](int y) { return dst.y + static_cast<float>(y - src.y) * ky; };
+  auto piece = [&](int px0, int py0, int px1, int py1) {
+    if (px1 <= px0 || py1 <= py0) return;
+    SDL_Rect s{px0, py0, px1 - px0, py1 - py0};
+    SDL_FRect d{X(px0), Y(py0), X(px1) - X(px0), Y(py1) - Y(py0)};
+    SDL_RenderCopyF(r_, t, &s, &d);
+  };
+  piece(src.x, src.y, sx1, y0);
+  piece(src.x, y1, sx1, sy1);
+  piece(src.x, y0, x0, y1);
+  piece(x1, y0, sx1, y1);
+}
+
+void SdlRenderer::FillAround(SDL_FRect f, const Rect& hidden) {
+  const float x0 = std::clamp(hidden.x, f.x, f.x + f.w), x1 = std::clamp(hidden.x + hidden.w, f.x, f.x + f.w);
+  const float y0 = std::clamp(hidden.y, f.y, f.y + f.h), y1 = std::clamp(hidden.y + hidden.h, f.y, f.y + f.h);
+  if (software_ || hidden.w <= 0 || hidden.h <= 0 || x1 <= x0 || y1 <= y0) {
+    SDL_RenderFillRectF(r_, &f);
+    return;
+  }
+  for (const SDL_FRect& piece : {SDL_FRect{f.x, f.y, f.w, y0 - f.y}, SDL_FRect{f.x, y1, f.w, f.y + f.h - y1},
+                                 SDL_FRect{f.x, y0, x0 - f.x, y1 - y0}, SDL_FRect{x1, y0, f.x + f.w - x1, y1 - y0}})
+    if (piece.w > 0 && piece.h > 0) SDL_RenderFillRectF(r_, &piece);
 }
 
 void SdlRenderer::SetBlend(SDL_Texture* t, const Sprite& s, float alpha) {
-  SDL_SetTextureBlendMode(t, s.opaque == 1 && alpha >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(
+      t, s.shape.Opaque(s.width, s.height) && alpha >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
@@ -333,19 +361,20 @@ void SdlRenderer::DrawOne(const SpriteDraw& d) {
   SDL_Texture* t = Texture(sp, d.flip && !rotated);
   if (!t) return;
   SDL_FRect dst{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
-  if (rotated || sp.trimW < 0) {
+  const PixelBox& seen = sp.shape.visible;
+  if (rotated || !sp.shape.known) {
     SDL_FPoint pivot{d.rect.w / 2, d.rect.h};
     SDL_SetTextureColorMod(t, U8(d.color.r), U8(d.color.g), U8(d.color.b));
     SDL_SetTextureAlphaMod(t, U8(d.color.a));
     SetBlend(t, sp, d.color.a);
     SDL_RenderCopyExF(r_, t, nullptr, &dst, -d.rotation, &pivot, d.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-  } else if (sp.trimW > 0) {
+  } else if (!seen.empty()) {
     // Only the visible box, placed where it sits in the full canvas (mirrored when flipped).
     float kx = d.rect.w / sp.width, ky = d.rect.h / sp.height;
-    int tx = d.flip ? sp.width - sp.trimX - sp.trimW : sp.trimX;
-    SDL_Rect src{tx, sp.trimY, sp.trimW, sp.trimH};
-    SDL_FRect part{dst.x + tx * kx, dst.y + sp.trimY * ky, sp.trimW * kx, sp.trimH * ky};
-    Blit(sp, d.flip, src, part, d.color);
+    int tx = d.flip ? sp.width - seen.x - seen.w : seen.x;
+    SDL_Rect src{tx, seen.y, seen.w, seen.h};
+    SDL_FRect part{dst.x + tx * kx, dst.y + seen.y * ky, seen.w * kx, seen.h * ky};
+    Blit(sp, d.flip, src, part, d.color, d.hidden);
   }
 }
 
@@ -359,19 +388,12 @@ void SdlRenderer::DrawOne(const ImageDraw& d) {
   const Rect& r = d.rect;
   const Color& c = d.color;
   if (!d.sprite) {
-    // A plain colour fills its rectangle, cut by the fill amount like a picture.
-    SDL_FRect f{r.x, r.y, r.w, r.h};
-    if (d.fillMethod == Image::FillMethod::Horizontal) {
-      f.w = r.w * d.fillAmount;
-      if (d.fillOrigin == 1) f.x = r.x + r.w - f.w;
-    } else if (d.fillMethod == Image::FillMethod::Vertical) {
-      f.h = r.h * d.fillAmount;
-      if (d.fillOrigin == 0) f.y = r.y + r.h - f.h;
-    }
+    const Rect filled = d.Filled();
+    SDL_FRect f{filled.x, filled.y, filled.w, filled.h};
     if (f.w <= 0 || f.h <= 0) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
-    SDL_RenderFillRectF(r_, &f);
+    FillAround(f, d.hidden);
     return;
   }
   const Sprite& sp = *d.sprite;
@@ -403,7 +425,10 @@ void SdlRenderer::DrawOne(const ImageDraw& d) {
     SDL_RenderCopyF(r_, t, &src, &dst);
     return;
   }
-  Blit(sp, false, src, dst, c);
+  // A window draws only the box around the visible pixels, one picture pixel wider (the smooth
+  // resampling reaches that far); drawing in software skips the clear runs anyway.
+  if (!software_ && sp.shape.known && !TrimToVisible(sp.shape.visible, src, dst)) return;
+  Blit(sp, false, src, dst, c, d.hidden);
 }
 
 void SdlRenderer::DrawOne(const TextDraw& t) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/RectTransform.h"
 #include "platform/SpriteWatcher.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -38,8 +39,13 @@ class SdlRenderer : public SpriteWatcher {
   // tinted copies are several times slower to draw in software than plain ones. Null while a tint
   // is still changing (fades), which then draw the slow way.
   SDL_Texture* Tinted(const Sprite& s, bool mirrored, int w, int h, Color c);
-  // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs.
-  void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c);
+  // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs;
+  // a window leaves out the part that later items hide.
+  void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c, const Rect& hidden = {});
+  // The copy of src into dst, or of up to four pieces around hidden, cut on whole picture pixels
+  // inside it so that the pieces meet where the whole copy's pixels would.
+  void CopyAround(SDL_Texture* t, SDL_Rect src, SDL_FRect dst, const Rect& hidden);
+  void FillAround(SDL_FRect f, const Rect& hidden);
   SDL_Texture* Dissolved(const Sprite& s, float amount);
   void DrawOne(const SpriteDraw& d);
   void DrawOne(const WorldTextDraw& d);

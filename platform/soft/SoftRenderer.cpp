@@ -23,24 +23,11 @@ const PixelImage* SourceOf(const Sprite& s, std::shared_ptr<void>& hold) {
   return static_cast<const PixelImage*>(hold.get());
 }
 
-// The box around pixels that are not fully transparent, kept on the picture.
-void MeasureTrim(const Sprite& sp, const PixelImage& src) {
-  int x0 = src.width, y0 = src.height, x1 = -1, y1 = -1;
-  bool opaque = true;
-  for (int y = 0; y < src.height; ++y) {
-    const uint32_t* row = src.Row(y);
-    for (int x = 0; x < src.width; ++x) {
-      uint32_t a = Rgba::Alpha(row[x]);
-      if (a != 255) opaque = false;
-      if (a) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-  }
-  sp.opaque = opaque ? 1 : 0;
-  if (x1 < 0) {
-    sp.trimX = sp.trimY = sp.trimW = sp.trimH = 0;
-    return;
-  }
-  sp.trimX = x0, sp.trimY = y0, sp.trimW = x1 - x0 + 1, sp.trimH = y1 - y0 + 1;
+// The shape of a picture whose pixels were made without the decoder measuring them.
+void MeasureShape(const Sprite& sp, const PixelImage& src) {
+  // Alpha is the high byte of each little-endian word.
+  sp.shape = PictureShape::Measure(reinterpret_cast<const uint8_t*>(src.pixels.data()) + 3, src.width, src.height, 4,
+                                   static_cast<std::ptrdiff_t>(src.width) * 4);
 }
 
 std::string ColorKey(Color c) {
@@ -95,7 +82,7 @@ const SoftRenderer::Copy* SoftRenderer::Sized(const Sprite& s, bool mirrored, in
   std::shared_ptr<void> hold;
   const PixelImage* src = SourceOf(s, hold);
   if (!src || src->width <= 0 || src->height <= 0) return nullptr;
-  if (s.trimW < 0) MeasureTrim(s, *src);
+  if (!s.shape.known) MeasureShape(s, *src);
   if (copies->sized.size() >= kCopiesPerPicture) copies->sized.clear();
   return &(copies->sized[key] = Prepare(Resized(*src, mirrored, w, h)));
 }
@@ -205,6 +192,26 @@ void SoftRenderer::Fill(int x, int y, int w, int h, uint32_t color) {
   }
 }
 
+template <class F>
+void SoftRenderer::Around(const Rect& hidden, F draw) {
+  const Clip kept = clip_;
+  int x0 = std::clamp(static_cast<int>(std::ceil(hidden.x)), kept.x0, kept.x1);
+  int y0 = std::clamp(static_cast<int>(std::ceil(hidden.y)), kept.y0, kept.y1);
+  int x1 = std::clamp(static_cast<int>(std::floor(hidden.x + hidden.w)), kept.x0, kept.x1);
+  int y1 = std::clamp(static_cast<int>(std::floor(hidden.y + hidden.h)), kept.y0, kept.y1);
+  if (hidden.w <= 0 || hidden.h <= 0 || x1 <= x0 || y1 <= y0) {
+    draw();
+    return;
+  }
+  for (const Clip& band : {Clip{kept.x0, kept.y0, kept.x1, y0}, Clip{kept.x0, y1, kept.x1, kept.y1},
+                           Clip{kept.x0, y0, x0, y1}, Clip{x1, y0, kept.x1, y1}})
+    if (band.x0 < band.x1 && band.y0 < band.y1) {
+      clip_ = band;
+      draw();
+    }
+  clip_ = kept;
+}
+
 void SoftRenderer::Draw(const DrawList& list, PixelImage& frame) {
   frame_ = &frame;
   clip_ = {0, 0, frame.width, frame.height};
@@ -249,33 +256,27 @@ void SoftRenderer::DrawOne(const SpriteDraw& d) {
     }
     return;
   }
-  if (sp.trimW < 0 && !Sized(sp, d.flip, fw, fh)) return;  // measures the visible box
-  if (sp.trimW <= 0) return;
+  if (!sp.shape.known && !Sized(sp, d.flip, fw, fh)) return;  // measures the visible box
+  const PixelBox& seen = sp.shape.visible;
+  if (seen.empty()) return;
   // Only the visible box, placed where it sits in the full canvas (mirrored when flipped).
   float kx = d.rect.w / sp.width, ky = d.rect.h / sp.height;
-  int tx = d.flip ? sp.width - sp.trimX - sp.trimW : sp.trimX;
-  Rect src{static_cast<float>(tx), static_cast<float>(sp.trimY), static_cast<float>(sp.trimW),
-           static_cast<float>(sp.trimH)};
-  Rect part{d.rect.x + tx * kx, d.rect.y + sp.trimY * ky, sp.trimW * kx, sp.trimH * ky};
-  DrawPicture(sp, d.flip, src, part, d.color);
+  int tx = d.flip ? sp.width - seen.x - seen.w : seen.x;
+  Rect src{static_cast<float>(tx), static_cast<float>(seen.y), static_cast<float>(seen.w), static_cast<float>(seen.h)};
+  Rect part{d.rect.x + tx * kx, d.rect.y + seen.y * ky, seen.w * kx, seen.h * ky};
+  Around(d.hidden, [&] { DrawPicture(sp, d.flip, src, part, d.color); });
 }
 
 void SoftRenderer::DrawOne(const ImageDraw& d) {
   const Rect& r = d.rect;
   float amount = std::clamp(d.fillAmount, 0.f, 1.f);
   if (!d.sprite) {
-    // A plain colour fills its rectangle, cut by the fill amount like a picture.
-    Rect f = r;
-    if (d.fillMethod == Image::FillMethod::Horizontal) {
-      f.w = r.w * amount;
-      if (d.fillOrigin == 1) f.x = r.x + r.w - f.w;
-    } else if (d.fillMethod == Image::FillMethod::Vertical) {
-      f.h = r.h * amount;
-      if (d.fillOrigin == 0) f.y = r.y + r.h - f.h;
-    }
+    const Rect f = d.Filled();
     if (f.w <= 0 || f.h <= 0) return;
-    Fill(static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
-         std::max(1, static_cast<int>(f.h)), Tint(d.color));
+    Around(d.hidden, [&] {
+      Fill(static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
+           std::max(1, static_cast<int>(f.h)), Tint(d.color));
+    });
     return;
   }
   const Sprite& sp = *d.sprite;
@@ -291,7 +292,7 @@ void SoftRenderer::DrawOne(const ImageDraw& d) {
     dst.h = r.h * amount;
     if (d.fillOrigin == 0) src.y = sh - src.h, dst.y = r.y + r.h - dst.h;  // from the bottom up
   }
-  DrawPicture(sp, false, src, dst, d.color, d.dissolve);
+  Around(d.hidden, [&] { DrawPicture(sp, false, src, dst, d.color, d.dissolve); });
 }
 
 void SoftRenderer::DrawText(const std::string& line, int size, bool bold, float x, float y, Color c,

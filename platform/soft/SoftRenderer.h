@@ -55,6 +55,10 @@ class SoftRenderer {
   void Blit(const Copy& c, int sx, int sy, int sw, int sh, int x, int y, uint32_t tint);
   void BlitRotated(const Copy& c, Rect dst, float degrees, uint32_t tint);
   void Fill(int x, int y, int w, int h, uint32_t color);
+  // Runs draw once for each band of the clip around the whole pixels inside hidden (once, whole,
+  // when nothing is hidden): what the bands show is exactly what one draw shows there.
+  template <class F>
+  void Around(const Rect& hidden, F draw);
   void DrawPicture(const Sprite& s, bool mirrored, Rect src, Rect dst, Color c, float dissolve = 0);
   void DrawText(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline = nullptr,
                 int outlinePx = 0);

@@ -32,10 +32,12 @@ unsigned char* StbImageDecoder::Load(const std::string& file, bool rgbWhenSolid,
   return data;
 }
 
-std::shared_ptr<void> StbImageDecoder::Decode(const std::string& file, int& width, int& height, std::string& error) {
+std::shared_ptr<void> StbImageDecoder::Decode(const std::string& file, int& width, int& height, PictureShape& shape,
+                                              std::string& error) {
   int w = 0, h = 0, channels = 0;
   unsigned char* data = Load(file, false, w, h, channels, error);
   if (!data) return nullptr;
+  shape = PictureShape::Measure(data + 3, w, h, 4, static_cast<std::ptrdiff_t>(w) * 4);
   auto image = std::make_shared<PixelImage>(w, h);
   const unsigned char* p = data;
   for (uint32_t& px : image->pixels) {

@@ -5,7 +5,8 @@
 
 class StbImageDecoder : public IImageDecoder {
  public:
-  std::shared_ptr<void> Decode(const std::string& file, int& width, int& height, std::string& error) override;
+  std::shared_ptr<void> Decode(const std::string& file, int& width, int& height, PictureShape& shape,
+                               std::string& error) override;
   // The file's pixels, 8 bits a channel: RGBA, or RGB for a file without alpha when rgbWhenSolid is
   // set (channels says which). Free with stbi_image_free. Null with the reason in error; sizes no
   // picture of the game comes near are refused, so a damaged header cannot ask for gigabytes.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/Button.h"
@@ -159,5 +160,135 @@ TEST_F(DrawListTest, PressesFollowTheDrawingOrderAndMasks) {
   EXPECT_EQ(w.rt->HitUI({360, 1000}), under);
   EXPECT_EQ(w.rt->HitUI({360, 1100}), under);
   EXPECT_EQ(w.rt->HitUI({360, 240}), high);
+}
+// A picture's shape: the box around what is not clear and the largest run of 8 x 8 blocks that are
+// wholly opaque, from its alpha bytes.
+TEST(PictureShape, VisibleAndSolidBoxesFromAlpha) {
+  struct Case {
+    const char* name;
+    int width, height;
+    std::function<uint8_t(int, int)> alpha;
+    PixelBox visible, solid;
+  };
+  const Case cases[] = {
+      // Clear left columns, a soft column, then solid: the soft column's block is not solid.
+      {"margin",
+       40,
+       24,
+       [](int x, int) -> uint8_t { return x < 8    ? 0
+                                          : x == 8 ? 128
+                                                   : 255; },
+       {8, 0, 32, 24},
+       {16, 0, 24, 24}},
+      {"clear", 16, 16, [](int, int) -> uint8_t { return 0; }, {}, {}},
+      {"odd solid", 13, 5, [](int, int) -> uint8_t { return 255; }, {0, 0, 13, 5}, {0, 0, 13, 5}},
+      // A frame around a clear middle: the widest solid band wins.
+      {"frame",
+       32,
+       64,
+       [](int x, int y) -> uint8_t { return y >= 16 && y < 48 && x >= 8 && x < 24 ? 0 : 255; },
+       {0, 0, 32, 64},
+       {0, 0, 32, 16}},
+      {"one dot", 20, 20, [](int x, int y) -> uint8_t { return x == 5 && y == 17 ? 1 : 0; }, {5, 17, 1, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> rgba(static_cast<size_t>(c.width) * c.height * 4, 200);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) rgba[(static_cast<size_t>(y) * c.width + x) * 4 + 3] = c.alpha(x, y);
+    PictureShape s = PictureShape::Measure(rgba.data() + 3, c.width, c.height, 4, c.width * 4);
+    EXPECT_TRUE(s.known);
+    EXPECT_EQ(s.visible, c.visible);
+    EXPECT_EQ(s.solid, c.solid);
+    EXPECT_EQ(s.Opaque(c.width, c.height), c.solid == (PixelBox{0, 0, c.width, c.height}));
+  }
+  EXPECT_TRUE(PictureShape::Solid(7, 3).Opaque(7, 3));
+}
+
+// What a later item hides is left out: the item under test is a plain colour at (100, 100) to
+// (300, 300), then the case's items are drawn.
+TEST(DrawListCovers, AnItemIsDroppedOnlyUnderOneLaterFullyOpaqueCover) {
+  auto solidPicture = std::make_shared<Sprite>();
+  solidPicture->width = solidPicture->height = 100;
+  solidPicture->shape = PictureShape::Solid(100, 100);
+  auto framedPicture = std::make_shared<Sprite>();  // a solid middle in a clear margin
+  framedPicture->width = framedPicture->height = 100;
+  framedPicture->shape.known = true;
+  framedPicture->shape.visible = {10, 10, 80, 80};
+  framedPicture->shape.solid = {20, 20, 60, 60};
+  auto unknown = std::make_shared<Sprite>();  // pixels never measured
+  unknown->width = unknown->height = 100;
+  const Color opaque{0.5f, 0.5f, 0.5f, 1}, halfClear{0.5f, 0.5f, 0.5f, 0.5f};
+  auto colour = [](Rect r, Color c) -> DrawItem { return ImageDraw{nullptr, r, c, Image::FillMethod::None, 1, 0, 0}; };
+  auto picture = [](const Sprite* s, Rect r, Color c, float dissolve = 0) -> DrawItem {
+    return ImageDraw{s, r, c, Image::FillMethod::None, 1, 0, dissolve};
+  };
+  TextDraw text{"字", {120, 120, 100, 40}, 30, false, false, 1, TextAnchor::MiddleCenter, {0, 0, 0, 1}, {}, {}};
+  const Rect under{100, 100, 200, 200};
+  struct Case {
+    const char* name;
+    std::vector<DrawItem> before, after;  // around the item under test
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"opaque colour over it", {}, {colour({50, 50, 300, 300}, opaque)}, true},
+      {"translucent colour over it", {}, {colour({50, 50, 300, 300}, halfClear)}, false},
+      {"opaque colour over part of it", {}, {colour({150, 50, 300, 300}, opaque)}, false},
+      {"two covers, each over a part",
+       {},
+       {colour({0, 0, 200, 400}, opaque), colour({200, 0, 200, 400}, opaque)},
+       false},
+      {"opaque cover drawn before it", {colour({50, 50, 300, 300}, opaque)}, {}, false},
+      {"solid picture over it", {}, {picture(solidPicture.get(), {50, 50, 300, 300}, {1, 1, 1, 1})}, true},
+      {"solid picture tinted translucent", {}, {picture(solidPicture.get(), {50, 50, 300, 300}, halfClear)}, false},
+      {"solid picture dissolving", {}, {picture(solidPicture.get(), {50, 50, 300, 300}, {1, 1, 1, 1}, 0.3f)}, false},
+      {"picture of unknown shape", {}, {picture(unknown.get(), {50, 50, 300, 300}, {1, 1, 1, 1})}, false},
+      // Its solid middle lands on (0, 0) to (600, 600), less a picture pixel and the slack at the inner edges.
+      {"under a framed picture's solid middle",
+       {},
+       {picture(framedPicture.get(), {-200, -200, 1000, 1000}, {1, 1, 1, 1})},
+       true},
+      {"under a framed picture's margin",
+       {},
+       {picture(framedPicture.get(), {100, 100, 600, 600}, {1, 1, 1, 1})},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.items = c.before;
+    list.items.push_back(colour(under, {0.25f, 1, 1, 1}));
+    list.items.insert(list.items.end(), c.after.begin(), c.after.end());
+    list.DropCovered(720, 1280);
+    bool found = false;
+    for (const DrawItem& item : list.items)
+      if (auto* d = std::get_if<ImageDraw>(&item); d && d->color.r == 0.25f) found = true;
+    EXPECT_EQ(found, !c.dropped);
+    EXPECT_EQ(list.items.size(), c.before.size() + c.after.size() + (c.dropped ? 0 : 1)) << "covers stay";
+  }
+
+  // A text may run past its box: only a cover over the whole screen hides it.
+  for (const auto& [cover, dropped] : {std::pair{Rect{0, 0, 720, 600}, false}, {Rect{0, 0, 720, 1280}, true}}) {
+    DrawList list;
+    list.items = {text, colour(cover, opaque)};
+    list.DropCovered(720, 1280);
+    ASSERT_EQ(list.items.size(), dropped ? 1u : 2u) << cover.h;
+    if (!dropped) {
+      EXPECT_EQ(std::get<TextDraw>(list.items[0]).text, "字") << "a kept item keeps its text";
+    }
+  }
+  // A full-screen picture drawn right at the screen's edges hides everything under it.
+  DrawList full;
+  full.items = {colour({0, 0, 720, 1280}, halfClear), text, picture(solidPicture.get(), {0, 0, 720, 1280}, opaque)};
+  full.DropCovered(720, 1280);
+  EXPECT_EQ(full.items.size(), 1u);
+  // Under a mask only what the mask lets through counts; the clip changes stay.
+  DrawList masked;
+  masked.items = {ClipDraw{true, {100, 100, 50, 50}}, colour({0, 0, 720, 1280}, halfClear), text, ClipDraw{false, {}},
+                  colour({90, 90, 70, 70}, opaque)};
+  masked.DropCovered(720, 1280);
+  ASSERT_EQ(masked.items.size(), 3u);
+  EXPECT_TRUE(std::holds_alternative<ClipDraw>(masked.items[0]));
+  EXPECT_TRUE(std::holds_alternative<ClipDraw>(masked.items[1]));
 }
 }  // namespace

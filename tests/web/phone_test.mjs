@@ -57,7 +57,11 @@ async function playFirstChapter(page) {
   for (; taps < 800; ++taps) {
     const scene = await query(page, 'scene');
     if (scene !== 'Story') return taps;
-    if (taps === 12) await shot(page, 'story.png');
+    if (taps === 12) {
+      // The line typed out whole (0.05 s a character), as a player reads it.
+      await page.waitForTimeout(3000);
+      await shot(page, 'story.png');
+    }
     if (!(await tapObject(page, 'Select_A'))) await tapObject(page, 'Skip_Button');
     await page.waitForTimeout(60);
   }

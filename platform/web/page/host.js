@@ -124,7 +124,10 @@ const WebCanvas = {
       this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, ptr, width * height * 4), width, height);
       this.ptr = ptr;
     }
+    const start = performance.now();
     this.ctx.putImageData(this.image, 0, 0);
+    // What the canvas took of the frame, for the benchmark beside the renderer's part (ms).
+    Module.canvasPutMs = (Module.canvasPutMs || 0) + performance.now() - start;
     if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();  // since navigation began
   },
 };

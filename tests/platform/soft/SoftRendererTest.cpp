@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/DrawList.h"
 #include "platform/soft/FontSet.h"
 #include "platform/soft/SoftRenderer.h"
@@ -150,5 +153,79 @@ TEST(SoftRenderer, ADissolveEatsThePictureAsItRuns) {
   EXPECT_LT(half, whole);
   EXPECT_GT(half, 0);
   EXPECT_EQ(gone, 0);
+}
+// A picture whose pixels come from colourAt (packed RGBA), measured as the decoder measures one.
+std::shared_ptr<Sprite> Painted(int w, int h, const std::function<uint32_t(int, int)>& colourAt) {
+  auto s = std::make_shared<Sprite>();
+  auto img = std::make_shared<PixelImage>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img->Row(y)[x] = colourAt(x, y);
+  s->shape = PictureShape::Measure(reinterpret_cast<const uint8_t*>(img->pixels.data()) + 3, w, h, 4, w * 4);
+  s->surface = img;
+  s->width = w, s->height = h;
+  return s;
+}
+
+// Leaving out what later items hide (DrawList::DropCovered) changes no pixel of the frame, even
+// where covers sit on fractional positions, are scaled, mirrored, cut by masks or fills, or have
+// soft edges that blend over what lies under them.
+TEST(SoftRenderer, LeavingOutHiddenItemsChangesNoPixel) {
+  // Stripes, so that a misplaced or left-out pixel shows.
+  auto backdrop = Painted(96, 160, [](int x, int y) { return Rgba::Pack(x * 2, y, (x + y) & 0xff, 255); });
+  // A panel with a clear corner, an 8-pixel soft border and a solid middle: the solid part starts
+  // right at the first pixel that can be solid, so a cover that reaches too far shows.
+  auto panel = Painted(120, 90, [](int x, int y) {
+    int edge = std::min({x, y, 119 - x, 89 - y});
+    if (x < 10 && y < 10) return 0u;
+    return Rgba::Pack(200, 180 - y, 40 + x, edge >= 8 ? 255 : 30 * edge + 10);
+  });
+  auto guest = Painted(40, 60, [](int x, int y) { return Rgba::Pack(x * 6, 90, y * 4, x >= 8 && x < 32 ? 255 : 120); });
+  TextDraw line{"星星 abc", {120, 480, 400, 60}, 44, false, false, 1, TextAnchor::MiddleLeft, {1, 1, 1, 1}, {}, {}};
+  line.outline = TextDraw::Effect{{0, 0, 0, 1}, {2, 2}};
+  const Color dim{0, 0, 0, 0.55f}, white{1, 1, 1, 1};
+  struct Case {
+    const char* name;
+    std::vector<DrawItem> items;
+  };
+  const Case cases[] = {
+      {"a page of layers under a dimmed dialog",
+       {SpriteDraw{backdrop.get(), {-120, -160, 960, 1600}, 0, false, white},
+        SpriteDraw{guest.get(), {201.3f, 300.6f, 173.1f, 259.4f}, 0, true, white}, Pic(*guest, {60, 900, 80, 120}),
+        line, PlainFill({0, 0, 720, 1280}, dim), Pic(*panel, {33.3f, 150.7f, 653.9f, 801.2f}),
+        Pic(*panel, {100.5f, 400.25f, 300, 200}, {0.5f, 1, 1, 1}), line}},
+      {"a mirrored solid cover and a tinted one",
+       {PlainFill({0, 0, 720, 1280}, {0.2f, 0.4f, 0.6f, 1}), Pic(*guest, {300, 300, 100, 100}),
+        SpriteDraw{panel.get(), {150.5f, 150.5f, 500.2f, 400.7f}, 0, true, {0.9f, 0.3f, 0.5f, 1}},
+        SpriteDraw{guest.get(), {320, 620, 80, 120}, 0, false, white},
+        SpriteDraw{panel.get(), {250, 550, 400, 300}, 0, false, white}}},
+      {"masks and fills",
+       {Pic(*backdrop, {0, 0, 720, 1280}), ClipDraw{true, {100.5f, 100.5f, 300.2f, 300.7f}},
+        Pic(*guest, {90, 90, 200, 300}), line, ClipDraw{false, {}},
+        [&] {
+          ImageDraw cut = Pic(*panel, {50, 50, 600, 400});
+          cut.fillMethod = Image::FillMethod::Horizontal, cut.fillAmount = 0.6f, cut.fillOrigin = 1;
+          return DrawItem{cut};
+        }(),
+        ClipDraw{true, {0, 800, 720, 300}}, PlainFill({0, 700, 720, 500}, {1, 0.5f, 0, 1}), ClipDraw{false, {}},
+        Pic(*panel, {-40, 650, 800, 700})}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame all, culled;
+    all.Draw(c.items, {0.1f, 0.1f, 0.1f, 1});
+    DrawList list;
+    list.items = c.items;
+    list.DropCovered(720, 1280);
+    size_t marked = std::count_if(list.items.begin(), list.items.end(), [](const DrawItem& d) {
+      const auto* i = std::get_if<ImageDraw>(&d);
+      const auto* s = std::get_if<SpriteDraw>(&d);
+      return (i && i->hidden.w > 0) || (s && s->hidden.w > 0);
+    });
+    EXPECT_TRUE(list.items.size() < c.items.size() || marked > 0) << "the case leaves nothing out";
+    culled.Draw(list.items, {0.1f, 0.1f, 0.1f, 1});
+    size_t wrong = 0;
+    for (size_t i = 0; i < all.image.pixels.size(); ++i) wrong += all.image.pixels[i] != culled.image.pixels[i];
+    EXPECT_EQ(wrong, 0u);
+  }
 }
 }  // namespace

@@ -45,8 +45,9 @@ TEST(StbImageDecoder, UndecodableFilesAreRefusedWithAReasonAndLoggedWithTheirPat
     SCOPED_TRACE(name);
     std::string file = dir.Write(std::string("Image/") + name + ".png", bytes);
     int w = 0, h = 0;
+    PictureShape shape;
     std::string error;
-    EXPECT_FALSE(decoder.Decode(file, w, h, error));
+    EXPECT_FALSE(decoder.Decode(file, w, h, shape, error));
     EXPECT_FALSE(error.empty());
   }
   ResourceStore::SetImageDecoder(&decoder);
