@@ -2,6 +2,7 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/work/WorkWorld.h"
