@@ -157,11 +157,10 @@ function nativeFrame() {
       '--target work_bench), so no ratio');
     return null;
   }
-  const json = execFileSync(nativeBench, [`--benchmark_filter=^(${NATIVE_CASE}|WorkFrameDrawList)$`,
-    '--benchmark_format=json', '--benchmark_min_time=2'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
-  const runs = JSON.parse(json).benchmarks;
-  const run = runs.find((r) => r.name === NATIVE_CASE), list = runs.find((r) => r.name === 'WorkFrameDrawList');
-  return { ms: run.real_time * ({ ms: 1, us: 1e-3, ns: 1e-6 }[run.time_unit] || 1), items: list && list.items };
+  const json = execFileSync(nativeBench, [`--benchmark_filter=^${NATIVE_CASE}$`, '--benchmark_format=json',
+    '--benchmark_min_time=2'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const run = JSON.parse(json).benchmarks.find((r) => r.name === NATIVE_CASE);
+  return { ms: run.real_time * ({ ms: 1, us: 1e-3, ns: 1e-6 }[run.time_unit] || 1), items: run.items };
 }
 
 async function main() {

@@ -68,6 +68,7 @@ void WorkFrameSoftRenderer(benchmark::State& state) {
       renderer.Draw(list, frame);
       benchmark::DoNotOptimize(frame.pixels.data());
     }
+    state.counters["items"] = static_cast<double>(list.items.size());  // drawn, what later items hide left out
   }
   state.counters["guests"] = shop.w.guests->CurrentNum;
   ResourceStore::SetDecodePixels(false);

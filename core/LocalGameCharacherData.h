@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 // One chapter of a route.
 struct LocalStoryData {

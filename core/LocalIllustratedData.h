@@ -3,7 +3,7 @@
 // "Guest_Illustrated_Data".
 #include <cstdint>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct LocalIllustratedData {
   int32_t Index = 0;   // position in the gallery catalogue

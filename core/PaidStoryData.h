@@ -4,7 +4,7 @@
 // offered again at no charge until it is finished.
 #include <cstdint>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct PaidStoryData {
   int32_t Character_Index = 0;  // route of the chapter

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct PlayerData {
   std::string Name;

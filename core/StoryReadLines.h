@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct ReadChapter {
   std::string Chapter;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct WorkGuestData {
   int32_t Type = 0;   // guest type: ID of its catalogue record

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct ChapterData {
   int32_t ID = 0;

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct EventData {
   int32_t Beau = -1;  // route scored, as character index minus 1; -1 none

@@ -1,5 +1,6 @@
 #include "events/CharacterEventData.h"
 #include "events/EventResultData.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // One ending's name in a character's result file.
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct ResultData {
   std::string Result;

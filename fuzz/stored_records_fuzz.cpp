@@ -1,6 +1,7 @@
 // Stored values as a damaged or edited save may hold them. The game starts on them, plays the home
 // page and the shop, quits and starts again. Nothing may crash; a value the game could not read is
-// never lost (it stays, or a ".corrupt.N" copy holds it byte for byte); what the game wrote itself
+// never lost (it stays, or a ".corrupt.N" copy holds it byte for byte; an empty text holds nothing
+// and reads as missing, so a fresh record may take its place); what the game wrote itself
 // reads back on the next start without being set aside; the store always dumps as JSON.
 //
 // Input: entries "@KEY" on a line of their own, then the value up to the next such line; "@#KEY"
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [key, e] : entries) {
     if (e.isInt) continue;
     const std::string now = first.prefs.GetString(key);
-    Require(now == e.text || Decodes(key, e.text) || CopiedAside(first.prefs, key, e.text),
+    Require(now == e.text || e.text.empty() || Decodes(key, e.text) || CopiedAside(first.prefs, key, e.text),
             "the unreadable value of " + key + " is gone without a copy");
   }
   if (first.rt->sceneName() == "Main") {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct IllustratedDataClass {
   int32_t ID = 0;  // equals the entry's position in its catalogue

@@ -1,5 +1,6 @@
 #include "gallery/IllustratedDataControl.h"
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "story/StoryDataControl.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct GirlTalkData {
   int32_t Chapter = 0;  // not read: records are looked up by position

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 #include "story/StoryDataClass.h"
 
 struct CharacterStoryData {

@@ -1,6 +1,7 @@
 #include "story/StoryControl.h"
 
 #include "core/LocalDataControl.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "story/StoryDataControl.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct StoryDataClass {
   int32_t Price = 0;    // carried in the files; prices come from the price table

@@ -1,5 +1,6 @@
 #include "story/StoryDataControl.h"
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"

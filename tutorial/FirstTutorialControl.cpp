@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"

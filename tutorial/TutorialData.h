@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 struct TutorialData {
   int32_t no = 0;       // the step after this one is the entry at position no + 1

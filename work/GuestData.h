@@ -2,7 +2,7 @@
 // The guest catalogue's records: what each guest type pays, and one row of the weight table.
 #include <cstdint>
 
-#include "platform/Json.h"
+#include "platform/Fields.h"
 
 // One guest type; its ID is its position in the catalogue.
 struct GuestData {

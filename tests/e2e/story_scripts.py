@@ -12,6 +12,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The route rule (the highest of the three scores wins, a tie is route D) is the validator's.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from validate_content import route_for  # noqa: E402
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "content")
 STORY = os.path.join(ROOT, "TextAsset", "Story")
 
@@ -29,17 +32,6 @@ def choices(chapter):
     return [line for line in chapter if line["selectA"] != "n"]
 
 
-def route_of(scores):
-    a, b, c = scores[1], scores[2], scores[3]
-    if a > b and a > c:
-        return 1
-    if b > a and b > c:
-        return 2
-    if c > a and c > b:
-        return 3
-    return 4
-
-
 def common_picks(common, route):
     """The first A/B picks over the common chapters that lead to the route."""
     lines = [choices(c)[0] for c in common]
@@ -49,7 +41,7 @@ def common_picks(common, route):
             beau, point = line["beau" + p], line["Point" + p]
             if beau >= 0:
                 scores[beau + 1] += point
-        if route_of(scores) == route:
+        if route_for(scores[1:4]) == route:
             return list(picks)
     raise SystemExit(f"no common picks lead to route {route}")
 

@@ -15,6 +15,7 @@
 #include "home/DialogClass.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "tests/story/StoryPlayerWorld.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "tests/work/WorkWorld.h"
 #include "work/WorkSceneParts.h"

@@ -3,6 +3,7 @@
 #include "home/UIControl.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "tests/work/WorkWorld.h"

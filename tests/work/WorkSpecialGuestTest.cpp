@@ -2,6 +2,7 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/work/WorkWorld.h"
@@ -13,6 +14,13 @@ struct WorkSpecialGuestTest : ::testing::Test {
   void SetUp() override { w.NewPlayer(false); }
   std::string Music() const { return w.bgm->TempClip ? w.bgm->TempClip->name : ""; }
   SpecialGuestClass* Guest() { return w.rt->Find<SpecialGuestClass>(); }
+  // In the shop with the visit's timer run out: the guest comes on within two frames.
+  SpecialGuestClass* ArriveInTheShop() {
+    w.OpenShop();
+    w.visit->Timer = 0.01f;
+    w.Frames(2);
+    return Guest();
+  }
 };
 }  // namespace
 
@@ -48,11 +56,7 @@ TEST_F(WorkSpecialGuestTest, WorkStoryTimeDoesNotCountAndNoVideoMeansNoVisit) {
 }
 
 TEST_F(WorkSpecialGuestTest, WorkTouchGivesOneCouponAndSendsTheGuestOut) {
-  w.OpenShop();
-  w.visit->Timer = 0.01f;
-  w.Frame();
-  w.Frame();
-  SpecialGuestClass* g = Guest();
+  SpecialGuestClass* g = ArriveInTheShop();
   ASSERT_NE(g, nullptr);
   auto* box = g->gameObject()->GetComponent<BoxCollider2D>();
   EXPECT_TRUE(box->enabled());
@@ -71,10 +75,7 @@ TEST_F(WorkSpecialGuestTest, WorkTouchGivesOneCouponAndSendsTheGuestOut) {
 }
 
 TEST_F(WorkSpecialGuestTest, WorkUntouchedGuestLeavesAfterTheVisit) {
-  w.OpenShop();
-  w.visit->Timer = 0.01f;
-  w.Frames(2);
-  SpecialGuestClass* g = Guest();
+  SpecialGuestClass* g = ArriveInTheShop();
   ASSERT_NE(g, nullptr);
   w.Seconds(15);
   EXPECT_FALSE(w.visit->IsSpwan);
@@ -84,10 +85,7 @@ TEST_F(WorkSpecialGuestTest, WorkUntouchedGuestLeavesAfterTheVisit) {
 }
 
 TEST_F(WorkSpecialGuestTest, WorkTouchAfterTheVisitEndedDoesNotCallTheNextVisitEarly) {
-  w.OpenShop();
-  w.visit->Timer = 0.01f;
-  w.Frames(2);
-  SpecialGuestClass* g = Guest();
+  SpecialGuestClass* g = ArriveInTheShop();
   ASSERT_NE(g, nullptr);
   w.visit->Timer = 0.01f;  // the visit ends while the guest still wanders
   w.Frame();
@@ -104,11 +102,7 @@ TEST_F(WorkSpecialGuestTest, WorkTouchAfterTheVisitEndedDoesNotCallTheNextVisitE
 // Drawn over the whole crowd, fallen guests included, so a touch on it reaches it even where a
 // guest stands in front of it; its marker bobs over its head.
 TEST_F(WorkSpecialGuestTest, WorkTheSpecialGuestIsOnTopOfTheCrowdAndTakesTheTouch) {
-  w.OpenShop();
-  w.visit->Timer = 0.01f;
-  w.Frame();
-  w.Frame();
-  SpecialGuestClass* special = Guest();
+  SpecialGuestClass* special = ArriveInTheShop();
   ASSERT_NE(special, nullptr);
   const Vector3 at = special->gameObject()->position();
   // Guests in front of it (nearer, smaller z), one of them knocked down.
