@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/sdl/StillFrame.h"
@@ -20,14 +21,16 @@ struct Window {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(pixels);
   }
+  static Uint8 Byte(float channel) { return static_cast<Uint8>(channel * 255); }
   // The list's plain colours, blended at fractional places, over its background; with a clip, only
   // in the whole pixels it touches.
   void Layers(const DrawList& list, const Rect* clip) const {
     const Color& b = list.background;
-    SDL_SetRenderDrawColor(r, Uint8(b.r * 255), Uint8(b.g * 255), Uint8(b.b * 255), 255);
+    SDL_SetRenderDrawColor(r, Byte(b.r), Byte(b.g), Byte(b.b), 255);
     if (clip) {
-      const int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
-      const SDL_Rect at{x0, y0, int(std::ceil(clip->x + clip->w)) - x0, int(std::ceil(clip->y + clip->h)) - y0};
+      const auto whole = [](float v) { return static_cast<int>(v); };
+      const int x0 = whole(std::floor(clip->x)), y0 = whole(std::floor(clip->y));
+      const SDL_Rect at{x0, y0, whole(std::ceil(clip->x + clip->w)) - x0, whole(std::ceil(clip->y + clip->h)) - y0};
       SDL_RenderSetClipRect(r, &at);
       SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(r, nullptr);
@@ -37,8 +40,7 @@ struct Window {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : list.items) {
       const ImageDraw& d = std::get<ImageDraw>(item);
-      SDL_SetRenderDrawColor(r, Uint8(d.color.r * 255), Uint8(d.color.g * 255), Uint8(d.color.b * 255),
-                             Uint8(d.color.a * 255));
+      SDL_SetRenderDrawColor(r, Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a));
       SDL_FRect f{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
       SDL_RenderFillRectF(r, &f);
     }
@@ -46,10 +48,11 @@ struct Window {
     SDL_RenderPresent(r);
   }
   bool SameAs(const Window& o) const {
+    const auto row = [](const SDL_Surface* s, int y) {
+      return static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    };
     for (int y = 0; y < pixels->h; ++y)
-      if (std::memcmp(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch,
-                      static_cast<const Uint8*>(o.pixels->pixels) + y * o.pixels->pitch, pixels->w * 4))
-        return false;
+      if (std::memcmp(row(pixels, y), row(o.pixels, y), static_cast<size_t>(pixels->w) * 4) != 0) return false;
     return true;
   }
 };
