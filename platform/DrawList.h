@@ -25,6 +25,7 @@ struct SpriteDraw {  // a world sprite: the whole picture's rectangle, turned ab
   bool flip;       // mirrored left to right
   Color color;
   Rect hidden{};  // a part of rect that later items hide: a renderer may leave it out (none when empty)
+  bool operator==(const SpriteDraw&) const = default;
 };
 
 struct WorldTextDraw {  // a world text, centred on its point
@@ -33,6 +34,7 @@ struct WorldTextDraw {  // a world text, centred on its point
   Vector2 center;
   Color color;
   bool outline;
+  bool operator==(const WorldTextDraw&) const = default;
 };
 
 struct ImageDraw {  // a UI picture, or a plain colour when sprite is null
@@ -46,6 +48,7 @@ struct ImageDraw {  // a UI picture, or a plain colour when sprite is null
   Rect hidden{};     // as for SpriteDraw
   // The part of rect that a plain colour fills, cut by the fill amount like a picture.
   Rect Filled() const;
+  bool operator==(const ImageDraw&) const = default;
 };
 
 struct TextDraw {  // a UI text inside its rectangle
@@ -59,15 +62,18 @@ struct TextDraw {  // a UI text inside its rectangle
   struct Effect {
     Color color;
     Vector2 distance;
+    bool operator==(const Effect&) const = default;
   };
   std::optional<Effect> outline, shadow;
   bool bestFit = false;  // shrink (to minFontSize), then wrap, to stay inside rect: TextFit
   int minFontSize = 0;
+  bool operator==(const TextDraw&) const = default;
 };
 
 struct ClipDraw {  // what follows is clipped to rect (a mask), or no longer clipped
   bool on;
   Rect rect;
+  bool operator==(const ClipDraw&) const = default;
 };
 
 using DrawItem = std::variant<SpriteDraw, WorldTextDraw, ImageDraw, TextDraw, ClipDraw>;
@@ -83,6 +89,10 @@ class DrawList {
   // part gets that part as hidden, for renderers to draw around. For a screen of width x height
   // canvas units.
   void DropCovered(float width, float height);
+  // The box that an upright or turned picture or a plain colour may touch on a width x height
+  // screen (empty when nothing), in canvas units; none for texts and clip changes, which may
+  // reach anywhere.
+  static std::optional<Rect> Reach(const DrawItem& item, float width, float height);
   Color background{0, 0, 0, 1};
   std::vector<DrawItem> items;
 

@@ -14,6 +14,7 @@
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size
   bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  bool operator==(const Rect&) const = default;
 };
 
 class RectTransform : public Component {

@@ -18,6 +18,8 @@ Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::max(0.f, std::min
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), text_(r), target_(target) {
   SDL_RendererInfo info{};
   software_ = target || (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+  // Drawing in software goes straight into its surface, past any texture target.
+  if (!software_) still_ = std::make_unique<StillFrame>(r);
 }
 
 namespace {
@@ -44,20 +46,6 @@ void MeasureShape(const Sprite& sp, SDL_Surface* src) {
   // Alpha is the high byte of each little-endian word.
   sp.shape = PictureShape::Measure(static_cast<const Uint8*>(s->pixels) + 3, s->w, s->h, 4, s->pitch);
   SDL_FreeSurface(s);
-}
-
-// Cuts src (picture pixels) to the visible box grown by a pixel, and dst to match; false when
-// nothing of it is left.
-bool TrimToVisible(const PixelBox& box, SDL_Rect& src, SDL_FRect& dst) {
-  if (box.empty()) return false;
-  const int x0 = std::max(src.x, box.x - 1), y0 = std::max(src.y, box.y - 1);
-  const int x1 = std::min(src.x + src.w, box.x + box.w + 1), y1 = std::min(src.y + src.h, box.y + box.h + 1);
-  if (x1 <= x0 || y1 <= y0) return false;
-  const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
-  dst = {dst.x + static_cast<float>(x0 - src.x) * kx, dst.y + static_cast<float>(y0 - src.y) * ky,
-         static_cast<float>(x1 - x0) * kx, static_cast<float>(y1 - y0) * ky};
-  src = {x0, y0, x1 - x0, y1 - y0};
-  return true;
 }
 
 SDL_Surface* MirrorCopy(SDL_Surface* src) {
@@ -205,7 +193,7 @@ bool SdlRenderer::BlitCoded(const Sprite& s, bool mirrored, int w, int h, Color 
   return true;
 }
 
-void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c, const Rect& hidden) {
+void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c) {
   if (src.w <= 0 || src.h <= 0) return;
   // Whole pixels decide whether a copy at the drawn size is needed.
   float kx = dst.w / src.w, ky = dst.h / src.h;
@@ -237,41 +225,7 @@ void SdlRenderer::Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect d
   SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
   SDL_SetTextureAlphaMod(t, U8(c.a));
   SetBlend(t, s, c.a);
-  if (software_) {
-    SDL_RenderCopyF(r_, t, &at, &dst);
-    return;
-  }
-  CopyAround(t, at, dst, hidden);
-}
-
-void SdlRenderer::CopyAround(SDL_Texture* t, SDL_Rect src, SDL_FRect dst, const Rect& hidden) {
-  const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
-  auto texel = [](float at, float from, float k, int base, int lo, int hi, bool up) {
-    float v = (at - from) / k + static_cast<float>(base);
-    return std::clamp(static_cast<int>(up ? std::ceil(v) : std::floor(v)), lo, hi);
-  };
-  const int sx1 = src.x + src.w, sy1 = src.y + src.h;
-  const int x0 = texel(hidden.x, dst.x, kx, src.x, src.x, sx1, true);
-  const int x1 = texel(hidden.x + hidden.w, dst.x, kx, src.x, src.x, sx1, false);
-  const int y0 = texel(hidden.y, dst.y, ky, src.y, src.y, sy1, true);
-  const int y1 = texel(hidden.y + hidden.h, dst.y, ky, src.y, src.y, sy1, false);
-  if (hidden.w <= 0 || hidden.h <= 0 || x1 <= x0 || y1 <= y0) {
-    SDL_RenderCopyF(r_, t, &src, &dst);
-    return;
-  }
-  // Each cut lands on one position, computed once, so neighbouring pieces share their edge.
-  auto X = [&](int x) { return dst.x + static_cast<float>(x - src.x) * kx; };
-  auto Y = [&](int y) { return dst.y + static_cast<float>(y - src.y) * ky; };
-  auto piece = [&](int px0, int py0, int px1, int py1) {
-    if (px1 <= px0 || py1 <= py0) return;
-    SDL_Rect s{px0, py0, px1 - px0, py1 - py0};
-    SDL_FRect d{X(px0), Y(py0), X(px1) - X(px0), Y(py1) - Y(py0)};
-    SDL_RenderCopyF(r_, t, &s, &d);
-  };
-  piece(src.x, src.y, sx1, y0);
-  piece(src.x, y1, sx1, sy1);
-  piece(src.x, y0, x0, y1);
-  piece(x1, y0, sx1, y1);
+  SDL_RenderCopyF(r_, t, &at, &dst);
 }
 
 void SdlRenderer::FillAround(SDL_FRect f, const Rect& hidden) {
@@ -324,6 +278,7 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
 
 // The copies of a picture that goes are of no use to anyone, and a new picture may take its address.
 void SdlRenderer::SpriteGone(const Sprite* sprite) {
+  if (still_) still_->Forget();
   dissolve_.erase(sprite);
   std::erase_if(scaled_, [&](const auto& kv) { return kv.first.sprite == sprite; });
   std::erase_if(tinted_, [&](const auto& kv) { return kv.first.at.sprite == sprite; });
@@ -332,23 +287,44 @@ void SdlRenderer::SpriteGone(const Sprite* sprite) {
 
 void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
+  if (still_)
+    still_->Draw(list, [&](const Rect* part) { DrawLayers(list, part); });
+  else
+    DrawLayers(list, nullptr);
+  if (dissolve_.size() > 8) dissolve_.clear();
+}
+
+void SdlRenderer::DrawLayers(const DrawList& list, const Rect* part) {
   SDL_SetRenderDrawColor(r_, U8(list.background.r), U8(list.background.g), U8(list.background.b), 255);
-  SDL_RenderClear(r_);
+  if (part) {
+    // Whole pixels that the part touches, and one more: a clear would ignore the clip.
+    int x0 = static_cast<int>(std::floor(part->x)) - 1, y0 = static_cast<int>(std::floor(part->y)) - 1;
+    int x1 = static_cast<int>(std::ceil(part->x + part->w)) + 1,
+        y1 = static_cast<int>(std::ceil(part->y + part->h)) + 1;
+    part_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(r_, &*part_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r_, nullptr);
+  } else {
+    SDL_RenderClear(r_);
+  }
   for (const DrawItem& item : list.items) std::visit([this](const auto& d) { DrawOne(d); }, item);
   if (clipOn_) DrawOne(ClipDraw{false, {}});
-  if (dissolve_.size() > 8) dissolve_.clear();
+  part_.reset();
+  SDL_RenderSetClipRect(r_, nullptr);
 }
 
 void SdlRenderer::DrawOne(const ClipDraw& d) {
   clipOn_ = d.on;
   if (!d.on) {
-    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderSetClipRect(r_, part_ ? &*part_ : nullptr);
     return;
   }
-  // Whole pixels that the rectangle touches at all.
+  // Whole pixels that the rectangle touches at all, inside the part drawn.
   int x0 = static_cast<int>(std::floor(d.rect.x)), y0 = static_cast<int>(std::floor(d.rect.y));
   int x1 = static_cast<int>(std::ceil(d.rect.x + d.rect.w)), y1 = static_cast<int>(std::ceil(d.rect.y + d.rect.h));
   clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (part_ && !SDL_IntersectRect(&clip_, &*part_, &clip_)) clip_ = {};
   if (clip_.w == 0 || clip_.h == 0) clip_ = {-1, -1, 1, 1};  // SDL takes an empty rectangle as none
   SDL_RenderSetClipRect(r_, &clip_);
 }
@@ -374,7 +350,7 @@ void SdlRenderer::DrawOne(const SpriteDraw& d) {
     int tx = d.flip ? sp.width - seen.x - seen.w : seen.x;
     SDL_Rect src{tx, seen.y, seen.w, seen.h};
     SDL_FRect part{dst.x + tx * kx, dst.y + seen.y * ky, seen.w * kx, seen.h * ky};
-    Blit(sp, d.flip, src, part, d.color, d.hidden);
+    Blit(sp, d.flip, src, part, d.color);
   }
 }
 
@@ -425,10 +401,7 @@ void SdlRenderer::DrawOne(const ImageDraw& d) {
     SDL_RenderCopyF(r_, t, &src, &dst);
     return;
   }
-  // A window draws only the box around the visible pixels, one picture pixel wider (the smooth
-  // resampling reaches that far); drawing in software skips the clear runs anyway.
-  if (!software_ && sp.shape.known && !TrimToVisible(sp.shape.visible, src, dst)) return;
-  Blit(sp, false, src, dst, c, d.hidden);
+  Blit(sp, false, src, dst, c);
 }
 
 void SdlRenderer::DrawOne(const TextDraw& t) {

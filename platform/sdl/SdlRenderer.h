@@ -5,9 +5,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/RectTransform.h"
 #include "platform/SpriteWatcher.h"
+#include "platform/sdl/StillFrame.h"
 #include "platform/sdl/TextRenderer.h"
 
 struct SDL_Renderer;
@@ -39,14 +41,15 @@ class SdlRenderer : public SpriteWatcher {
   // tinted copies are several times slower to draw in software than plain ones. Null while a tint
   // is still changing (fades), which then draw the slow way.
   SDL_Texture* Tinted(const Sprite& s, bool mirrored, int w, int h, Color c);
-  // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs;
-  // a window leaves out the part that later items hide.
-  void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c, const Rect& hidden = {});
-  // The copy of src into dst, or of up to four pieces around hidden, cut on whole picture pixels
-  // inside it so that the pieces meet where the whole copy's pixels would.
-  void CopyAround(SDL_Texture* t, SDL_Rect src, SDL_FRect dst, const Rect& hidden);
+  // Draws the src part of a picture into dst, from a copy made at the drawn size when it differs.
+  // A window draws pictures whole, hidden parts and all: pieces of one would sample their picture
+  // a rounding apart from the whole copy along their cuts.
+  void Blit(const Sprite& s, bool mirrored, SDL_Rect src, SDL_FRect dst, Color c);
+  // A plain colour in f, around the part that later items hide: pieces of one colour meet exactly.
   void FillAround(SDL_FRect f, const Rect& hidden);
   SDL_Texture* Dissolved(const Sprite& s, float amount);
+  // The background and every item; with a part (canvas units), only inside it.
+  void DrawLayers(const DrawList& list, const Rect* part);
   void DrawOne(const SpriteDraw& d);
   void DrawOne(const WorldTextDraw& d);
   void DrawOne(const ImageDraw& d);
@@ -93,4 +96,6 @@ class SdlRenderer : public SpriteWatcher {
   int64_t frame_ = 0;
   bool clipOn_ = false;
   SDL_Rect clip_{};
+  std::unique_ptr<StillFrame> still_;  // a window's
+  std::optional<SDL_Rect> part_;       // the part of the canvas drawn, when not all
 };

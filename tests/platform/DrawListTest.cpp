@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -196,7 +197,7 @@ TEST(PictureShape, VisibleAndSolidBoxesFromAlpha) {
     std::vector<uint8_t> rgba(static_cast<size_t>(c.width) * c.height * 4, 200);
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) rgba[(static_cast<size_t>(y) * c.width + x) * 4 + 3] = c.alpha(x, y);
-    PictureShape s = PictureShape::Measure(rgba.data() + 3, c.width, c.height, 4, c.width * 4);
+    PictureShape s = PictureShape::Measure(rgba.data() + 3, c.width, c.height, 4, std::ptrdiff_t{c.width} * 4);
     EXPECT_TRUE(s.known);
     EXPECT_EQ(s.visible, c.visible);
     EXPECT_EQ(s.solid, c.solid);

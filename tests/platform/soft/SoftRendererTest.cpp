@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "platform/DrawList.h"
@@ -160,7 +161,8 @@ std::shared_ptr<Sprite> Painted(int w, int h, const std::function<uint32_t(int, 
   auto img = std::make_shared<PixelImage>(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) img->Row(y)[x] = colourAt(x, y);
-  s->shape = PictureShape::Measure(reinterpret_cast<const uint8_t*>(img->pixels.data()) + 3, w, h, 4, w * 4);
+  s->shape =
+      PictureShape::Measure(reinterpret_cast<const uint8_t*>(img->pixels.data()) + 3, w, h, 4, std::ptrdiff_t{w} * 4);
   s->surface = img;
   s->width = w, s->height = h;
   return s;
