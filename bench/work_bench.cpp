@@ -77,12 +77,21 @@ void WorkFrameSoftRenderer(benchmark::State& state) {
 BENCHMARK(WorkFrameSoftRenderer)->Arg(1280)->Arg(1560)->Unit(benchmark::kMillisecond);
 
 // What the busy frame's drawing costs before any pixel is drawn: the walk that makes its draw list.
+// The pictures are decoded, so their shapes are known and the list leaves out what is hidden, as
+// in the game.
 void WorkFrameDrawList(benchmark::State& state) {
-  BusyShop shop(false);
-  shop.Frame();
-  DrawList list;
-  for (auto _ : state) list.Build(*shop.w.rt);
-  state.counters["items"] = static_cast<double>(list.items.size());
+  StbImageDecoder decoder;
+  ResourceStore::SetImageDecoder(&decoder);
+  {
+    BusyShop shop(true);
+    // Past the scene's fade-in: while its cover is opaque, everything under it is left out.
+    for (int i = 0; i < 120; ++i) shop.Frame();
+    DrawList list;
+    for (auto _ : state) list.Build(*shop.w.rt);
+    state.counters["items"] = static_cast<double>(list.items.size());
+  }
+  ResourceStore::SetDecodePixels(false);
+  ResourceStore::SetImageDecoder(nullptr);
 }
 BENCHMARK(WorkFrameDrawList)->Unit(benchmark::kMicrosecond);
 

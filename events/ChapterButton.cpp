@@ -7,8 +7,9 @@
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"
 
-REGISTER_TEMPLATE_COMPONENT(ChapterButton,
-                            [](GameObject& o, const Json&) -> Component* { return o.AddComponent<ChapterButton>(); });
+REGISTER_TEMPLATE_COMPONENT(ChapterButton, [](GameObject& o, const Json&, const JsonRead&) -> Component* {
+  return o.AddComponent<ChapterButton>();
+});
 
 void ChapterButton::Awake() {
   CharacterEvent_Control = Runtime::Current()->Find<CharacterEventControl>();

@@ -9,8 +9,9 @@
 #include "platform/Prefab.h"
 #include "platform/Text.h"
 
-REGISTER_TEMPLATE_COMPONENT(ChapterClass,
-                            [](GameObject& o, const Json&) -> Component* { return o.AddComponent<ChapterClass>(); });
+REGISTER_TEMPLATE_COMPONENT(ChapterClass, [](GameObject& o, const Json&, const JsonRead&) -> Component* {
+  return o.AddComponent<ChapterClass>();
+});
 
 namespace {
 void SetText(GameObject* holder, const std::string& text) {

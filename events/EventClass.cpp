@@ -12,18 +12,19 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
+#include "platform/JsonRead.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 
-REGISTER_TEMPLATE_COMPONENT(EventClass, [](GameObject& o, const Json& j) -> Component* {
+REGISTER_TEMPLATE_COMPONENT(EventClass, [](GameObject& o, const Json& j, const JsonRead& r) -> Component* {
+  std::string name;
+  std::vector<Color> colors;
+  if (!(r.Get(j, "SelectName", name) && r.Get(j, "Color_Arr", colors))) return nullptr;
   auto* item = o.AddComponent<EventClass>();
-  item->SelectName = j.value("SelectName", "");
-  for (const auto& c : j.value("Color_Arr", Json::array()))
-    if (c.is_array() && c.size() >= 3)
-      item->Color_Arr.push_back(
-          {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() > 3 ? c[3].get<float>() : 1.f});
+  item->SelectName = name;
+  item->Color_Arr = colors;
   return item;
 });
 

@@ -8,8 +8,9 @@
 #include "platform/Prefab.h"
 #include "platform/Text.h"
 
-REGISTER_TEMPLATE_COMPONENT(ResulClass,
-                            [](GameObject& o, const Json&) -> Component* { return o.AddComponent<ResulClass>(); });
+REGISTER_TEMPLATE_COMPONENT(ResulClass, [](GameObject& o, const Json&, const JsonRead&) -> Component* {
+  return o.AddComponent<ResulClass>();
+});
 
 namespace {
 void Paint(Button* b, Color c) {

@@ -251,6 +251,16 @@ void DrawList::AddUI() {
   UIOrder::Walk(canvases_, v);
 }
 
+std::optional<Rect> DrawList::Reach(const DrawItem& item, float width, float height) {
+  using namespace Covers;
+  if (!std::holds_alternative<SpriteDraw>(item) && !std::holds_alternative<ImageDraw>(item)) return std::nullopt;
+  const Box screen{0, 0, width, height};
+  const Footprint f = std::visit([&](const auto& d) { return Of(d, screen); }, item);
+  const Box b = f.touches->Cut(screen);
+  if (b.Empty()) return Rect{};
+  return Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+}
+
 void DrawList::DropCovered(float width, float height) {
   using namespace Covers;
   const Box screen{0, 0, width, height};

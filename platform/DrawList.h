@@ -89,6 +89,10 @@ class DrawList {
   // part gets that part as hidden, for renderers to draw around. For a screen of width x height
   // canvas units.
   void DropCovered(float width, float height);
+  // The box that an upright or turned picture or a plain colour may touch on a width x height
+  // screen (empty when nothing), in canvas units; none for texts and clip changes, which may
+  // reach anywhere.
+  static std::optional<Rect> Reach(const DrawItem& item, float width, float height);
   Color background{0, 0, 0, 1};
   std::vector<DrawItem> items;
 

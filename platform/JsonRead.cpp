@@ -79,6 +79,20 @@ bool JsonRead::Get(const Json& j, const char* key, Color& out) const {
   return true;
 }
 
+bool JsonRead::Get(const Json& j, const char* key, std::vector<Color>& out) const {
+  const Json* v = Find(j, key);
+  if (!v) return true;
+  std::vector<Color> colors;
+  for (size_t i = 0; v->is_array() && i < v->size(); ++i) {
+    float c[4] = {0, 0, 0, 1};
+    if (!Numbers((*v)[i], 3, 4, c)) break;
+    colors.push_back({c[0], c[1], c[2], c[3]});
+  }
+  if (!v->is_array() || colors.size() != v->size()) return Fail(key, "an array of [r, g, b] or [r, g, b, a] numbers");
+  out = std::move(colors);
+  return true;
+}
+
 bool JsonRead::Get(const Json& j, const char* key, Vector3& out) const {
   const Json* v = Find(j, key);
   if (!v) return true;

@@ -3,6 +3,7 @@
 // the wrong type logs one line, "<file>: <key>: expected <what>", and the read returns false so the
 // caller leaves that part out; an absent key (or null) keeps the caller's value.
 #include <string>
+#include <vector>
 
 #include "platform/JsonFwd.h"
 #include "platform/Vec.h"
@@ -17,7 +18,8 @@ class JsonRead {
   bool Get(const Json& j, const char* key, bool& out) const;
   bool Get(const Json& j, const char* key, int& out) const;
   bool Get(const Json& j, const char* key, float& out) const;
-  bool Get(const Json& j, const char* key, Color& out) const;  // [r, g, b] or [r, g, b, a]
+  bool Get(const Json& j, const char* key, Color& out) const;               // [r, g, b] or [r, g, b, a]
+  bool Get(const Json& j, const char* key, std::vector<Color>& out) const;  // an array of those
   // [x, y] or [x, y, z]: the numbers given replace the first fields of out.
   bool Get(const Json& j, const char* key, Vector3& out) const;
   bool Get(const Json& j, const char* key, Vector2& out) const;

@@ -124,13 +124,6 @@ bool Register(const std::string& type, Builder builder) {
   return true;
 }
 
-Vector3 ReadVec3(const Json& j, const char* key, Vector3 v) {
-  if (!j.contains(key) || !j[key].is_array()) return v;
-  auto& a = j[key];
-  auto num = [&](size_t i, float d) { return i < a.size() && a[i].is_number() ? a[i].get<float>() : d; };
-  return {num(0, v.x), num(1, v.y), num(2, v.z)};
-}
-
 std::string ControllerPath(const Json& tmpl) {
   if (!tmpl.is_object()) return "";
   auto it = tmpl.find("components");
@@ -165,7 +158,7 @@ static GameObject* Build(const Json& t, GameObject* parent, const JsonRead& r) {
     } else if (auto it = Builders().find(type); it != Builders().end()) {
       size_t before = o->components().size();
       try {
-        it->second(*o, c);
+        it->second(*o, c, cr);
       } catch (const Json::exception& e) {
         Log::Error(r.file() + ": " + cr.Key(type) + ": " + e.what());
         o->DropUnwokenComponents(before);

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "platform/JsonFwd.h"
-#include "platform/Vec.h"
 
 class GameObject;
 class Component;
+class JsonRead;
 
 namespace Prefab {
-using Builder = std::function<Component*(GameObject&, const Json&)>;
+// Builds the component from its part of a template, reading through r (which names the file and
+// the part): a value of the wrong type is logged there and the builder adds nothing.
+using Builder = std::function<Component*(GameObject&, const Json&, const JsonRead& r)>;
 // Game components call this (from a static registrar in their .cpp) to be usable in templates.
 bool Register(const std::string& type, Builder builder);
 // Builds a copy of the template under parent; the copy is active as the template says. Values of
@@ -19,10 +21,9 @@ bool Register(const std::string& type, Builder builder);
 GameObject* Instantiate(const Json& tmpl, GameObject* parent, const std::string& source = "template");
 // The animation set path named by the template's Animator, "" when it names none.
 std::string ControllerPath(const Json& tmpl);
-// Reads [x, y] / [x, y, z] arrays; missing or malformed keeps the fallback.
-Vector3 ReadVec3(const Json& j, const char* key, Vector3 fallback);
 }  // namespace Prefab
 
-// In a component's .cpp: REGISTER_TEMPLATE_COMPONENT(GuestClass, [](GameObject& o, const Json& j) {...});
+// In a component's .cpp:
+//   REGISTER_TEMPLATE_COMPONENT(GuestClass, [](GameObject& o, const Json& j, const JsonRead& r) {...});
 #define REGISTER_TEMPLATE_COMPONENT(Type, ...) \
   static const bool kRegistered_##Type = Prefab::Register(#Type, __VA_ARGS__)

@@ -6,6 +6,7 @@
 #include "core/LocalDataControl.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/JsonRead.h"
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
@@ -14,12 +15,13 @@
 #include "work/PlayerControl.h"
 #include "work/WalkTarget.h"
 
-REGISTER_TEMPLATE_COMPONENT(GuestClass, [](GameObject& o, const Json& j) -> Component* {
+REGISTER_TEMPLATE_COMPONENT(GuestClass, [](GameObject& o, const Json& j, const JsonRead& r) -> Component* {
+  const GuestClass d;
+  Vector2 x = d.RangeX, y = d.RangeY;
+  if (!(r.Get(j, "RangeX", x) && r.Get(j, "RangeY", y))) return nullptr;
   auto* g = o.AddComponent<GuestClass>();
-  Vector3 x = Prefab::ReadVec3(j, "RangeX", {g->RangeX.x, g->RangeX.y, 0});
-  Vector3 y = Prefab::ReadVec3(j, "RangeY", {g->RangeY.x, g->RangeY.y, 0});
-  g->RangeX = {x.x, x.y};
-  g->RangeY = {y.x, y.y};
+  g->RangeX = x;
+  g->RangeY = y;
   return g;
 });
 

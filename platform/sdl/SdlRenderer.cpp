@@ -288,29 +288,43 @@ void SdlRenderer::SpriteGone(const Sprite* sprite) {
 void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
   if (still_)
-    still_->Draw(list, [&] { DrawLayers(list); });
+    still_->Draw(list, [&](const Rect* part) { DrawLayers(list, part); });
   else
-    DrawLayers(list);
+    DrawLayers(list, nullptr);
   if (dissolve_.size() > 8) dissolve_.clear();
 }
 
-void SdlRenderer::DrawLayers(const DrawList& list) {
+void SdlRenderer::DrawLayers(const DrawList& list, const Rect* part) {
   SDL_SetRenderDrawColor(r_, U8(list.background.r), U8(list.background.g), U8(list.background.b), 255);
-  SDL_RenderClear(r_);
+  if (part) {
+    // Whole pixels that the part touches, and one more: a clear would ignore the clip.
+    int x0 = static_cast<int>(std::floor(part->x)) - 1, y0 = static_cast<int>(std::floor(part->y)) - 1;
+    int x1 = static_cast<int>(std::ceil(part->x + part->w)) + 1,
+        y1 = static_cast<int>(std::ceil(part->y + part->h)) + 1;
+    part_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(r_, &*part_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r_, nullptr);
+  } else {
+    SDL_RenderClear(r_);
+  }
   for (const DrawItem& item : list.items) std::visit([this](const auto& d) { DrawOne(d); }, item);
   if (clipOn_) DrawOne(ClipDraw{false, {}});
+  part_.reset();
+  SDL_RenderSetClipRect(r_, nullptr);
 }
 
 void SdlRenderer::DrawOne(const ClipDraw& d) {
   clipOn_ = d.on;
   if (!d.on) {
-    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderSetClipRect(r_, part_ ? &*part_ : nullptr);
     return;
   }
-  // Whole pixels that the rectangle touches at all.
+  // Whole pixels that the rectangle touches at all, inside the part drawn.
   int x0 = static_cast<int>(std::floor(d.rect.x)), y0 = static_cast<int>(std::floor(d.rect.y));
   int x1 = static_cast<int>(std::ceil(d.rect.x + d.rect.w)), y1 = static_cast<int>(std::ceil(d.rect.y + d.rect.h));
   clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (part_ && !SDL_IntersectRect(&clip_, &*part_, &clip_)) clip_ = {};
   if (clip_.w == 0 || clip_.h == 0) clip_ = {-1, -1, 1, 1};  // SDL takes an empty rectangle as none
   SDL_RenderSetClipRect(r_, &clip_);
 }

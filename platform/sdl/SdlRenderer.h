@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/RectTransform.h"
 #include "platform/SpriteWatcher.h"
@@ -47,8 +48,8 @@ class SdlRenderer : public SpriteWatcher {
   // A plain colour in f, around the part that later items hide: pieces of one colour meet exactly.
   void FillAround(SDL_FRect f, const Rect& hidden);
   SDL_Texture* Dissolved(const Sprite& s, float amount);
-  // The background and every item, into the current target.
-  void DrawLayers(const DrawList& list);
+  // The background and every item; with a part (canvas units), only inside it.
+  void DrawLayers(const DrawList& list, const Rect* part);
   void DrawOne(const SpriteDraw& d);
   void DrawOne(const WorldTextDraw& d);
   void DrawOne(const ImageDraw& d);
@@ -96,4 +97,5 @@ class SdlRenderer : public SpriteWatcher {
   bool clipOn_ = false;
   SDL_Rect clip_{};
   std::unique_ptr<StillFrame> still_;  // a window's
+  std::optional<SDL_Rect> part_;       // the part of the canvas drawn, when not all
 };

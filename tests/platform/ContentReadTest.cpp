@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Json.h"
+#include "platform/JsonRead.h"
 #include "platform/Prefab.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -23,11 +24,12 @@ std::vector<std::string> LinesWith(const std::string& text) {
 }
 
 // A game component whose builder reads with throwing calls.
-const bool kThrowerRegistered = Prefab::Register("Thrower", [](GameObject& o, const Json& j) -> Component* {
-  auto* box = o.AddComponent<BoxCollider2D>();
-  box->size.x = j.at("width").get<float>();
-  return box;
-});
+const bool kThrowerRegistered =
+    Prefab::Register("Thrower", [](GameObject& o, const Json& j, const JsonRead&) -> Component* {
+      auto* box = o.AddComponent<BoxCollider2D>();
+      box->size.x = j.at("width").get<float>();
+      return box;
+    });
 }  // namespace
 
 TEST(ContentRead, BrokenTemplatesLogOneLineAndLeaveThePartOut) {
@@ -71,6 +73,14 @@ TEST(ContentRead, BrokenTemplatesLogOneLineAndLeaveThePartOut) {
        }},
       {R"({"name": "A", "components": [{"type": "Thrower"}]})", "components[0].Thrower:", 1,
        [](GameObject* o) { EXPECT_TRUE(o->components().empty()); }},  // not left half set up
+      // The game's own components read their keys as the built-ins do.
+      {R"({"name": "A", "components": [{"type": "EventClass", "SelectName": 5}, {"type": "BoxCollider2D"}]})",
+       "components[0].SelectName: expected a string", 1, [](GameObject* o) { EXPECT_EQ(o->components().size(), 1u); }},
+      {R"({"name": "A", "components": [{"type": "EventClass", "Color_Arr": [[1, 0, 0], [1, "red", 0]]}]})",
+       "components[0].Color_Arr: expected an array of [r, g, b] or [r, g, b, a] numbers", 1,
+       [](GameObject* o) { EXPECT_TRUE(o->components().empty()); }},
+      {R"({"name": "A", "components": [{"type": "GuestClass", "RangeX": "wide"}]})",
+       "components[0].RangeX: expected [x, y] numbers", 1, [](GameObject* o) { EXPECT_TRUE(o->components().empty()); }},
       {R"([1, 2])", "the whole file: expected an object", 1, nullptr},
   };
   for (const Case& c : cases) {

@@ -74,8 +74,11 @@ TEST_F(LifetimeTest, SceneIsBuiltWholeThenWokenInHierarchyOrder) {
 }
 
 TEST_F(LifetimeTest, TemplateCopyIsBuiltWholeBeforeItWakes) {
-  Prefab::Register("Seeker", [](GameObject& o, const Json&) -> Component* { return o.AddComponent<Seeker>(); });
-  Prefab::Register("Tracker", [](GameObject& o, const Json&) -> Component* { return o.AddComponent<Tracker>("tmpl"); });
+  Prefab::Register("Seeker",
+                   [](GameObject& o, const Json&, const JsonRead&) -> Component* { return o.AddComponent<Seeker>(); });
+  Prefab::Register("Tracker", [](GameObject& o, const Json&, const JsonRead&) -> Component* {
+    return o.AddComponent<Tracker>("tmpl");
+  });
   Json t = Json::parse(R"({"name": "Copy", "components": [{"type": "Seeker"}],
                            "children": [{"name": "Inner", "components": [{"type": "Tracker"}]}]})");
   GameObject* copy = Prefab::Instantiate(t, nullptr);
