@@ -61,8 +61,8 @@ Rect ImageDraw::Filled() const {
   return f;
 }
 
-// What an item may touch and what it hides, for DropCovered (named apart: a unity batch shares
-// anonymous namespaces).
+// What an item may touch and what it hides, for DropCovered (a namespace of its own: the build
+// compiles several sources as one, and they would share an anonymous namespace).
 namespace Covers {
 namespace {
 // Boxes in canvas units, edges x0 <= x1, y0 <= y1.

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/StillFrame.h"
 
-// Named apart: a unity batch shares anonymous namespaces.
+// A namespace of its own: the build compiles several test files as one.
 namespace StillFrames {
 namespace {
 ImageDraw Plain(Rect r, Color c) { return {nullptr, r, c, Image::FillMethod::None, 1, 0, 0}; }
