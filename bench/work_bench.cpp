@@ -79,7 +79,7 @@ struct BareCrowd {
   std::array<int, 51> drawOrder{};
   uint64_t seed = 0x9e3779b97f4a7c15ULL;
   Vector2 rangeX, rangeY;  // a guest's, as the template leaves them
-  float speed = 0.0005f;  // GuestClass's walking step (a private design-time value)
+  float speed = 0.0005f;   // GuestClass's walking step (a private design-time value)
 
   float Range(float lo, float hi) {
     uint64_t z = (seed += 0x9e3779b97f4a7c15ULL);
