@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DrawList.h"
+#include "platform/Grapheme.h"
 #include "platform/Utf8.h"
 #include "platform/soft/FontSet.h"
 #include "platform/soft/TextLayout.h"
@@ -78,6 +79,34 @@ TEST(TextLayout, DamagedTextLaysOutWithoutReadingPastItsEnd) {
     EXPECT_GE(layout.LineWidth(bad, 24, false), 0);
   }
   EXPECT_EQ(Utf8::Decode("a\xE6\x98"), (std::vector<char32_t>{'a', 0xFFFD}));
+}
+
+TEST(TextLayout, TypingShowsEachLineWhereTheWholeTextPutsIt) {
+  TextLayout layout(LayoutFonts());
+  const std::string whole = "阿明星說：Hello Starshop friends";
+  for (TextAnchor a : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter}) {
+    TextDraw t{whole, {0, 0, 200, 200}, 20, false, true, 1.25f, a, {}, {}, {}};
+    const auto full = layout.Arrange(t);
+    ASSERT_GE(full.size(), 2u);
+    bool prefixAloneWouldJump = false;
+    for (size_t end : Grapheme::Ends(whole)) {
+      t.shown = end;
+      const auto typed = layout.Arrange(t);
+      ASSERT_LE(typed.size(), full.size());
+      std::string shown;
+      for (size_t i = 0; i < typed.size(); ++i) {
+        EXPECT_EQ(full[i].text.compare(0, typed[i].text.size(), typed[i].text), 0) << end;
+        EXPECT_FLOAT_EQ(typed[i].x, full[i].x);
+        EXPECT_FLOAT_EQ(typed[i].y, full[i].y);
+        shown += typed[i].text;
+      }
+      EXPECT_FALSE(shown.empty());
+      // Laid out alone, a start such as "...Hello Starsh" keeps the half word on the first line.
+      prefixAloneWouldJump =
+          prefixAloneWouldJump || layout.Layout(whole.substr(0, end), 20, false, 200)[0] != full[0].text;
+    }
+    EXPECT_TRUE(prefixAloneWouldJump) << "the case shows nothing";
+  }
 }
 
 TEST(TextLayout, ArrangesLinesInsideTheRectangleByAlignment) {
