@@ -1,6 +1,8 @@
 #include "platform/LineBreak.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 
 #include "platform/UnicodeData.h"
 
@@ -8,66 +10,71 @@ namespace {
 using LB = LineBreakClass;
 using LineBreak::Break;
 
-bool Any(LB c, std::initializer_list<LB> set) {
-  for (LB s : set)
-    if (c == s) return true;
-  return false;
-}
+// A set of classes as bits, built when compiling: the rules test sets at every code point.
+struct Set {
+  uint64_t bits = 0;
+  consteval Set(std::initializer_list<LB> classes) {
+    for (LB c : classes) bits |= uint64_t{1} << static_cast<int>(c);
+  }
+};
+bool Any(LB c, Set set) { return (set.bits >> static_cast<int>(c)) & 1; }
 
 // The text as the rules see it: each code point's class, with combining marks and joiners folded
 // into the character they ride on (LB9) or read as letters where there is none (LB10).
 struct Classes {
-  std::vector<LB> raw, cls;
-  std::vector<UnicodeData::Properties> props;
-  std::vector<size_t> base;  // index of the character whose class a code point carries
+  struct Unit {
+    LB raw, cls;
+    uint8_t flags;  // UnicodeData's
+    uint32_t base;  // index of the character whose class the code point carries
+  };
+  std::vector<Unit> units;
   explicit Classes(const std::vector<char32_t>& text) {
-    const size_t n = text.size();
-    raw.resize(n);
-    cls.resize(n);
-    props.resize(n);
-    base.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      props[i] = UnicodeData::Of(text[i]);
-      raw[i] = props[i].lineBreak;
-      cls[i] = raw[i];
-      base[i] = i;
-      if (raw[i] != LB::CM && raw[i] != LB::ZWJ) continue;
-      if (i > 0 && !Any(cls[i - 1], {LB::BK, LB::CR, LB::LF, LB::NL, LB::SP, LB::ZW})) {
-        cls[i] = cls[i - 1];
-        base[i] = base[i - 1];
+    units.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+      const UnicodeData::Properties p = UnicodeData::Of(text[i]);
+      Unit& u = units[i];
+      u = {p.lineBreak, p.lineBreak, p.flags, static_cast<uint32_t>(i)};
+      if (u.raw != LB::CM && u.raw != LB::ZWJ) continue;
+      if (i > 0 && !Any(units[i - 1].cls, {LB::BK, LB::CR, LB::LF, LB::NL, LB::SP, LB::ZW})) {
+        u.cls = units[i - 1].cls;
+        u.base = units[i - 1].base;
       } else {
-        cls[i] = LB::AL;
+        u.cls = LB::AL;
       }
     }
   }
-  bool Absorbed(size_t i) const { return base[i] != i; }
+  LB cls(size_t i) const { return units[i].cls; }
+  LB raw(size_t i) const { return units[i].raw; }
+  size_t base(size_t i) const { return units[i].base; }
+  bool Has(size_t i, uint8_t flag) const { return units[i].flags & flag; }
+  bool Absorbed(size_t i) const { return base(i) != i; }
   // The character before the one at base index b, or npos.
-  size_t Before(size_t b) const { return b == 0 ? npos : base[b - 1]; }
+  size_t Before(size_t b) const { return b == 0 ? npos : base(b - 1); }
   // Going back from the character at b over spaces: the first that is not one, or npos.
   size_t SkipSpaces(size_t b) const {
-    while (b != npos && cls[b] == LB::SP) b = Before(b);
+    while (b != npos && cls(b) == LB::SP) b = Before(b);
     return b;
   }
   // The next character after the code point at i, or npos.
   size_t After(size_t i) const {
-    for (size_t k = i + 1; k < cls.size(); ++k)
+    for (size_t k = i + 1; k < units.size(); ++k)
       if (!Absorbed(k)) return k;
     return npos;
   }
-  LB At(size_t i) const { return i == npos ? LB::BK : cls[i]; }
+  LB At(size_t i) const { return i == npos ? LB::BK : cls(i); }
   static constexpr size_t npos = static_cast<size_t>(-1);
 };
 
 // Numbers stay whole (LB25 as the tailoring of UAX #14's Example 7): going back from b over
 // digits and their separators, is there a digit?
 bool AfterNumber(const Classes& t, size_t b) {
-  while (b != Classes::npos && Any(t.cls[b], {LB::SY, LB::IS})) b = t.Before(b);
-  return b != Classes::npos && t.cls[b] == LB::NU;
+  while (b != Classes::npos && Any(t.cls(b), {LB::SY, LB::IS})) b = t.Before(b);
+  return b != Classes::npos && t.cls(b) == LB::NU;
 }
 
 // The rules from LB4 on, in order, between the character at b (base index) and the code point i.
 Break Between(const Classes& t, size_t b, size_t i) {
-  const LB a = t.cls[b], c = t.cls[i], rawBefore = t.raw[i - 1];
+  const LB a = t.cls(b), c = t.cls(i), rawBefore = t.raw(i - 1);
   if (a == LB::BK) return Break::Mandatory;                  // LB4
   if (a == LB::CR && c == LB::LF) return Break::Prohibited;  // LB5
   if (Any(a, {LB::CR, LB::LF, LB::NL})) return Break::Mandatory;
@@ -112,15 +119,15 @@ Break Between(const Classes& t, size_t b, size_t i) {
     return Break::Prohibited;                             // LB27
   if (letter && toLetter) return Break::Prohibited;       // LB28
   if (a == LB::IS && toLetter) return Break::Prohibited;  // LB29
-  if ((Any(a, {LB::AL, LB::HL, LB::NU}) && c == LB::OP && !t.props[i].wide()) ||
-      (a == LB::CP && !t.props[b].wide() && Any(c, {LB::AL, LB::HL, LB::NU})))
+  if ((Any(a, {LB::AL, LB::HL, LB::NU}) && c == LB::OP && !t.Has(i, UnicodeData::kWide)) ||
+      (a == LB::CP && !t.Has(b, UnicodeData::kWide) && Any(c, {LB::AL, LB::HL, LB::NU})))
     return Break::Prohibited;        // LB30
   if (a == LB::RI && c == LB::RI) {  // LB30a
     int run = 0;
-    for (size_t k = b; k != Classes::npos && t.cls[k] == LB::RI; k = t.Before(k)) ++run;
+    for (size_t k = b; k != Classes::npos && t.cls(k) == LB::RI; k = t.Before(k)) ++run;
     if (run % 2 == 1) return Break::Prohibited;
   }
-  if (c == LB::EM && (a == LB::EB || (t.props[b].pictographic() && t.props[b].unassigned())))
+  if (c == LB::EM && (a == LB::EB || (t.Has(b, UnicodeData::kPictographic) && t.Has(b, UnicodeData::kUnassigned))))
     return Break::Prohibited;  // LB30b
   return Break::Allowed;       // LB31
 }
@@ -131,7 +138,7 @@ std::vector<Break> Opportunities(const std::vector<char32_t>& text) {
   std::vector<Break> out(text.size(), Break::Prohibited);
   if (text.empty()) return out;
   const Classes t(text);
-  for (size_t i = 1; i < text.size(); ++i) out[i] = Between(t, t.base[i - 1], i);
+  for (size_t i = 1; i < text.size(); ++i) out[i] = Between(t, t.base(i - 1), i);
   return out;
 }
 }  // namespace LineBreak

@@ -35,6 +35,7 @@ constexpr bool Sorted() {
 static_assert(Sorted(), "the marks are searched by code point");
 
 const Mark* Find(char32_t c) {
+  if (c < U'!' || (c > U'〜' && c < U'﹐')) return nullptr;  // letters, ideographs, kana, Hangul
   const Mark* end = std::end(kMarks);
   const Mark* m = std::upper_bound(std::begin(kMarks), end, c, [](char32_t v, const Mark& k) { return v < k.first; });
   if (m == std::begin(kMarks)) return nullptr;

@@ -45,6 +45,17 @@ TEST(Utf8, CharactersAndTheJsonWriterReadDamageTheSameWay) {
   EXPECT_EQ(Grapheme::Ends("\xF0\x9F\x98"
                            "b"),
             (std::vector<size_t>{3, 4}));
+  // ...the dumps (the JSON library's replacing writer) put one U+FFFD where the decoder reads one...
+  for (const std::string& s : {std::string("\xE6\x98" "a"), std::string("\xC0\x80"), std::string("\xED\xA0\x80"),
+                               std::string("\xF0\x9F\x98" "\xF0\x9F\x98\x80"), std::string("\xF4\x90\x80\x80z")}) {
+    std::string read;
+    for (size_t i = 0; i < s.size();) {
+      const Utf8::Decoded d = Utf8::Next(s, i);
+      read += d.valid ? s.substr(i, d.length) : "\xEF\xBF\xBD";
+      i += d.length;
+    }
+    EXPECT_EQ(JsonCodec::Dump(Json(s), -1), "\"" + read + "\"") << testing::PrintToString(s);
+  }
   // ...and the writer refuses exactly what the decoder calls malformed.
   for (const std::string& s : {std::string("\xC0\x80"), std::string("\xED\xA0\x80"), std::string("ok星")}) {
     std::string out;
