@@ -99,7 +99,11 @@ TEST(Grapheme, TheNameCutNeverLeavesADirectionMarkOpen) {
   auto* field = UIFactory::Rect(canvas, "F", {0, 0}, {200, 60})->AddComponent<InputField>();
   field->characterLimit = 10;
   w.rt->focusedField = field;
-  const std::string lri = "\u2066", rli = "\u2067", pdi = "\u2069", rlo = "\u202E", pdf = "\u202C";
+  // Built from bytes (a string literal holding them would turn the source as it is read):
+  // U+2066 LRI, U+2067 RLI, U+2069 PDI, U+202E RLO, U+202C PDF.
+  const auto mark = [](char b1, char b2) { return std::string{'\xE2', b1, b2}; };
+  const std::string lri = mark('\x81', '\xA6'), rli = mark('\x81', '\xA7'), pdi = mark('\x81', '\xA9'),
+                    rlo = mark('\x80', '\xAE'), pdf = mark('\x80', '\xAC');
   struct Case {
     std::string typed, kept;
   } cases[] = {
