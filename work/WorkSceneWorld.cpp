@@ -7,6 +7,7 @@
 #include "platform/TextMesh.h"
 #include "ui/PopupEffect.h"
 #include "ui/TextOutline.h"
+#include "work/CarryHighlight.h"
 #include "work/FloatMarker.h"
 #include "work/GuestPool.h"
 #include "work/PlayerControl.h"
@@ -53,13 +54,20 @@ void BuildShop(Runtime& rt, World& w) {
 }
 
 void BuildPlayer(Runtime& rt, World& w) {
-  GameObject* o = Root(rt, w, "Player", {0, -2.0f, -0.2f});
+  GameObject* o = Root(rt, w, "Player", kPlayerStart);
   Sprite(o, "Image/Work/Player/Player_Idle_0", 10);
   o->AddComponent<Animator>()->SetController("Prefabs/Anim/Work/Player");
   AddShadow(o, 1.1f);
   w.player = o->AddComponent<PlayerControl>();
   w.player->RangeX = kPlayerRangeX;
   w.player->RangeY = kPlayerRangeY;
+  // Over the carried guest's head, which rides at the shopkeeper's shoulder.
+  GameObject* arrow = o->AddChild("Carry_Marker");
+  arrow->localPosition = {0.55f, 2.0f, 0};
+  arrow->localScale = {0.6f, 0.6f, 1};
+  Sprite(arrow, "Image/Work/Carry_Marker", CarryHighlight::kCarriedOrder + 1);
+  arrow->AddComponent<FloatMarker>();
+  o->AddComponent<CarryHighlight>()->Marker = arrow;
 }
 
 WorkGetDisplayControl* BuildGain(Runtime& rt, World& w, const char* name, const char* icon, Vector3 from, Color ink) {

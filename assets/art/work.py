@@ -171,6 +171,12 @@ def special_marker():
                circle(40, 42, 4, "#fffbe6", None))
 
 
+def carry_marker():
+    # a bouncing arrow over the guest on the shopkeeper's shoulder: the one being served
+    return doc(80, 88, path("M16 14 L64 14 L64 40 L76 40 L40 80 L4 40 L16 40 Z", "#ff8a5c", INK, 5) +
+               path("M24 22 L34 22 L34 44", "none", "#ffd9c4", 5))
+
+
 def shop_floor():
     return scenes.wide_floor()
 
@@ -205,6 +211,7 @@ def images():
     out["Image/Work/Shadow"] = shadow
     out["Image/Work/Special_Glow"] = special_glow
     out["Image/Work/Special_Marker"] = special_marker
+    out["Image/Work/Carry_Marker"] = carry_marker
     out["Image/Work/Item_Discount"] = lambda: coupon("discount")
     out["Image/Work/Item_Product"] = lambda: coupon("product")
     return out
