@@ -16,6 +16,8 @@ class WorkPageControl;
 class AutoModeControl;
 class Button;
 class WelcomeBackControl;
+class CoinFlight;
+class Bump;
 
 namespace WorkSceneParts {
 
@@ -52,6 +54,7 @@ struct World {
   std::vector<GameObject*> spawns;
   WorkGetDisplayControl* moneyGain = nullptr;
   WorkGetDisplayControl* achievementGain = nullptr;
+  Bump* counterBump = nullptr;  // the collection counter
   std::vector<GameObject*> roots;  // built inactive, switched on in this order
 };
 World BuildWorld(Runtime& rt);
@@ -64,6 +67,7 @@ struct Page {
   Button* homeButton = nullptr;
   GameObject* couponMessage = nullptr;
   WelcomeBackControl* welcomeBack = nullptr;
+  CoinFlight* coins = nullptr;
 };
 Page BuildPage(Runtime& rt);
 
