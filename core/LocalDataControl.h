@@ -106,6 +106,9 @@ class LocalDataControl : public Component {
   void ResetCharacherScore();
   void CleanCharacterEventData(int _Ch_Index, int _Chapter_Index);
   bool IsAllStoryOver() const;
+  // No chapter of this play-through is finished: the free first chapter was left before its end
+  // (a kill, a reload) and is played again from its start rather than sold on the home page.
+  bool IsFirstChapterOwed() const { return Player_Data.CharacherIndex == 0 && Player_Data.StoryIndex < 0; }
   void ReplayGame();
 
   // The story reader (LocalDataReader.cpp): the lines read, under "StoryReadLines", and the typing
