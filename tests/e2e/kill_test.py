@@ -4,7 +4,7 @@
 Each case plays a headless script with --report-commits (every commit of the store, as it begins
 and once it is on disk), kills the game with SIGKILL at a chosen moment, and then checks:
 - every key of the stored state: it is the state before the run with a whole prefix of the
-  reported commits applied, every commit reported done included (none half applied, none lost);
+  reported commits applied, every commit reported done included (tests/stress/stored_state.py);
 - the game started again on that folder plays on as the case says (play again offered after an
   ending, the first chapter from its start after an interrupted first chapter).
 
@@ -19,6 +19,8 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "stress"))
+from stored_state import commits, matching_prefix  # noqa: E402
 GAME, WORK = sys.argv[1], sys.argv[2]
 FLAGS = ["--seed", "20261223", "--clock-start", "1767225600", "--test-funds"]
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
@@ -52,48 +54,13 @@ def prefs(data):
     return json.loads(out.stdout)
 
 
-def commits(report):
-    """The reported commits in order, each as (done, values)."""
-    entries = []
-    if not os.path.exists(report):
-        return entries
-    for line in open(report, encoding="utf-8"):
-        try:
-            entry = json.loads(line)
-        except json.JSONDecodeError:
-            continue  # the last line a kill cut short
-        if entry["commit"] == "begins":
-            entries.append([False, entry["values"]])
-        elif entries:
-            entries[-1][0] = True
+def check_prefix(before, after, report, label):
+    """Every key of the stored state against the commits the game reported (stored_state.py)."""
+    entries = commits(report)
+    j, keys = matching_prefix(before, after, entries)
+    if j is None:
+        fail(f"{label}: the stored state is no whole prefix of the {len(entries)} commits; keys that differ: {keys}")
     return entries
-
-
-def apply(state, values):
-    state = {} if "*" in values else dict(state)
-    for key, value in values.items():
-        if key == "*":
-            continue
-        if value is None:
-            state.pop(key, None)
-        else:
-            state[key] = value
-    return state
-
-
-def check_prefix(before, after, entries, label):
-    """after is before with the first j commits applied, j at least every commit reported done."""
-    done = sum(1 for d, _ in entries if d)
-    state = before
-    for j, (_, values) in enumerate(entries + [[False, None]]):
-        if j >= done and state == after:
-            return j
-        if values is None:
-            break
-        state = apply(state, values)
-    keys = sorted(k for k in set(state) | set(after) if state.get(k) != after.get(k))
-    fail(f"{label}: the stored state is no whole prefix of the {len(entries)} commits ({done} done); "
-         f"keys that differ from the last: {keys}")
 
 
 def kill_when(data, script, report, log, trigger, delay):
@@ -150,7 +117,7 @@ def ending_case():
         kill_when(data, ending_script, report, data + ".log",
                   lambda v: "OneStoryOver" in v, delay)
         after = prefs(data)
-        check_prefix(before, after, commits(report), f"ending kill {delay}s")
+        check_prefix(before, after, report, f"ending kill {delay}s")
         p = player(after)
         if p.get("CharacherOver", 0) >= 2:
             stored_endings += 1
@@ -177,7 +144,7 @@ def first_chapter_case():
         report = data + ".commits"
         kill_when(data, script, report, data + ".log", lambda v: '"Name":"阿明"' in (v.get("PlayerData") or ""), delay)
         after = prefs(data)
-        check_prefix({}, after, commits(report), f"first chapter kill {delay}s")
+        check_prefix({}, after, report, f"first chapter kill {delay}s")
         if player(after).get("Name") == "阿明":
             run(data, resume, data + ".resume.log")
     print(f"kill test: {len(DELAYS)} kills in the first chapter, each played again from its start")
