@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "app/StartupChecks.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/sqlite/SqlitePrefStore.h"
@@ -412,8 +413,38 @@ TEST(BrokenStore, FullDiskAtStartIsSaidAndLeavesNothing) {
   SqlitePrefStore store(disk.File());
   EXPECT_EQ(store.state(), SqlitePrefStore::State::Unusable);
   EXPECT_NE(store.error().find("disk is full"), std::string::npos) << store.error();
+  // The whole start as the game makes it: the data folder, its lock, the store.
+  DataFolderLock lock;
+  std::string error;
+  EXPECT_EQ(StartupChecks::OpenForPlay(disk.dir.str() + "/starshop", lock, error), nullptr);
+  EXPECT_NE(error.find("disk is full"), std::string::npos) << error;
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(disk.dir.path))
     if (entry.path() != filler) left.push_back(entry.path().filename().string());
   EXPECT_TRUE(left.empty()) << left.front();
+}
+
+// The lock and the log are refused where a link sits in their place: nothing is written through it.
+TEST(BrokenStore, LinksAtTheLockAndTheLogAreNotFollowed) {
+  Log::SetQuiet(true);
+  TempDir dir;
+  const std::string target = dir.Write("elsewhere", "not the game's");
+  fs::create_symlink(target, dir.path / DataFolderLock::kFileName);
+  DataFolderLock lock;
+  std::string error;
+  EXPECT_FALSE(lock.Acquire(dir.str(), error));
+  EXPECT_NE(error.find("lock file"), std::string::npos) << error;
+  // The log: a link at the log itself is not opened; one at its rotated copy is replaced, not
+  // written through.
+  fs::create_symlink(target, dir.path / "starshop.log");
+  Log::SetFile(dir.str() + "/starshop.log");
+  Log::Info("a line that must not reach the link's target");
+  fs::remove(dir.path / "starshop.log");
+  fs::create_symlink(target, dir.path / "starshop.log.1");
+  Log::SetFile(dir.str() + "/starshop.log");
+  const std::string line(1024, 'x');
+  for (size_t written = 0; written <= Log::kRotateBytes + line.size(); written += line.size() + 1) Log::Info(line);
+  Log::SetFile("");
+  EXPECT_EQ(Bytes(target), "not the game's");
+  EXPECT_FALSE(fs::is_symlink(dir.path / "starshop.log.1"));
 }
