@@ -58,7 +58,7 @@ bool SaveFilesAsFound::Take(const std::string& file, std::string& error) {
 std::string SaveFilesAsFound::Link(const std::string& file) {
   for (const char* suffix : kSuffixes) {
     struct stat st {};
-    const std::string path = file + suffix;
+    std::string path = file + suffix;
     if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return path;
   }
   return "";

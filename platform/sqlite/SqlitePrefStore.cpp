@@ -71,12 +71,12 @@ const char* kDiskFull = "the disk is full (磁碟空間已滿)";
 
 // SQLite's NOFOLLOW refuses a link anywhere in the path, and many homes are reached through one:
 // the save is opened by its folder's real path, so only links at the save's own files are refused.
-std::string RealFolderPath(const std::string& file) {
+std::string RealFolderPath(std::string file) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path path(file);
   const fs::path folder = fs::canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), ec);
-  return ec ? file : (folder / path.filename()).string();
+  return ec ? std::move(file) : (folder / path.filename()).string();
 }
 
 // The table the game keeps its values in; a file holding anything else is not one of its saves.
@@ -94,7 +94,7 @@ bool IsOurTable(sqlite3* db) {
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::string file, Options options)
-    : file_(RealFolderPath(file)), options_(std::move(options)) {
+    : file_(RealFolderPath(std::move(file))), options_(std::move(options)) {
   Open();
   if (ok() && !readOnly_) writer_ = std::thread([this] { WriterLoop(); });
 }
