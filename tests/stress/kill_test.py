@@ -54,7 +54,9 @@ STORY = [{"tap_object": "Story_Button", "optional": True}, {"frames": 3},
          {"key": "space", "frames": 200}, {"wait": 1.0}] + TUTORIAL
 
 # A returning player, until killed: home first (the restart check), then shop and story in turn.
-PLAY = [{"wait": 6.6}, {"expect": {"scene": "Main"}}] + TUTORIAL
+# (The free first chapter again instead, when the last kill left it unfinished: the restart check
+# holds which scene opens.)
+PLAY = [{"wait": 6.6}] + TUTORIAL
 for _ in range(6):
     PLAY += shift(3) + STORY
 PLAY += [{"wait": 3600}]
