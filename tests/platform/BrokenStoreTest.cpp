@@ -16,7 +16,9 @@
 #include <functional>
 #include <map>
 
+#ifndef STARSHOP_STORE_ONLY
 #include "app/StartupChecks.h"
+#endif
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/sqlite/SqlitePrefStore.h"
@@ -413,11 +415,13 @@ TEST(BrokenStore, FullDiskAtStartIsSaidAndLeavesNothing) {
   SqlitePrefStore store(disk.File());
   EXPECT_EQ(store.state(), SqlitePrefStore::State::Unusable);
   EXPECT_NE(store.error().find("disk is full"), std::string::npos) << store.error();
+#ifndef STARSHOP_STORE_ONLY  // the thread-sanitizer build holds the store alone, not the game's start
   // The whole start as the game makes it: the data folder, its lock, the store.
   DataFolderLock lock;
   std::string error;
   EXPECT_EQ(StartupChecks::OpenForPlay(disk.dir.str() + "/starshop", lock, error), nullptr);
   EXPECT_NE(error.find("disk is full"), std::string::npos) << error;
+#endif
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(disk.dir.path))
     if (entry.path() != filler) left.push_back(entry.path().filename().string());
