@@ -46,8 +46,12 @@ TEST(Utf8, CharactersAndTheJsonWriterReadDamageTheSameWay) {
                            "b"),
             (std::vector<size_t>{3, 4}));
   // ...the dumps (the JSON library's replacing writer) put one U+FFFD where the decoder reads one...
-  for (const std::string& s : {std::string("\xE6\x98" "a"), std::string("\xC0\x80"), std::string("\xED\xA0\x80"),
-                               std::string("\xF0\x9F\x98" "\xF0\x9F\x98\x80"), std::string("\xF4\x90\x80\x80z")}) {
+  for (const std::string& s : {std::string("\xE6\x98"
+                                           "a"),
+                               std::string("\xC0\x80"), std::string("\xED\xA0\x80"),
+                               std::string("\xF0\x9F\x98"
+                                           "\xF0\x9F\x98\x80"),
+                               std::string("\xF4\x90\x80\x80z")}) {
     std::string read;
     for (size_t i = 0; i < s.size();) {
       const Utf8::Decoded d = Utf8::Next(s, i);
