@@ -177,7 +177,42 @@ async function typeByInputMethod(page, steps) {
   await cdp.detach();
 }
 
+// Screen shapes a phone or tablet gives the page: the canvas takes the shape and fills the screen
+// (its width or its height), never past it. [what, viewport, device scale, canvas size].
+const VIEWPORTS = [
+  ['exact 9:16', { width: 360, height: 640 }, 3, [720, 1280]],
+];
+
+// Where the canvas lies on the page, in the page's pixels, and its own size.
+const canvasBox = (page) => page.evaluate(() => {
+  const c = document.getElementById('canvas');
+  const r = c.getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height, size: [c.width, c.height] };
+});
+
+// The canvas fills the viewport along one side, inside it along the other (half a pixel either way).
+function fitsIn(box, viewport) {
+  const inside = box.left >= -0.5 && box.top >= -0.5 && box.left + box.width <= viewport.width + 0.5 &&
+    box.top + box.height <= viewport.height + 0.5;
+  const fills = Math.abs(box.width - viewport.width) <= 0.5 || Math.abs(box.height - viewport.height) <= 0.5;
+  return inside && fills;
+}
+
+async function viewportFits(browser, url, [what, viewport, scale, size]) {
+  const context = await browser.newContext({ ...PHONE, viewport, deviceScaleFactor: scale });
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitScene(page, 'Logo');
+  await page.waitForTimeout(200);
+  const box = await canvasBox(page);
+  await context.close();
+  const where = `${box.width.toFixed(1)} x ${box.height.toFixed(1)} at ${box.left.toFixed(1)}, ${box.top.toFixed(1)}`;
+  check(JSON.stringify(box.size) === JSON.stringify(size), `${what}: the canvas is ${size.join(' x ')} (${box.size})`);
+  check(fitsIn(box, viewport), `${what}: the canvas fits the ${viewport.width} x ${viewport.height} screen (${where})`);
+}
+
 async function run(browser, url) {
+  for (const row of VIEWPORTS) await viewportFits(browser, url, row);
   await storeKeepsBytes(browser, url);
   await storageRefused(browser, url);
   for (const damage of DAMAGES) await damagedSave(browser, url, damage);

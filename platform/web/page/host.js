@@ -111,13 +111,18 @@ const WebCanvas = {
     canvas.style.width = (canvas.width * scale) + 'px';
     canvas.style.height = (canvas.height * scale) + 'px';
   },
+  fitted: false,
   put(ptr, width, height) {
     const canvas = Module.canvas;
-    if (canvas.width !== width || canvas.height !== height) {
+    // Fitted on the first frame whatever its size: the page's <canvas> starts at 720 x 1280 with
+    // no CSS size, so a 9:16 screen (whose frame has that very size) was otherwise never fitted
+    // and drew the canvas at its pixel size, twice the screen on a phone of scale 3.
+    if (canvas.width !== width || canvas.height !== height || !this.fitted) {
       canvas.width = width;
       canvas.height = height;
       this.image = null;
       this.fit();
+      this.fitted = true;
     }
     if (!this.ctx) this.ctx = canvas.getContext('2d', { alpha: false });
     if (!this.image || this.image.data.buffer !== HEAPU8.buffer || this.ptr !== ptr) {
