@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the game (see the README): windowed, headless script runs and the store dump.
+// The command line of the game (see docs/scripting.md): windowed, headless script runs and the store dump.
 #include <cstdint>
 #include <optional>
 #include <string>

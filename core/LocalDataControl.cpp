@@ -10,12 +10,12 @@
 #include "core/SaveHooks.h"
 #include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
-#include "events/EventDataControl.h"
-#include "gallery/IllustratedDataControl.h"
+#include "events/data/EventDataControl.h"
+#include "gallery/data/IllustratedDataControl.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "story/StoryDataControl.h"
-#include "story/StoryPlayerData.h"
+#include "story/data/StoryDataControl.h"
+#include "story/data/StoryPlayerData.h"
 
 namespace {
 const char* kPlayerKey = "PlayerData";

@@ -9,8 +9,8 @@
 #include "core/StoredValue.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "story/StoryDataControl.h"
-#include "story/StoryPlayerData.h"
+#include "story/data/StoryDataControl.h"
+#include "story/data/StoryPlayerData.h"
 
 namespace {
 const char* kIsEvent = "IsEvent";

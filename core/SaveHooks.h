@@ -28,3 +28,11 @@ class IStorySelection {
   // Whether the chapter prepared last has lines to play.
   virtual bool HasStoryLines() const = 0;
 };
+
+// MainPageControl: leaves the home page for another scene (the event page's chapter jump goes
+// through it, as the home page's own buttons do).
+class ISceneChange {
+ public:
+  virtual ~ISceneChange() = default;
+  virtual void ChangeScene(int Index) = 0;
+};

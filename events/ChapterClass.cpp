@@ -1,8 +1,8 @@
 #include "events/ChapterClass.h"
 
-#include "events/ChapterData.h"
 #include "events/CharacterEventClass.h"
 #include "events/EventClass.h"
+#include "events/data/ChapterData.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

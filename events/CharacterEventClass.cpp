@@ -7,8 +7,8 @@
 #include "events/ChapterClass.h"
 #include "events/EventBookMarkControl.h"
 #include "events/EventClass.h"
-#include "events/EventDataControl.h"
 #include "events/ResulClass.h"
+#include "events/data/EventDataControl.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -17,7 +17,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/ScrollRect.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 void CharacterEventClass::Awake() {
   Init();

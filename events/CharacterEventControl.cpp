@@ -3,25 +3,25 @@
 #include <algorithm>
 
 #include "core/LocalDataControl.h"
+#include "core/SaveHooks.h"
 #include "events/ChapterClass.h"
 #include "events/CharacterEventClass.h"
 #include "events/EventClass.h"
 #include "events/EventPageControl.h"
-#include "home/DialogClass.h"
-#include "home/MainPageControl.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "story/StoryControl.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
+#include "widgets/DialogClass.h"
 
 void CharacterEventControl::Awake() {
   Runtime* rt = Runtime::Current();
   LocalData_Control = rt->Find<LocalDataControl>();
   EventPage_Control = rt->Find<EventPageControl>();
   Story_Control = rt->Find<StoryControl>();
-  MainPage_Control = rt->Find<MainPageControl>();
+  MainPage_Control = rt->Find<ISceneChange>();
   CharacterEvent_Arr.clear();
   gameObject()->GetComponentsInChildren(CharacterEvent_Arr, true);
 }

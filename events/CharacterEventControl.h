@@ -14,7 +14,7 @@ class CharacterEventClass;
 class DialogClass;
 class EventPageControl;
 class LocalDataControl;
-class MainPageControl;
+class ISceneChange;
 class StoryControl;
 
 // What a jump reads of its target: a chapter node's route, chapter and page, or the very start of
@@ -34,7 +34,7 @@ class CharacterEventControl : public Component {
   DialogClass* Event_Dialog = nullptr;                   // design-time: SelectA confirms, SelectB cancels
   std::optional<ChapterReference> Chapter_Class;         // the pending jump's target
   StoryControl* Story_Control = nullptr;
-  MainPageControl* MainPage_Control = nullptr;
+  ISceneChange* MainPage_Control = nullptr;
   int32_t CurrentPage_Index = 0;
 
   void Awake() override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "events/EventData.h"
+#include "events/data/EventData.h"
 #include "platform/Component.h"
 
 class Button;

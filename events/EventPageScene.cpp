@@ -13,7 +13,6 @@
 #include "events/EventButtonControl.h"
 #include "events/EventPageControl.h"
 #include "events/EventPageCover.h"
-#include "home/DialogClass.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -30,6 +29,7 @@
 #include "ui/PopupEffect.h"
 #include "ui/ShownPicture.h"
 #include "ui/UIFactory.h"
+#include "widgets/DialogClass.h"
 
 namespace {
 // Design-time values, in design pixels from the screen centre (y down).

@@ -1,6 +1,6 @@
 #include "events/ResulClass.h"
 
-#include "events/EventResultData.h"
+#include "events/data/EventResultData.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

@@ -9,7 +9,7 @@
 #include "core/LocalDataControl.h"
 #include "fuzz/FuzzWorld.h"
 #include "story/StoryControl.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 namespace {
 constexpr int kFrames = 1500;  // 25 s of a player tapping as fast as the frames come

@@ -1,6 +1,6 @@
 #include "gallery/IllustratedClass.h"
 
-#include "gallery/IllustratedDataControl.h"
+#include "gallery/data/IllustratedDataControl.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "gallery/IllustratedDataClass.h"
+#include "gallery/data/IllustratedDataClass.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/LocalDataControl.h"
 #include "gallery/IllustratedClass.h"
-#include "gallery/IllustratedDataControl.h"
+#include "gallery/data/IllustratedDataControl.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

@@ -12,7 +12,7 @@
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 namespace {
 // First chapter number of each route: the talk files are indexed from it.

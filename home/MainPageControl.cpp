@@ -2,8 +2,7 @@
 
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
-#include "events/EventDataControl.h"
-#include "home/DialogClass.h"
+#include "events/data/EventDataControl.h"
 #include "home/SystemDialogControl.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -11,7 +10,8 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "story/StoryControl.h"
-#include "work/SpecialGuestTimer.h"
+#include "widgets/DialogClass.h"
+#include "work/data/SpecialGuestTimer.h"
 
 void MainPageControl::Awake() {
   Runtime* rt = Runtime::Current();

@@ -3,6 +3,7 @@
 // has been seen, sends the player to work, and shows the end-of-play-through messages on opening.
 #include <string>
 
+#include "core/SaveHooks.h"
 #include "platform/Component.h"
 
 class GameObject;
@@ -13,7 +14,7 @@ class LocalDataControl;
 class BGMControl;
 class Text;
 
-class MainPageControl : public Component {
+class MainPageControl : public Component, public ISceneChange {
  public:
   COMPONENT(MainPageControl)
   GameObject* StoryPage = nullptr;  // holds the story dialog (design-time)
@@ -35,7 +36,7 @@ class MainPageControl : public Component {
   void Spend();
   void JumpToStroy();
   void JumpToAllOverStroy();
-  void ChangeScene(int Index);
+  void ChangeScene(int Index) override;
   void setWorkBGM();
 
   static constexpr int kStoryScene = 2;

@@ -1,9 +1,9 @@
 #include "home/PlayAgain.h"
 
 #include "core/LocalDataControl.h"
-#include "home/DialogClass.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "widgets/DialogClass.h"
 
 void PlayAgain::ShowDialog() {
   if (Dialog) Dialog->SetMessage();

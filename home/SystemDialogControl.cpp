@@ -1,10 +1,10 @@
 #include "home/SystemDialogControl.h"
 
-#include "home/DialogClass.h"
 #include "home/MainPageControl.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "widgets/DialogClass.h"
 
 void SystemDialogControl::Show(const char* message, void (SystemDialogControl::*next)()) {
   if (!Dialog) return;

@@ -3,8 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
-#include "story/StoryDataClass.h"
 #include "story/StorySelectControl.h"
+#include "story/data/StoryDataClass.h"
 
 void SelectClass::Awake() { Btn_txt = gameObject()->GetComponentInChildren<Text>(true); }
 

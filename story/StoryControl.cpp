@@ -4,7 +4,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 namespace {
 const char* kPriceFile = "TextAsset/Economy/Price";

@@ -6,7 +6,7 @@
 
 #include "core/SaveHooks.h"
 #include "platform/Component.h"
-#include "story/StoryPlayerData.h"
+#include "story/data/StoryPlayerData.h"
 
 class LocalDataControl;
 class StoryDataControl;

@@ -14,8 +14,8 @@
 #include "story/StoryChangeBackGroundEffect.h"
 #include "story/StoryColorControl.h"
 #include "story/StoryControl.h"
-#include "story/StoryDataControl.h"
 #include "story/StorySelectControl.h"
+#include "story/data/StoryDataControl.h"
 
 namespace {
 const char* kPlayerTag = "【@】";

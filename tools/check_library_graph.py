@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the README's library graph (the block under "## Layout") against CMakeLists.txt: every
-arrow drawn is a link the build makes, and every link the build makes is drawn (links to platform
-go without saying, as the README says). usage: check_library_graph.py [repository root]"""
+"""Checks the library graph (docs/library-graph.txt, which the README links) against CMakeLists.txt:
+every arrow drawn is a link the build makes, and every link the build makes is drawn (links to
+platform go without saying, as the drawing says; lines starting with # are its notes). usage: check_library_graph.py [repository root]"""
 import os
 import re
 import sys
@@ -28,14 +28,13 @@ def build_links():
 
 
 def drawn_links(libraries):
-    """(from, to) pairs of the README's graph; a part that names no library (notes, the stb headers)
+    """(from, to) pairs of the drawn graph; a part that names no library (notes, the stb headers)
     draws nothing, and "everything below" is every other library."""
-    text = open(os.path.join(ROOT, "README.md"), encoding="utf-8").read()
-    layout = text[text.index("## Layout"):]
-    block = layout[layout.index("```") + 3:]
-    block = block[:block.index("```")]
+    text = open(os.path.join(ROOT, "docs", "library-graph.txt"), encoding="utf-8").read()
     edges = set()
-    for line in block.strip().splitlines():
+    for line in text.strip().splitlines():
+        if line.startswith("#"):
+            continue
         for group in re.split(r"\s{4,}", line.strip()):
             parts = [re.sub(r"\([^)]*\)", "", p) for p in group.split("──►")]
             names = [[n.strip() for n in p.split(",") if n.strip()] for p in parts]
@@ -61,7 +60,7 @@ def main():
         print("library graph: " + p)
     if problems:
         return 1
-    print(f"library graph: the README draws the {len(built)} links of {len(links)} libraries")
+    print(f"library graph: docs/library-graph.txt draws the {len(built)} links of {len(links)} libraries")
     return 0
 
 

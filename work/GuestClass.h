@@ -4,7 +4,7 @@
 // the shopkeeper.
 #include "core/WorkGuestData.h"
 #include "platform/Component.h"
-#include "work/GuestData.h"
+#include "work/data/GuestData.h"
 
 class Animator;
 class PlayerControl;

@@ -6,11 +6,11 @@
 #include "platform/NumberText.h"
 #include "platform/Runtime.h"
 #include "work/GuestClass.h"
-#include "work/GuestDataControl.h"
 #include "work/GuestPool.h"
 #include "work/RandomHelperControl.h"
 #include "work/WorkBuffTimer.h"
 #include "work/WorkTimeDataControl.h"
+#include "work/data/GuestDataControl.h"
 
 namespace {
 // A saved coordinate: the whole text must be a finite decimal number.

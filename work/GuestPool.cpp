@@ -7,8 +7,8 @@
 #include "platform/Runtime.h"
 #include "work/GuestClass.h"
 #include "work/GuestControl.h"
-#include "work/GuestDataControl.h"
 #include "work/PlayerControl.h"
+#include "work/data/GuestDataControl.h"
 
 namespace {
 const char* kPrototype = "Prefabs/Work/Prototype/Prefab";

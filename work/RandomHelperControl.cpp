@@ -3,7 +3,7 @@
 #include "core/LocalDataControl.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "work/GuestDataControl.h"
+#include "work/data/GuestDataControl.h"
 
 using RandomTool::RandomHelper;
 using RandomTool::RandomObject;

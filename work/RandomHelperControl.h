@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "work/GuestData.h"
 #include "work/RandomHelper.h"
+#include "work/data/GuestData.h"
 
 class LocalDataControl;
 class GuestDataControl;

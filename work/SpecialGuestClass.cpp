@@ -1,13 +1,13 @@
 #include "work/SpecialGuestClass.h"
 
 #include "core/LocalDataControl.h"
-#include "home/DialogClass.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
-#include "work/SpecialGuestTimer.h"
+#include "widgets/DialogClass.h"
 #include "work/WalkTarget.h"
+#include "work/data/SpecialGuestTimer.h"
 
 void SpecialGuestClass::Awake() { Col2D = gameObject()->GetComponent<BoxCollider2D>(); }
 

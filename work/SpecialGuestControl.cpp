@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "work/SpecialGuestClass.h"
-#include "work/SpecialGuestTimer.h"
+#include "work/data/SpecialGuestTimer.h"
 
 void SpecialGuestControl::Start() {
   SpecialGuest_Timer = Runtime::Current()->Find<SpecialGuestTimer>();

@@ -1,11 +1,11 @@
 #include "work/WorkItemControl.h"
 
 #include "core/LocalDataControl.h"
-#include "home/UIControl.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "widgets/UIControl.h"
 #include "work/WorkBuffTimer.h"
 
 void WorkItemControl::Start() { FindCollaborators(); }

@@ -3,15 +3,15 @@
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
 #include "core/SenceFadeEffect.h"
-#include "home/DialogClass.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "widgets/DialogClass.h"
 #include "work/AutoWorkControl.h"
 #include "work/GuestControl.h"
-#include "work/SpecialGuestTimer.h"
 #include "work/WorkBuffTimer.h"
+#include "work/data/SpecialGuestTimer.h"
 
 void WorkPageControl::Start() {
   Runtime* rt = Runtime::Current();

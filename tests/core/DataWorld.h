@@ -8,10 +8,10 @@
 #include "core/LocalDataControl.h"
 #include "core/SaveHooks.h"
 #include "core/StoredValue.h"
-#include "events/EventDataControl.h"
-#include "gallery/IllustratedDataControl.h"
+#include "events/data/EventDataControl.h"
+#include "gallery/data/IllustratedDataControl.h"
 #include "story/StoryControl.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 #include "tests/support/TestWorld.h"
 
 // The work floor as the save data sees it.

@@ -12,13 +12,13 @@
 #include "events/EventClass.h"
 #include "events/EventPageControl.h"
 #include "events/ResulClass.h"
-#include "home/DialogClass.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "tests/story/StoryPlayerWorld.h"
+#include "widgets/DialogClass.h"
 
 struct EventWorld : StoryPlayerWorld {
   explicit EventWorld(std::string content = DefaultContent()) : StoryPlayerWorld(std::move(content)) {

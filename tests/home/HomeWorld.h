@@ -7,14 +7,14 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
-#include "events/EventDataControl.h"
-#include "gallery/IllustratedDataControl.h"
+#include "events/data/EventDataControl.h"
+#include "gallery/data/IllustratedDataControl.h"
 #include "home/MainScene.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Toggle.h"
 #include "story/StoryControl.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 #include "tests/support/TestWorld.h"
 
 struct HomeWorld : TestWorld {

@@ -7,13 +7,13 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
-#include "events/EventDataControl.h"
 #include "events/EventPageScene.h"
+#include "events/data/EventDataControl.h"
 #include "home/MainScene.h"
 #include "platform/AudioSource.h"
 #include "story/StoryControl.h"
-#include "story/StoryDataControl.h"
 #include "story/StoryScene.h"
+#include "story/data/StoryDataControl.h"
 #include "tests/support/TestWorld.h"
 
 struct StoryPlayerWorld : TestWorld {

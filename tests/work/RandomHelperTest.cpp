@@ -2,10 +2,10 @@
 
 #include "platform/Log.h"
 #include "tests/support/TestWorld.h"
-#include "work/GuestDataControl.h"
 #include "work/RandomHelper.h"
 #include "work/RandomHelperControl.h"
 #include "work/RandomTest.h"
+#include "work/data/GuestDataControl.h"
 
 using RandomTool::RandomHelper;
 using RandomTool::RandomObject;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "home/UIControl.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
@@ -8,6 +7,7 @@
 #include "platform/Text.h"
 #include "tests/work/WorkWorld.h"
 #include "ui/PopupEffect.h"
+#include "widgets/UIControl.h"
 #include "work/TimerDisplayControl.h"
 #include "work/WorkItemControl.h"
 #include "work/WorkPageControl.h"

@@ -1,4 +1,4 @@
-#include "home/DialogClass.h"
+#include "widgets/DialogClass.h"
 
 #include "platform/GameObject.h"
 #include "platform/Text.h"

@@ -1,4 +1,4 @@
-#include "home/SettingPageControl.h"
+#include "settings/SettingPageControl.h"
 
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "story/StoryDataClass.h"
+#include "story/data/StoryDataClass.h"
 
 struct CharacterStoryData {
   int32_t SelectEventIndex = 0;  // number of the chapter's last choice line within its folder

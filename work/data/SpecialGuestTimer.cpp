@@ -1,4 +1,4 @@
-#include "work/SpecialGuestTimer.h"
+#include "work/data/SpecialGuestTimer.h"
 
 #include "ads/AdsManager.h"
 #include "audio/BGMControl.h"

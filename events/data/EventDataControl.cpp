@@ -1,4 +1,4 @@
-#include "events/EventDataControl.h"
+#include "events/data/EventDataControl.h"
 
 #include "platform/Json.h"
 #include "platform/Log.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "events/CharacterEventData.h"
-#include "events/EventResultData.h"
+#include "events/data/CharacterEventData.h"
+#include "events/data/EventResultData.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/JsonFwd.h"

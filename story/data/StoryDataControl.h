@@ -7,7 +7,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
-#include "story/CharacterStoryData.h"
+#include "story/data/CharacterStoryData.h"
 
 class StoryDataControl : public Component {
  public:

@@ -7,7 +7,7 @@
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/JsonFwd.h"
-#include "work/GuestData.h"
+#include "work/data/GuestData.h"
 
 class GuestDataControl : public Component {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/ChapterData.h"
+#include "events/data/ChapterData.h"
 
 struct CharacterEventData {
   std::vector<ChapterData> ChapterData_List;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gallery/IllustratedDataClass.h"
+#include "gallery/data/IllustratedDataClass.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/ResultData.h"
+#include "events/data/ResultData.h"
 
 struct EventResultData {
   int32_t Index = 0;   // character index

@@ -1,9 +1,9 @@
-#include "gallery/IllustratedDataControl.h"
+#include "gallery/data/IllustratedDataControl.h"
 
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 namespace {
 // Loads one catalogue; a missing or unreadable one is logged and stays empty, the others still load.

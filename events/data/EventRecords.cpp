@@ -1,5 +1,5 @@
-#include "events/CharacterEventData.h"
-#include "events/EventResultData.h"
+#include "events/data/CharacterEventData.h"
+#include "events/data/EventResultData.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 

@@ -1,4 +1,4 @@
-#include "work/GuestDataControl.h"
+#include "work/data/GuestDataControl.h"
 
 #include "platform/Json.h"
 #include "platform/Log.h"

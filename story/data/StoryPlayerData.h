@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "story/StoryDataClass.h"
+#include "story/data/StoryDataClass.h"
 
 struct StoryPlayerData {
   bool IsAllOver = false;  // the all-routes story

@@ -1,13 +1,13 @@
-#include "home/UIControl.h"
+#include "widgets/UIControl.h"
 
 #include <algorithm>
 
 #include "core/LocalDataControl.h"
-#include "events/EventDataControl.h"
+#include "events/data/EventDataControl.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 void UIControl::Start() {
   LocalData_Control = Runtime::Current()->Find<LocalDataControl>();

@@ -1,4 +1,4 @@
-#include "home/CurrentNameDisplay.h"
+#include "settings/CurrentNameDisplay.h"
 
 #include "core/LocalDataControl.h"
 #include "platform/GameObject.h"

@@ -1,11 +1,9 @@
-#include "home/SettingPageBuilder.h"
+#include "settings/SettingPageBuilder.h"
 
 #include <string>
 
 #include "audio/ButtonAudio.h"
 #include "audio/ToggleAudio.h"
-#include "home/CurrentNameDisplay.h"
-#include "home/SettingPageControl.h"
 #include "platform/BuildSettings.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -13,6 +11,8 @@
 #include "platform/Outline.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "settings/CurrentNameDisplay.h"
+#include "settings/SettingPageControl.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
 

@@ -1,4 +1,4 @@
-#include "story/StoryDataControl.h"
+#include "story/data/StoryDataControl.h"
 
 #include "platform/Json.h"
 #include "platform/Log.h"
