@@ -39,11 +39,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* host) 
   return EM_FALSE;
 }
 
-// The page's size in device pixels: the canvas takes its shape.
+// The page's size in device pixels: the canvas takes its shape. The game starts only once a phone
+// is upright (boot.js), so this is the upright shape.
 EM_JS(void, web_viewport, (int* size), {
   const dpr = window.devicePixelRatio || 1;
   HEAP32[size >> 2] = Math.round(innerWidth * dpr);
   HEAP32[(size >> 2) + 1] = Math.round(innerHeight * dpr);
+});
+// What the screen covers of a canvas of that size at each edge, in canvas units (top, right,
+// bottom, left).
+EM_JS(void, web_safe_area, (int width, int height, int* out), {
+  const s = WebCanvas.safeArea(width, height);
+  for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = s[i];
 });
 }  // namespace
 
@@ -61,10 +68,16 @@ void WebHost::Fatal(const std::string& message) {
 int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
-  // Laid out once for the shape the page opened with; a later resize letterboxes that canvas.
+  // Laid out once for the shape the page started with; a later resize scales that canvas to fit.
   int viewport[2] = {0, 0};
   web_viewport(viewport);
   rt_->screen.FitScreen(viewport[0], viewport[1]);
+  int safe[4] = {0, 0, 0, 0};
+  web_safe_area(rt_->screen.width, rt_->screen.height, safe);
+  rt_->screen.safe = {safe[0], safe[1], safe[2], safe[3]};
+  Log::Info("畫面 " + std::to_string(rt_->screen.width) + " x " + std::to_string(rt_->screen.height) + "，安全範圍 " +
+            std::to_string(safe[0]) + "," + std::to_string(safe[1]) + "," + std::to_string(safe[2]) + "," +
+            std::to_string(safe[3]));
   frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);

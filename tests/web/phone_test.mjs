@@ -177,10 +177,24 @@ async function typeByInputMethod(page, steps) {
   await cdp.detach();
 }
 
-// Screen shapes a phone or tablet gives the page: the canvas takes the shape and fills the screen
-// (its width or its height), never past it. [what, viewport, device scale, canvas size].
+// Screen shapes a phone or tablet gives the page: the canvas takes the shape of the upright screen
+// it starts on and fills it (its width or its height), never past it, and the game is told what a
+// notch and a home indicator cover. Each row: what, the viewport (CSS pixels), the device scale,
+// the canvas it makes, and optionally the insets the screen reports (CSS pixels, through Chromium's
+// safe-area override), the safe area the game must answer (canvas units) and what the player does
+// after the start: 'turn' (opened sideways, then turned upright), 'keyboard' (the keyboard takes
+// the bottom of the window while the name is typed) or 'bars' (the browser's bars come back).
 const VIEWPORTS = [
-  ['exact 9:16', { width: 360, height: 640 }, 3, [720, 1280]],
+  { what: 'exact 9:16', viewport: { width: 360, height: 640 }, scale: 3, size: [720, 1280] },
+  { what: '9:19.5', viewport: { width: 390, height: 845 }, scale: 3, size: [720, 1560] },
+  { what: '9:20', viewport: { width: 360, height: 800 }, scale: 3, size: [720, 1600] },
+  { what: 'a 3:4 tablet', viewport: { width: 768, height: 1024 }, scale: 2, size: [960, 1280] },
+  { what: 'a notch and a home indicator', viewport: { width: 390, height: 844 }, scale: 3, size: [720, 1558],
+    insets: { top: 47, right: 0, bottom: 34, left: 0 }, safe: { top: 87, right: 0, bottom: 63, left: 0 } },
+  { what: 'a turn from sideways to upright', viewport: { width: 844, height: 390 }, scale: 3, size: [720, 1558],
+    then: 'turn' },
+  { what: 'the keyboard up', viewport: { width: 390, height: 844 }, scale: 3, size: [720, 1558], then: 'keyboard' },
+  { what: 'the browser\'s bars back', viewport: { width: 390, height: 844 }, scale: 3, size: [720, 1558], then: 'bars' },
 ];
 
 // Where the canvas lies on the page, in the page's pixels, and its own size.
@@ -198,17 +212,68 @@ function fitsIn(box, viewport) {
   return inside && fills;
 }
 
-async function viewportFits(browser, url, [what, viewport, scale, size]) {
+const boxText = (b) => `${b.width.toFixed(1)} x ${b.height.toFixed(1)} at ${b.left.toFixed(1)}, ${b.top.toFixed(1)}`;
+
+async function viewportFits(browser, url, row) {
+  const { what, scale, size, insets, then } = row;
+  let viewport = row.viewport;
   const context = await browser.newContext({ ...PHONE, viewport, deviceScaleFactor: scale });
   const page = await context.newPage();
+  if (insets) {
+    const cdp = await context.newCDPSession(page);
+    const i = insets;
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: i.top, topMax: i.top, right: i.right,
+      rightMax: i.right, bottom: i.bottom, bottomMax: i.bottom, left: i.left, leftMax: i.left } });
+  }
   await page.goto(url);
+  if (then === 'turn') {
+    await page.waitForTimeout(1500);
+    const waiting = await page.evaluate(() => ({
+      started: !!window.starshop,
+      shown: getComputedStyle(document.getElementById('upright')).display !== 'none',
+      text: document.getElementById('upright').textContent,
+    }));
+    check(!waiting.started && waiting.shown && waiting.text.includes('請將手機轉為直向'),
+      `${what}: sideways the page asks for the phone upright and waits (${JSON.stringify(waiting)})`);
+    viewport = { width: row.viewport.height, height: row.viewport.width };
+    await page.setViewportSize(viewport);
+  }
   await waitScene(page, 'Logo');
   await page.waitForTimeout(200);
-  const box = await canvasBox(page);
-  await context.close();
-  const where = `${box.width.toFixed(1)} x ${box.height.toFixed(1)} at ${box.left.toFixed(1)}, ${box.top.toFixed(1)}`;
+  let box = await canvasBox(page);
   check(JSON.stringify(box.size) === JSON.stringify(size), `${what}: the canvas is ${size.join(' x ')} (${box.size})`);
-  check(fitsIn(box, viewport), `${what}: the canvas fits the ${viewport.width} x ${viewport.height} screen (${where})`);
+  check(fitsIn(box, viewport), `${what}: the canvas fits the ${viewport.width} x ${viewport.height} screen (${boxText(box)})`);
+  if (row.safe) {
+    const safe = await query(page, 'safe');
+    check(JSON.stringify(safe) === JSON.stringify(row.safe),
+      `${what}: the game keeps clear of ${JSON.stringify(row.safe)} canvas units (${JSON.stringify(safe)})`);
+    await shot(page, 'notch_logo.png');
+  }
+  if (then === 'keyboard') {
+    await waitScene(page, 'Name');
+    await tapObject(page, 'Input_Field');
+    await page.waitForTimeout(200);
+    const before = await canvasBox(page);
+    await page.setViewportSize({ width: viewport.width, height: Math.round(viewport.height * 0.55) });
+    await page.waitForTimeout(300);
+    const typing = await canvasBox(page);
+    check(Math.abs(typing.width - before.width) < 0.5 && Math.abs(typing.height - before.height) < 0.5,
+      `${what}: the game keeps its size under the keyboard (${boxText(before)} → ${boxText(typing)})`);
+    await page.setViewportSize(viewport);
+    await page.evaluate(() => document.getElementById('text-input').blur());
+    await page.waitForTimeout(300);
+    box = await canvasBox(page);
+    check(fitsIn(box, viewport), `${what}: with the keyboard gone the canvas fits again (${boxText(box)})`);
+  }
+  if (then === 'bars') {
+    const smaller = { width: viewport.width, height: viewport.height - 56 };
+    await page.setViewportSize(smaller);
+    await page.waitForTimeout(300);
+    box = await canvasBox(page);
+    check(JSON.stringify(box.size) === JSON.stringify(size) && fitsIn(box, smaller),
+      `${what}: the kept canvas scales to the smaller window (${box.size}, ${boxText(box)})`);
+  }
+  await context.close();
 }
 
 async function run(browser, url) {

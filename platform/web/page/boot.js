@@ -40,6 +40,23 @@ function holdTheGame() {
   });
 }
 
+// A phone or tablet held sideways: the game takes its shape from the screen it starts on, and it is
+// played upright, so it waits for the turn (page.css shows 「請將手機轉為直向」 meanwhile). A desktop
+// window may be any shape and starts at once.
+const SIDEWAYS = '(orientation: landscape) and (pointer: coarse)';
+function upright() {
+  const sideways = matchMedia(SIDEWAYS);
+  if (!sideways.matches) return Promise.resolve();
+  return new Promise((resolve) => {
+    const turned = () => {
+      if (sideways.matches) return;
+      sideways.removeEventListener('change', turned);
+      resolve();
+    };
+    sideways.addEventListener('change', turned);
+  });
+}
+
 async function fetchBytes(url) {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
@@ -78,6 +95,7 @@ async function start() {
     sqlite3InitModule({ print: console.info, printErr: console.warn }),
     index,
     Promise.all([index, fetchBytes('boot.pack')]).then(([i, pack]) => unpack(i.boot, pack)),
+    upright(),
   ]).then(([sqlite3, i, boot]) => ({ store: new BrowserStore(sqlite3, BENCH ? 'session' : 'local'), boot, later: i.later }));
   // The running game, for a look from the console (and for the browser test): starshop.query('scene').
   const game = await createStarshop({

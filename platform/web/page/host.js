@@ -101,15 +101,41 @@ const WebContent = {
 };
 
 // The frame: the software renderer's RGBA pixels put on the canvas as they are. The canvas has the
-// game's size (the screen's shape, 720 wide); CSS scales it to fit the page, keeping its shape.
+// game's size, taken from the upright screen it started on (720 wide); CSS scales it to fit the
+// page, keeping its shape, whatever the browser's bars do later.
 const WebCanvas = {
   ctx: null,
   image: null,
+  // Where a canvas of width x height canvas units lies in the page (CSS pixels): as large as the
+  // window allows, centred.
+  box(width, height) {
+    const scale = Math.min(innerWidth / width, innerHeight / height);
+    const w = width * scale, h = height * scale;
+    return { left: (innerWidth - w) / 2, top: (innerHeight - h) / 2, width: w, height: h };
+  },
   fit() {
+    // The phone's keyboard, where a browser resizes the window for it, would shrink the game under
+    // the name being typed: the canvas keeps its place until the field lets go (WebText's blur).
+    if (WebText.focused) return;
     const canvas = Module.canvas;
-    const scale = Math.min(innerWidth / canvas.width, innerHeight / canvas.height);
-    canvas.style.width = (canvas.width * scale) + 'px';
-    canvas.style.height = (canvas.height * scale) + 'px';
+    const b = this.box(canvas.width, canvas.height);
+    canvas.style.left = b.left + 'px';
+    canvas.style.top = b.top + 'px';
+    canvas.style.width = b.width + 'px';
+    canvas.style.height = b.height + 'px';
+  },
+  // What the notch, the rounded corners and the home indicator cover of a canvas of that size, in
+  // canvas units, top, right, bottom, left: the page's env(safe-area-inset-*), read from an element
+  // padded by them, less any bar beside the canvas.
+  safeArea(width, height) {
+    const probe = document.getElementById('safe-probe');
+    if (!probe) return [0, 0, 0, 0];
+    const css = getComputedStyle(probe);
+    const b = this.box(width, height);
+    const units = width / b.width;
+    const clear = (inset, bar) => Math.ceil(Math.max(0, (parseFloat(inset) || 0) - bar) * units);
+    return [clear(css.paddingTop, b.top), clear(css.paddingRight, b.left), clear(css.paddingBottom, b.top),
+      clear(css.paddingLeft, b.left)];
   },
   fitted: false,
   put(ptr, width, height) {
@@ -155,7 +181,11 @@ const WebText = {
     el.addEventListener('compositionend', () => this.note(el.value, ''));
     el.addEventListener('input', (e) => this.note(el.value, e.isComposing ? this.composing : ''));
     el.addEventListener('focus', () => { this.focused = true; this.focusChanged = true; });
-    el.addEventListener('blur', () => { this.focused = false; this.focusChanged = true; });
+    el.addEventListener('blur', () => {
+      this.focused = false;
+      this.focusChanged = true;
+      WebCanvas.fit();  // the window may have changed while the keyboard was up
+    });
     el.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') el.blur();
     });
