@@ -276,7 +276,58 @@ async function viewportFits(browser, url, row) {
   await context.close();
 }
 
+// Browsers that cannot run the game say why, in Chinese, instead of an empty page or an error in
+// English: without JavaScript (the page's noscript), without WebAssembly (taken away before the
+// page runs, as a locked-down browser does) and without WebAssembly SIMD (an old browser; here an
+// engine whose validator refuses SIMD code).
+const UNSUPPORTED = [
+  ['without JavaScript', { javaScriptEnabled: false }, null, '#no-script', '需要 JavaScript'],
+  ['without WebAssembly', {}, () => { delete globalThis.WebAssembly; }, '#message', '不支援 WebAssembly'],
+  ['an old browser without WebAssembly SIMD', {}, () => {
+    const validate = WebAssembly.validate;
+    // 0xfd opens every SIMD instruction, 0x7b is the v128 type: an engine without SIMD refuses both.
+    WebAssembly.validate = (bytes) => !new Uint8Array(bytes).some((b) => b === 0xfd || b === 0x7b) && validate(bytes);
+  }, '#message', '版本太舊'],
+];
+
+async function unsupported(browser, url, [what, options, before, selector, words]) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  if (before) await page.addInitScript(before);
+  await page.goto(url);
+  await page.waitForTimeout(1500);
+  const shown = await page.evaluate((s) => {
+    const el = document.querySelector(s);
+    return el && getComputedStyle(el).display !== 'none' ? el.textContent : '';
+  }, selector).catch(() => '');
+  // Without JavaScript nothing can be asked of the page: its text is read from the document.
+  const text = options.javaScriptEnabled === false ? await page.locator(selector).textContent() : shown;
+  await page.screenshot({ path: join(out, `unsupported_${UNSUPPORTED.findIndex((r) => r[0] === what)}.png`) });
+  await context.close();
+  check(text.includes(words) && /請/.test(text), `${what} the page says so in Chinese (「${text.trim().slice(0, 40)}…」)`);
+  check(errors.length === 0, `${what} no script error (${errors.join(' | ')})`);
+}
+
+// The manifest a phone installs the game from: an id, a description, a maskable icon and
+// screenshots, each file there.
+async function manifest(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const m = await (await page.request.get(`${url}manifest.webmanifest`)).json();
+  const files = [...m.icons, ...m.screenshots].map((i) => i.src);
+  const missing = [];
+  for (const f of files) if (!(await page.request.get(url + f)).ok()) missing.push(f);
+  await context.close();
+  check(m.id && m.description && m.icons.some((i) => i.purpose === 'maskable') && m.screenshots.length > 0,
+    `the manifest has an id, a description, a maskable icon and screenshots (${m.id}, ${m.screenshots.length})`);
+  check(missing.length === 0, `every icon and screenshot of the manifest is served (${missing})`);
+}
+
 async function run(browser, url) {
+  for (const row of UNSUPPORTED) await unsupported(browser, url, row);
+  await manifest(browser, url);
   for (const row of VIEWPORTS) await viewportFits(browser, url, row);
   await storeKeepsBytes(browser, url);
   await storageRefused(browser, url);
@@ -303,6 +354,9 @@ async function run(browser, url) {
   check(await page.evaluate(() => document.activeElement && document.activeElement.id === 'text-input'),
     'a tap on the name field focuses the page\'s text input (the phone keyboard opens)');
   await typeByInputMethod(page, [['ㄒㄧㄥ', '星'], ['ㄗㄞˇ', '仔']]);
+  // Bopomofo and its tone marks (which live outside the bopomofo block) are in the cut-down face.
+  const tones = await query(page, 'faces ㄅㄆㄗㄞˉˊˇˋ˙');
+  check(tones.every((f) => f === 'main'), `bopomofo and its tone marks are drawn by the main face (${tones})`);
   await page.waitForTimeout(300);
   await shot(page, 'name.png');
   await tapObject(page, 'Confirm_Button');

@@ -76,6 +76,8 @@ function unpack(entries, pack) {
 }
 
 async function start() {
+  // support.js has said why this browser cannot run the game.
+  if (window.starshopUnsupported) return;
   const canvas = document.getElementById('canvas');
   if (!(await holdTheGame())) {
     say('遊戲已在另一個分頁開啟。\n請回到那個分頁繼續玩，或先把它關掉再重新整理這一頁。');
