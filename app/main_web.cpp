@@ -3,6 +3,7 @@
 // the frames after main has returned.
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <memory>
 #include <string>
@@ -140,6 +141,9 @@ int main() {
                "）。\n請允許這個網站儲存資料（例如關閉無痕模式），再重新整理這一頁。");
     return 1;
   }
+  // Failed saves tried again every second, and a save the browser lost written back, while the
+  // page runs (from a timer of its own: a hidden tab gets no frames, but a save owed must still go).
+  emscripten_set_interval([](void* s) { static_cast<WebPrefStore*>(s)->Retry(); }, 1000, &store);
   static ResourceStore resources(kContent);
   GameSetup setup{&store, &resources, [](Runtime& rt) {
                     RegisterScenes(rt);

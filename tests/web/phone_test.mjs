@@ -139,6 +139,69 @@ async function damagedSave(browser, url, [what, how]) {
   await context.close();
 }
 
+// What the browser does to a running game's storage, and what the game does about it: each row
+// names a new player, does something to local storage, and says what must hold after. Local
+// storage is made to refuse writes as a full one does (setItem throwing QuotaExceededError).
+const STORAGE_EVENTS = [
+  { what: 'local storage cleared mid-game', when: 'after', act: 'clear', banner: false },
+  { what: 'local storage full while saving', when: 'before', act: 'full', banner: true },
+  { what: 'space back after a quota failure', when: 'before', act: 'full then space', banner: false },
+];
+
+async function nameAPlayer(page, name) {
+  await waitScene(page, 'Name');
+  await tapObject(page, 'Input_Field');
+  await page.waitForTimeout(200);
+  await page.keyboard.insertText(name);
+  await waitFor(page, 'field', (f) => f && f.text === name, 5);
+  await tapObject(page, 'Confirm_Button');
+  await waitScene(page, 'Story');
+}
+
+const banner = (page) => query(page, 'point SaveProblem_Text');
+
+async function storageEvent(browser, url, { what, when, act, banner: bannerAfter }) {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (k, v) {
+      if (window.starshopTestFull) throw new DOMException('the quota has been exceeded', 'QuotaExceededError');
+      return setItem.call(this, k, v);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitScene(page, 'Name');
+  if (when === 'before' && act.startsWith('full')) await page.evaluate(() => { window.starshopTestFull = true; });
+  await nameAPlayer(page, '阿明');
+  if (act === 'clear') await page.evaluate(() => localStorage.clear());
+  if (act.startsWith('full')) {
+    await waitFor(page, 'point SaveProblem_Text', (p) => p !== null, 5);
+    check(true, `${what}: the player is told the save failed`);
+  }
+  if (act === 'full then space') {
+    await page.evaluate(() => { window.starshopTestFull = false; });
+    const start = Date.now();
+    await waitFor(page, 'point SaveProblem_Text', (p) => p === null, 5);
+    check(true, `${what}: the banner goes within ${((Date.now() - start) / 1000).toFixed(1)} s of space coming back`);
+  }
+  await page.waitForTimeout(2500);  // more than the store's retry second
+  const shown = (await banner(page)) !== null;
+  check(shown === bannerAfter, `${what}: the banner is ${bannerAfter ? 'still' : 'not'} shown (${shown})`);
+  const stored = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('kvvfs-local-')).length);
+  await page.close();
+  // What the browser kept, read by a new page of the game (whose storage takes writes again).
+  const again = await context.newPage();
+  await again.goto(url);
+  await waitFor(again, 'scene', (s) => s && s !== 'Logo', 20);
+  const scene = await query(again, 'scene');
+  const prefs = await query(again, 'prefs');
+  await context.close();
+  const name = prefs.PlayerData ? JSON.parse(prefs.PlayerData).Name : undefined;
+  check(scene !== 'SaveDamaged', `${what}: the stored save still opens (${scene})`);
+  if (!bannerAfter) check(name === '阿明', `${what}: the player is there after a reload (${name}, ${stored} stored entries)`);
+}
+
 // A name with emoji draws them with the fallback face the page brings, as on the desktop, not as
 // boxes.
 async function emojiName(browser, url) {
@@ -332,6 +395,7 @@ async function run(browser, url) {
   await storeKeepsBytes(browser, url);
   await storageRefused(browser, url);
   for (const damage of DAMAGES) await damagedSave(browser, url, damage);
+  for (const row of STORAGE_EVENTS) await storageEvent(browser, url, row);
   await emojiName(browser, url);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
