@@ -14,6 +14,8 @@ namespace {
 EM_JS(void, web_say, (const char* message), { Module.starshopSay(UTF8ToString(message)); });
 EM_JS(void, web_put_frame, (const void* pixels, int width, int height), { WebCanvas.put(pixels, width, height); });
 EM_JS(void, web_wake_set, (int on), { WebWake.set(!!on); });
+EM_JS(int, web_back_take, (), { return WebBack.take() ? 1 : 0; });
+EM_JS(void, web_leave, (), { WebBack.leave(); });
 // A new tab with no way back to this one; only http and https (UrlOpener checked already). With
 // noopener the browser tells nothing back, not even a blocked pop-up.
 EM_JS(int, web_open_url, (const char* url), {
@@ -99,6 +101,7 @@ void WebHost::OnFrame(void* self) {
   if (going) return;
   emscripten_cancel_main_loop();
   web_say("遊戲已結束，可以關閉這個分頁。");
+  web_leave();
 }
 
 double WebHost::Now() { return emscripten_get_now() / 1000.0; }
@@ -114,6 +117,7 @@ void WebHost::Shown(bool shown) {
 void WebHost::PumpInput(Runtime& rt) {
   pointer_.Deliver(rt);
   text_.Sync(rt);
+  if (web_back_take()) rt.input.back = true;
   if (rt.screen.neverSleep != wakeWanted_) {
     wakeWanted_ = rt.screen.neverSleep;
     web_wake_set(wakeWanted_ ? 1 : 0);

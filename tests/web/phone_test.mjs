@@ -146,6 +146,7 @@ const STORAGE_EVENTS = [
   { what: 'local storage cleared mid-game', when: 'after', act: 'clear', banner: false },
   { what: 'local storage full while saving', when: 'before', act: 'full', banner: true },
   { what: 'space back after a quota failure', when: 'before', act: 'full then space', banner: false },
+  { what: 'the back gesture in the story', when: 'after', act: 'back', banner: false },
 ];
 
 async function nameAPlayer(page, name) {
@@ -170,11 +171,20 @@ async function storageEvent(browser, url, { what, when, act, banner: bannerAfter
     };
   });
   const page = await context.newPage();
+  // A page before the game in the tab's history, where a back would otherwise go.
+  if (act === 'back') await page.goto(`${url}manifest.webmanifest`);
   await page.goto(url);
   await waitScene(page, 'Name');
   if (when === 'before' && act.startsWith('full')) await page.evaluate(() => { window.starshopTestFull = true; });
   await nameAPlayer(page, '阿明');
   if (act === 'clear') await page.evaluate(() => localStorage.clear());
+  if (act === 'back') {
+    const before = page.url();
+    await page.evaluate(() => history.back());
+    await page.waitForTimeout(1000);
+    const after = { url: page.url(), scene: await query(page, 'scene') };
+    check(after.url === before && after.scene === 'Story', `${what}: the game stays in the story (${JSON.stringify(after)})`);
+  }
   if (act.startsWith('full')) {
     await waitFor(page, 'point SaveProblem_Text', (p) => p !== null, 5);
     check(true, `${what}: the player is told the save failed`);

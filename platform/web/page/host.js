@@ -348,6 +348,41 @@ const WebWake = {
   },
 };
 document.addEventListener('visibilitychange', () => WebWake.set(WebWake.wanted));
+
+// The phone's back gesture goes back in the tab's history, which would leave the game. The page
+// keeps one entry of its own on top: a back pops it, the game hears of it (app/BackGesture: it
+// closes the open page, cancels a dialog, asks before leaving) and the entry is put back. Chrome
+// lets the back button skip entries a page added before the player touched it, so the entry is
+// first added at the first touch.
+const WebBack = {
+  pending: false,
+  armed: false,
+  leaving: false,
+  listen() {
+    const arm = () => {
+      if (this.armed) return;
+      this.armed = true;
+      history.pushState({ starshop: 'back' }, '');
+    };
+    for (const type of ['pointerdown', 'keydown']) addEventListener(type, arm, { capture: true, once: true });
+    addEventListener('popstate', () => {
+      if (this.leaving || !this.armed) return;
+      this.pending = true;
+      history.pushState({ starshop: 'back' }, '');
+    });
+  },
+  take() {
+    const p = this.pending;
+    this.pending = false;
+    return p;
+  },
+  // The player chose to leave: back past the page's own entry, to the page before the game.
+  leave() {
+    this.leaving = true;
+    if (this.armed) history.go(-2);
+  },
+};
+WebBack.listen();
 addEventListener('resize', () => WebCanvas.fit());
 
 // main() waits until boot.js has the store and the first content (a run dependency holds it).
