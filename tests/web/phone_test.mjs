@@ -8,7 +8,7 @@
 //
 // Exit 0 when every check held, 1 naming the failed one, 77 (skipped) only when Chromium cannot
 // start on this machine.
-import { mkdirSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { PHONE, launch, query, serve, waitFor, waitScene } from './browser.mjs';
 
@@ -398,7 +398,48 @@ async function manifest(browser, url) {
   check(missing.length === 0, `every icon and screenshot of the manifest is served (${missing})`);
 }
 
-async function run(browser, url) {
+// A first visit on a slow phone link: the page shows the loading screen with the bytes received
+// so far, then the game; and every file the visit needs is downloaded once (the server's access
+// log counts the 200 answers per path; music's byte ranges, 206, are streaming, not downloads).
+async function coldVisit(browser, url, log) {
+  writeFileSync(log, '');
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  // 1.6 Mbps down, 750 kbps up, 150 ms: a slow 3G phone.
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 });
+  await page.goto(url);
+  await page.waitForTimeout(4000);
+  const loading = await page.evaluate(() => ({
+    shown: !document.getElementById('loading').hidden,
+    bar: parseFloat(document.getElementById('loading-done').style.width) || 0,
+    text: document.getElementById('loading-bytes').textContent,
+  }));
+  await shot(page, 'loading.png');
+  check(loading.shown && loading.bar > 0 && /MB/.test(loading.text),
+    `on a slow link the loading screen counts the bytes (${loading.text}, ${loading.bar} %)`);
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await waitScene(page, 'Name', 60);
+  check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading screen goes at the first frame');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(5000);  // the worker's install and the background pictures
+  await context.close();
+  const downloads = new Map();
+  for (const line of readFileSync(log, 'utf8').split('\n')) {
+    const [method, path, status] = line.split(' ');
+    if (method !== 'GET' || status !== '200') continue;
+    const file = path.split('?')[0];
+    downloads.set(file, (downloads.get(file) || 0) + 1);
+  }
+  const twice = [...downloads].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}x`);
+  check(downloads.size > 10 && twice.length === 0,
+    `a cold visit downloads each of its ${downloads.size} files once (${twice.join(', ') || 'none twice'})`);
+}
+
+async function run(browser, url, log) {
+  await coldVisit(browser, url, log);
   for (const row of UNSUPPORTED) await unsupported(browser, url, row);
   await manifest(browser, url);
   for (const row of VIEWPORTS) await viewportFits(browser, url, row);
@@ -577,9 +618,10 @@ async function main() {
     console.log(`SKIPPED: Chromium cannot start here (${why}); the browser test did not run`);
     process.exit(SKIPPED);
   }
-  const { server, url } = await serve(site);
+  const log = join(out, 'access.log');
+  const { server, url } = await serve(site, ['--access-log', log]);
   try {
-    await run(browser, url);
+    await run(browser, url, log);
     console.log(`browser test: ${passed} passed, 0 failed`);
   } catch (e) {
     console.log(`FAILED: ${e.message}`);

@@ -258,6 +258,8 @@ def later_rank(rel):
 
 
 def write_index(site_content, index_file):
+    """The index, with the sizes of what the loading screen counts: the two WebAssembly files and
+    boot.pack (as the page receives them, unpacked)."""
     boot, later = [], []
     for path in sorted(glob.glob(os.path.join(site_content, "**", "*"), recursive=True)):
         if not os.path.isfile(path) or path.endswith(".gz"):
@@ -267,7 +269,10 @@ def write_index(site_content, index_file):
         kind = kind_of(rel)
         (boot if kind == "boot" else later).append([rel, size, kind])
     later.sort(key=lambda e: (later_rank(e[0]), e[0]))
-    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later}, ensure_ascii=False,
+    site = os.path.dirname(index_file)
+    shell = {name: os.path.getsize(os.path.join(site, name)) for name in ("game.wasm", "sqlite/sqlite3.wasm")}
+    shell["boot.pack"] = sum(s for _, s, _ in boot)
+    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later, "shell": shell}, ensure_ascii=False,
                       separators=(",", ":"))
     with open(index_file, "w", encoding="utf-8") as fh:
         fh.write(text)

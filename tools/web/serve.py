@@ -2,7 +2,7 @@
 """Serves the browser build's site (build/web/site) over plain http, sending the packer's .gz copies
 to browsers that take gzip, as a web server would. Prints the address to open on the first line.
 
-    serve.py SITE [--host 127.0.0.1] [--port 8080] [--idle-timeout 20]
+    serve.py SITE [--host 127.0.0.1] [--port 8080] [--idle-timeout 20] [--access-log FILE]
 
 Port 0 takes any free port. Requests outside the site folder are refused, links out of it included;
 a path no file can have (a NUL byte) gets 400; a connection silent for the idle timeout is closed.
@@ -15,6 +15,7 @@ import http.server
 import os
 import socketserver
 import sys
+import threading
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -33,6 +34,8 @@ TYPES = {
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    access_log = ""
+
     def __init__(self, *args, site, **kwargs):
         self.site = site
         super().__init__(*args, directory=site, **kwargs)
@@ -114,7 +117,14 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def log_request(self, code="-", size="-"):
+        # --access-log: one line a request, "METHOD PATH STATUS" (the browser test counts them).
+        if self.access_log:
+            with ACCESS_LOCK, open(self.access_log, "a", encoding="utf-8") as fh:
+                fh.write(f"{self.command} {self.path} {getattr(code, 'value', code)}\n")
 
+
+ACCESS_LOCK = threading.Lock()
 # A connection silent this long is closed, so idle clients cannot hold a thread each for ever.
 IDLE_TIMEOUT = 20
 
@@ -131,11 +141,12 @@ def main():
     ap.add_argument("--port", type=int, default=8080)
     ap.add_argument("--idle-timeout", type=float, default=IDLE_TIMEOUT,
                     help="seconds a connection may stay silent before it is closed")
+    ap.add_argument("--access-log", default="", help="a file that gets one line a request: METHOD PATH STATUS")
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.site, "index.html")):
         sys.exit(f"serve: {a.site} has no index.html: build the web preset first")
     site = os.path.realpath(a.site)
-    handler = type("Handler", (SiteHandler,), {"timeout": a.idle_timeout})
+    handler = type("Handler", (SiteHandler,), {"timeout": a.idle_timeout, "access_log": a.access_log})
     server = Server((a.host, a.port), lambda *args, **kw: handler(*args, site=site, **kw))
     print(f"http://{a.host}:{server.server_address[1]}/", flush=True)
     try:

@@ -82,10 +82,15 @@ const WebContent = {
     this.fill(path, bytes);
   },
 
-  // The rest of the content, a few files at a time, in the order the index lists them (the story's
-  // first pictures first). Music is not among them: it streams from its address when it plays.
+  // The rest of the content, two files at a time while the page is idle, in the order the index
+  // lists them (the story's first pictures first), so that the first frames and the name scene
+  // have the network to themselves; nothing while the browser asks to save data (the game then
+  // fetches each picture as it opens it). Music is not among them: it streams from its address
+  // when it plays.
   fetchInBackground(paths) {
+    if (navigator.connection && navigator.connection.saveData) return;
     const queue = paths.slice();
+    const idle = window.requestIdleCallback || ((f) => setTimeout(f, 50));
     const next = () => {
       const path = queue.shift();
       if (path === undefined) return;
@@ -94,9 +99,9 @@ const WebContent = {
         .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
         .then((b) => this.fill(path, new Uint8Array(b)))
         .catch((e) => console.warn(`content ${path}: ${e}`))
-        .then(next);
+        .then(() => idle(next));
     };
-    for (let i = 0; i < 4; ++i) next();
+    for (let i = 0; i < 2; ++i) idle(next);
   },
 };
 
@@ -159,7 +164,10 @@ const WebCanvas = {
     this.ctx.putImageData(this.image, 0, 0);
     // What the canvas took of the frame, for the benchmark beside the renderer's part (ms).
     Module.canvasPutMs = (Module.canvasPutMs || 0) + performance.now() - start;
-    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();  // since navigation began
+    if (!Module.firstFrameAt) {
+      Module.firstFrameAt = performance.now();  // since navigation began
+      document.getElementById('loading').hidden = true;
+    }
   },
 };
 
@@ -400,5 +408,6 @@ Module.preRun.push(() => {
 Module.postRun = Module.postRun || [];
 Module.postRun.push(() => {
   const later = (Module.starshopLater || []).filter((e) => e[2] !== 'stream').map((e) => e[0]);
-  setTimeout(() => WebContent.fetchInBackground(later), 0);
+  // After the first frames are on screen.
+  setTimeout(() => WebContent.fetchInBackground(later), 1000);
 });

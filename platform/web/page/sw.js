@@ -9,7 +9,9 @@ const SHELL = ['./', 'index.html', 'support.js', 'boot.js', 'store.js', 'page.cs
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(SHELL);
+    // From the browser's cache where the page's first visit left them (force-cache takes a kept
+    // copy as it is, without asking the server again); only what is not there is downloaded.
+    await cache.addAll(SHELL.map((url) => new Request(url, { cache: 'force-cache' })));
     await self.skipWaiting();
   })());
 });
