@@ -17,6 +17,22 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   h = static_cast<int>(b);
   return true;
 }
+// Four whole numbers of canvas units, top, right, bottom and left; a notch takes a fraction of the
+// 720-unit width at most, so anything past 400 is a mistake.
+bool ParseSafeArea(const std::string& s, ScreenSettings::SafeArea& out) {
+  int v[4] = {};
+  const char* at = s.c_str();
+  for (int i = 0; i < 4; ++i) {
+    if (*at < '0' || *at > '9') return false;
+    char* end = nullptr;
+    const long n = std::strtol(at, &end, 10);
+    if (n > 400 || *end != (i < 3 ? ',' : '\0')) return false;
+    v[i] = static_cast<int>(n);
+    at = end + (i < 3 ? 1 : 0);
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
 bool ParseNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
@@ -29,7 +45,8 @@ const char* CommandLine::Usage() {
          "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--test-funds] [--reset]\n"
          "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
          "                      [--seed N] [--report-commits FILE]\n"
-         "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
+         "                      [--script FILE] [--screenshot-size WxH] [--safe-area T,R,B,L] [--test-funds] "
+         "[--reset]\n"
          "  starshop --dump-prefs [--data-dir DIR]\n"
          "  starshop --version | --help\n";
 }
@@ -75,6 +92,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     } else if (a == "--screenshot-size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.shotW, c.shotH)) return error = "bad --screenshot-size: " + v, std::nullopt;
+    } else if (a == "--safe-area") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSafeArea(v, c.safe)) return error = "bad --safe-area (T,R,B,L, each 0 to 400): " + v, std::nullopt;
     } else if (a == "--dt") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, c.dt) || c.dt <= 0 || c.dt > 1) return error = "bad --dt: " + v, std::nullopt;
@@ -98,6 +118,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
   }
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
+  const bool notch = c.safe.top || c.safe.right || c.safe.bottom || c.safe.left;
+  if (notch && !c.headless) return error = "--safe-area needs --headless (a window has no notch)", std::nullopt;
   if (!c.commitReport.empty() && !c.headless) return error = "--report-commits needs --headless", std::nullopt;
   return c;
 }

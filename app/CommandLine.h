@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ScreenSettings.h"
+
 struct CommandLine {
   bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
   bool version = false, help = false;
@@ -11,6 +13,7 @@ struct CommandLine {
   std::string commitReport;  // headless: where the store reports each commit (kill tests)
   int windowW = 0, windowH = 0;
   int shotW = 720, shotH = 1280;
+  ScreenSettings::SafeArea safe;  // headless: --safe-area T,R,B,L in canvas units
   double dt = 1.0 / 60.0;
   std::optional<double> clockStart;
   std::optional<uint32_t> seed;  // headless: repeatable random numbers

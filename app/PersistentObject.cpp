@@ -1,6 +1,7 @@
 #include "app/PersistentObject.h"
 
 #include "ads/AdsManager.h"
+#include "app/BackGesture.h"
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
@@ -61,6 +62,7 @@ GameObject* BuildPersistentObject(Runtime& rt, const LaunchOptions& options) {
   tutorial->SetActive(false);
   FirstTutorialPage::Build(tutorial);
   root->AddComponent<SingletonObject>();
+  root->AddComponent<BackGesture>();
   root->SetActive(true);
   return root;
 }

@@ -94,6 +94,12 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, bool& skipped
     rt_.TextInput(s["text"].get<std::string>());
     Frame();
   } else if (s.contains("key")) {
+    if (s["key"] == "back") {
+      // The system's back, as a phone's back gesture gives it: taken in the next frame.
+      rt_.input.back = true;
+      for (int i = 0, n = Frames(s, "frames", 1); i < n; ++i) Frame();
+      return true;
+    }
     if (s["key"] != "space") return error = "unknown key " + JsonCodec::Dump(s["key"]), false;
     int n = Frames(s, "frames", 1);
     rt_.input.space = true;

@@ -74,10 +74,16 @@ Json Prefs(const IPrefStore& store) {
   return o;
 }
 
+Json Safe(const Runtime& rt) {
+  const ScreenSettings::SafeArea& s = rt.screen.safe;
+  return {{"top", s.top}, {"right", s.right}, {"bottom", s.bottom}, {"left", s.left}};
+}
+
 Json All(const Runtime& rt) {
   Json d = Json::object();
   d["scene"] = rt.sceneName();
   d["objects"] = Objects(rt);
+  d["safe"] = Safe(rt);
   d["prefs"] = Prefs(rt.prefs());
   d["log"] = Log::Lines();
   return d;

@@ -1,5 +1,5 @@
 #pragma once
-// The state as one JSON object: scene, object tree, preference store and development log.
+// The state as one JSON object: scene, object tree, safe area, preference store and development log.
 #include "platform/JsonFwd.h"
 
 class Runtime;
@@ -11,5 +11,7 @@ Json Objects(const Runtime& rt);
 // becomes {"not_utf8_base64": "<its bytes in base64>"}, so the dump still works and keeps every byte.
 inline constexpr const char* kNotUtf8 = "not_utf8_base64";
 Json Prefs(const IPrefStore& store);
+// What the screen covers at each edge, in canvas units: {"top": T, "right": R, "bottom": B, "left": L}.
+Json Safe(const Runtime& rt);
 Json All(const Runtime& rt);
 }  // namespace StateDump

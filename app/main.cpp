@@ -72,8 +72,8 @@ std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
     if (rc) std::fprintf(stderr, "starshop: %s\n", error.c_str());
     return rc;
   };
-  return std::make_unique<HeadlessHost>(HeadlessHost::Options{cl.dt, cl.clockStart, cl.shotW, cl.shotH, cl.seed},
-                                        script);
+  return std::make_unique<HeadlessHost>(
+      HeadlessHost::Options{cl.dt, cl.clockStart, cl.shotW, cl.shotH, cl.seed, cl.safe}, script);
 }
 
 int Run(int argc, char** argv) {

@@ -3,6 +3,7 @@
 // the frames after main has returned.
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <memory>
 #include <string>
@@ -90,10 +91,11 @@ Json Faces(const std::string& text) {
 }  // namespace
 
 // Looking into the running game from the page (the browser test, or a person at the console):
-// "scene", "frames" (updates, draws and the time drawing took), "prefs" (the store as --dump-prefs prints it), "point
-// NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there is none), "field" (the text
-// field's text and the composition being typed) or "faces TEXT" (which face draws each of its characters). The answer
-// is JSON, valid until the next call. On a page opened for measuring, "busy work" fills the shop.
+// "scene", "safe" (what the notch and the home indicator cover, in canvas units), "frames" (updates, draws and the time
+// drawing took), "prefs" (the store as --dump-prefs prints it), "point NAME" (where a tap on the active object NAME
+// lands, in canvas pixels; null when there is none), "field" (the text field's text and the composition being typed) or
+// "faces TEXT" (which face draws each of its characters). The answer is JSON, valid until the next call. On a page
+// opened for measuring, "busy work" fills the shop.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   static std::string answer;
   Runtime* rt = ThePage().runtime();
@@ -118,6 +120,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
     out = f ? Json{{"text", f->text}, {"composition", f->composition}} : Json(nullptr);
   } else if (q.rfind("faces ", 0) == 0) {
     out = Faces(q.substr(6));
+  } else if (q == "safe") {
+    out = StateDump::Safe(*rt);
   } else if (q == "prefs") {
     out = StateDump::Prefs(rt->prefs());
   } else if (q.rfind("point ", 0) == 0) {
@@ -137,6 +141,9 @@ int main() {
                "）。\n請允許這個網站儲存資料（例如關閉無痕模式），再重新整理這一頁。");
     return 1;
   }
+  // Failed saves tried again every second, and a save the browser lost written back, while the
+  // page runs (from a timer of its own: a hidden tab gets no frames, but a save owed must still go).
+  emscripten_set_interval([](void* s) { static_cast<WebPrefStore*>(s)->Retry(); }, 1000, &store);
   static ResourceStore resources(kContent);
   GameSetup setup{&store, &resources, [](Runtime& rt) {
                     RegisterScenes(rt);

@@ -161,12 +161,16 @@ GameObject* BuildPage(GameObject* canvas, const EventPageParts& addParts) {
                                              UIFactory::Anchor::Stretch);
   viewport->AddComponent<RectMask2D>();
   for (int i = 0; i < 5; ++i) TreePage(viewport, i);
-  // The page's own bands over and under the trees, art only.
+  // The page's own bands over and under the trees, art only. The header keeps clear of a notch
+  // with the controls on it; its top colour fills what the notch covers above it.
+  Image* notch = UIFactory::Picture(page, "EventHeaderTop", "", {0, -640 + 166}, {kScreen.x, 332},
+                                    {107 / 255.f, 63 / 255.f, 42 / 255.f, 1});
+  UIFactory::Anchored(notch->gameObject(), UIFactory::Anchor::TopBand, UIFactory::Insets::Under);
   Image* header = UIFactory::Picture(page, "EventHeader", "", {0, -640 + 166}, {kScreen.x, 332});
   header->gameObject()->AddComponent<ShownPicture>()->path = "Image/Event/Event_Header";
   UIFactory::Anchored(header->gameObject(), UIFactory::Anchor::TopBand);
   Image* footer = UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18});
-  UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand);
+  UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand, UIFactory::Insets::Under);
   Text* title = Ink(page, "Title", "事件簿", {-240, kTitleY}, {220, 70}, 42, kCream);
   UIFactory::Anchored(title->gameObject(), UIFactory::Anchor::Top);
   title->bold = true;

@@ -197,6 +197,10 @@ void BuildMainScene(Runtime& rt) {
   DialogClass* againDialog =
       Dialog(canvas, "PlayAgainDialog", "要開始新的一輪嗎？\n金錢、商品券和圖鑑都會保留。", "開始", "再想想");
   againDialog->SelectB->onClick.AddPersistentListener([againDialog] { againDialog->Close(); });
+  // The phone's back on the home page (app/BackGesture) asks before the game is left.
+  DialogClass* leaveDialog = Dialog(canvas, "LeaveGame_Dialog", "要離開遊戲嗎？\n進度都已經存好了。", "離開", "繼續玩");
+  leaveDialog->SelectB->onClick.AddPersistentListener([leaveDialog] { leaveDialog->Close(); });
+  leaveDialog->SelectA->onClick.AddPersistentListener([] { Runtime::Current()->Quit(); });
   DialogClass* systemDialog = Dialog(canvas, "SystemDialog", "", "好", "");
   systemDialog->SelectB->gameObject()->SetActive(false);
   systemDialog->SelectA->gameObject()->localPosition.x = 0;

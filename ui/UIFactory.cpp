@@ -78,7 +78,7 @@ Image* Cover(GameObject* parent, const std::string& name, Color color) {
   return img;
 }
 
-GameObject* Anchored(GameObject* element, Anchor anchor) {
+GameObject* Anchored(GameObject* element, Anchor anchor, Insets insets) {
   Vector2 min{0.5f, 0.5f}, max{0.5f, 0.5f};
   switch (anchor) {
     case Anchor::Top:
@@ -100,7 +100,15 @@ GameObject* Anchored(GameObject* element, Anchor anchor) {
       max = {1, 1};
       break;
   }
-  if (auto* r = element->GetComponent<RectTransform>()) r->AnchorFrom(min, max, kDesign);
+  auto* r = element->GetComponent<RectTransform>();
+  if (!r) return element;
+  r->AnchorFrom(min, max, kDesign);
+  const ScreenSettings::SafeArea& safe = Runtime::Current()->screen.safe;
+  if (insets == Insets::KeepClear && min.y == max.y && (safe.top || safe.bottom)) {
+    // Moved off the covered edge by what covers it; the design's own margin stays on top of that.
+    r->anchoredPosition.y += min.y == 0 ? static_cast<float>(safe.top) : -static_cast<float>(safe.bottom);
+    r->Apply();
+  }
   return element;
 }
 

@@ -47,6 +47,7 @@ int HeadlessHost::Run(const GameSetup& setup) {
   Runtime rt({&audio, setup.prefs, &clock_, &random, &url, setup.resources});
   // The screenshots are the screen: the canvas takes their shape.
   rt.screen.FitScreen(options_.shotWidth, options_.shotHeight);
+  rt.screen.safe = options_.safe;
   setup.start(rt);
   return script_(rt, *this);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Host.h"
+#include "platform/ScreenSettings.h"
 #include "platform/headless/ManualClock.h"
 
 class IImageDecoder;
@@ -19,6 +20,7 @@ class HeadlessHost : public Host {
     std::optional<double> clockStart;        // UTC seconds; none: now
     int shotWidth = 720, shotHeight = 1280;  // screenshot size in pixels
     std::optional<uint32_t> seed;            // repeatable random numbers; none: from the OS
+    ScreenSettings::SafeArea safe;           // a notch and a home indicator, in canvas units
   };
   // Runs the game's frames and steps; returns the exit status.
   using Script = std::function<int(Runtime& rt, HeadlessHost& host)>;

@@ -14,6 +14,8 @@ namespace {
 EM_JS(void, web_say, (const char* message), { Module.starshopSay(UTF8ToString(message)); });
 EM_JS(void, web_put_frame, (const void* pixels, int width, int height), { WebCanvas.put(pixels, width, height); });
 EM_JS(void, web_wake_set, (int on), { WebWake.set(!!on); });
+EM_JS(int, web_back_take, (), { return WebBack.take() ? 1 : 0; });
+EM_JS(void, web_leave, (), { WebBack.leave(); });
 // A new tab with no way back to this one; only http and https (UrlOpener checked already). With
 // noopener the browser tells nothing back, not even a blocked pop-up.
 EM_JS(int, web_open_url, (const char* url), {
@@ -39,11 +41,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* host) 
   return EM_FALSE;
 }
 
-// The page's size in device pixels: the canvas takes its shape.
+// The page's size in device pixels: the canvas takes its shape. The game starts only once a phone
+// is upright (boot.js), so this is the upright shape.
 EM_JS(void, web_viewport, (int* size), {
   const dpr = window.devicePixelRatio || 1;
   HEAP32[size >> 2] = Math.round(innerWidth * dpr);
   HEAP32[(size >> 2) + 1] = Math.round(innerHeight * dpr);
+});
+// What the screen covers of a canvas of that size at each edge, in canvas units (top, right,
+// bottom, left).
+EM_JS(void, web_safe_area, (int width, int height, int* out), {
+  const s = WebCanvas.safeArea(width, height);
+  for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = s[i];
 });
 }  // namespace
 
@@ -61,10 +70,16 @@ void WebHost::Fatal(const std::string& message) {
 int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
-  // Laid out once for the shape the page opened with; a later resize letterboxes that canvas.
+  // Laid out once for the shape the page started with; a later resize scales that canvas to fit.
   int viewport[2] = {0, 0};
   web_viewport(viewport);
   rt_->screen.FitScreen(viewport[0], viewport[1]);
+  int safe[4] = {0, 0, 0, 0};
+  web_safe_area(rt_->screen.width, rt_->screen.height, safe);
+  rt_->screen.safe = {safe[0], safe[1], safe[2], safe[3]};
+  Log::Info("畫面 " + std::to_string(rt_->screen.width) + " x " + std::to_string(rt_->screen.height) + "，安全範圍 " +
+            std::to_string(safe[0]) + "," + std::to_string(safe[1]) + "," + std::to_string(safe[2]) + "," +
+            std::to_string(safe[3]));
   frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);
@@ -86,6 +101,7 @@ void WebHost::OnFrame(void* self) {
   if (going) return;
   emscripten_cancel_main_loop();
   web_say("遊戲已結束，可以關閉這個分頁。");
+  web_leave();
 }
 
 double WebHost::Now() { return emscripten_get_now() / 1000.0; }
@@ -101,6 +117,7 @@ void WebHost::Shown(bool shown) {
 void WebHost::PumpInput(Runtime& rt) {
   pointer_.Deliver(rt);
   text_.Sync(rt);
+  if (web_back_take()) rt.input.back = true;
   if (rt.screen.neverSleep != wakeWanted_) {
     wakeWanted_ = rt.screen.neverSleep;
     web_wake_set(wakeWanted_ ? 1 : 0);

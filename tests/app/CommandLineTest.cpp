@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -51,5 +53,41 @@ TEST(CommandLineTest, ClockStartInRangeOnly) {
     if (cl) {
       EXPECT_EQ(cl->clockStart, std::stod(c.value));
     }
+    }
+  }
+}
+
+// --safe-area T,R,B,L: four whole canvas units, each 0 to 400, for a headless run only.
+TEST(CommandLineTest, SafeAreaTakesFourInsetsForAHeadlessRun) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    ScreenSettings::SafeArea safe;
+  } cases[] = {
+      {{"--headless", "--safe-area", "87,0,63,0"}, true, {87, 0, 63, 0}},
+      {{"--headless", "--safe-area", "0,0,0,0"}, true, {}},
+      {{"--headless", "--safe-area", "400,400,400,400"}, true, {400, 400, 400, 400}},
+      {{"--headless", "--safe-area", "401,0,0,0"}, false, {}},
+      {{"--headless", "--safe-area", "87,0,63"}, false, {}},
+      {{"--headless", "--safe-area", "87,0,63,0,"}, false, {}},
+      {{"--headless", "--safe-area", "-1,0,0,0"}, false, {}},
+      {{"--headless", "--safe-area", "87, 0,63,0"}, false, {}},
+      {{"--headless", "--safe-area", "8x,0,0,0"}, false, {}},
+      {{"--headless", "--safe-area", ""}, false, {}},
+      {{"--headless", "--safe-area"}, false, {}},
+      {{"--safe-area", "87,0,63,0"}, false, {}},  // a window has no notch to emulate
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("starshop")};
+    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    std::string error;
+    const auto cl = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error);
+    const std::string what = c.args.size() > 2 ? c.args[2] : c.args.back();
+    ASSERT_EQ(cl.has_value(), c.ok) << what << ": " << error;
+    if (!cl) continue;
+    EXPECT_EQ(cl->safe.top, c.safe.top) << what;
+    EXPECT_EQ(cl->safe.right, c.safe.right) << what;
+    EXPECT_EQ(cl->safe.bottom, c.safe.bottom) << what;
+    EXPECT_EQ(cl->safe.left, c.safe.left) << what;
   }
 }

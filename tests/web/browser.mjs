@@ -9,8 +9,8 @@ export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Resolves to the server process and the address it serves on.
-export function serve(site) {
-  const server = spawn('/usr/bin/python3', [join(ROOT, 'tools/web/serve.py'), site, '--port', '0'],
+export function serve(site, more = []) {
+  const server = spawn('/usr/bin/python3', [join(ROOT, 'tools/web/serve.py'), site, '--port', '0', ...more],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((ok, fail) => {
     server.stdout.once('data', (d) => ok({ server, url: String(d).trim() }));

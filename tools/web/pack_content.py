@@ -33,10 +33,12 @@ TC_FACE = 3  # Traditional Chinese inside Debian's Noto Sans CJK collections
 FONTS = {"NotoSansTC-Regular.otf": NOTO + "NotoSansCJK-Regular.ttc",
          "NotoSansTC-Bold.otf": NOTO + "NotoSansCJK-Bold.ttc"}
 # What a player may type into a name beyond the content's characters, drawn by Noto as on the
-# desktop: accented Latin, Greek, Cyrillic, punctuation, bopomofo, kana and full-width forms; and
-# the symbols below that Noto has (★, ♥), so that they look as they do on the desktop.
-NAME_RANGES = "U+00A0-017F,U+0370-03FF,U+0400-04FF,U+2000-206F,U+3000-303F,U+3040-30FF,U+3100-312F,U+31A0-31BF," \
-              "U+FF00-FFEF"
+# desktop: accented Latin, Greek, Cyrillic, punctuation, bopomofo with its tone marks (ˉˊˇˋ˙, which
+# live among the spacing modifier letters, not in the bopomofo block: without them a composition
+# such as ㄗㄞˇ drew a box), kana and full-width forms; and the symbols below that Noto has (★, ♥),
+# so that they look as they do on the desktop.
+NAME_RANGES = "U+00A0-017F,U+02C7,U+02C9-02CB,U+02D9,U+0370-03FF,U+0400-04FF,U+2000-206F,U+3000-303F," \
+              "U+3040-30FF,U+3100-312F,U+31A0-31BF,U+FF00-FFEF"
 # The desktop draws what Noto lacks (emoji in a name) with Symbola; the browser gets Symbola cut
 # down to the blocks that hold emoji: letterlike signs, arrows, technical and enclosed signs,
 # shapes, the miscellaneous symbols and dingbats, and the pictograph blocks (not the alchemical,
@@ -45,7 +47,7 @@ SYMBOLA = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"
 SYMBOLA_OUT = "Symbola-Symbols.ttf"
 SYMBOL_RANGES = "U+2100-214F,U+2190-21FF,U+2300-23FF,U+2460-24FF,U+25A0-27BF,U+2900-297F,U+2B00-2BFF," \
                 "U+3030,U+303D,U+3297,U+3299,U+1F000-1F6FF,U+1F780-1F7FF,U+1F900-1F9FF,U+1FA70-1FAFF"
-PAGE_FILES = ["index.html", "boot.js", "store.js", "page.css", "manifest.webmanifest", "sw.js"]
+PAGE_FILES = ["index.html", "support.js", "boot.js", "store.js", "page.css", "manifest.webmanifest", "sw.js"]
 # What the game needs up to the name scene: its records and templates, the interface pictures,
 # the name scene's background and the fonts. Sound is never in the file system's bytes: the
 # browser plays it from its address.
@@ -256,6 +258,8 @@ def later_rank(rel):
 
 
 def write_index(site_content, index_file):
+    """The index, with the sizes of what the loading screen counts: the two WebAssembly files and
+    boot.pack (as the page receives them, unpacked)."""
     boot, later = [], []
     for path in sorted(glob.glob(os.path.join(site_content, "**", "*"), recursive=True)):
         if not os.path.isfile(path) or path.endswith(".gz"):
@@ -265,7 +269,10 @@ def write_index(site_content, index_file):
         kind = kind_of(rel)
         (boot if kind == "boot" else later).append([rel, size, kind])
     later.sort(key=lambda e: (later_rank(e[0]), e[0]))
-    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later}, ensure_ascii=False,
+    site = os.path.dirname(index_file)
+    shell = {name: os.path.getsize(os.path.join(site, name)) for name in ("game.wasm", "sqlite/sqlite3.wasm")}
+    shell["boot.pack"] = sum(s for _, s, _ in boot)
+    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later, "shell": shell}, ensure_ascii=False,
                       separators=(",", ":"))
     with open(index_file, "w", encoding="utf-8") as fh:
         fh.write(text)
@@ -293,6 +300,37 @@ def make_icons(logo, site):
         png = subprocess.run(["pamtopng"], input=scaled, check=True, capture_output=True).stdout
         with open(out, "wb") as fh:
             fh.write(png)
+    make_maskable_icon(logo, site)
+
+
+def make_maskable_icon(logo, site):
+    """The home-screen icon a phone cuts to its own shape (a circle, a rounded square): the logo at
+    60 % in the middle of the page's colour, inside the 80 % circle every cut keeps."""
+    out = os.path.join(site, "icon-maskable-512.png")
+    if newer(out, logo) and newer(out, os.path.abspath(__file__)):
+        return
+    pam = subprocess.run(["pngtopam", "-alphapam", logo], check=True, capture_output=True).stdout
+    scaled = subprocess.run(["pamscale", "-width", "308", "-height", "308"], input=pam, check=True,
+                            capture_output=True).stdout
+    work = out + ".d"
+    os.makedirs(work, exist_ok=True)
+    overlay, ground = os.path.join(work, "logo.pam"), os.path.join(work, "ground.ppm")
+    with open(overlay, "wb") as fh:
+        fh.write(scaled)
+    with open(ground, "wb") as fh:
+        fh.write(subprocess.run(["ppmmake", "#1d1a2e", "512", "512"], check=True, capture_output=True).stdout)
+    comp = subprocess.run(["pamcomp", "-align=center", "-valign=middle", overlay, ground], check=True,
+                          capture_output=True).stdout
+    png = subprocess.run(["pnmtopng", "-compression", "9"], input=comp, check=True, capture_output=True).stdout
+    shutil.rmtree(work)
+    with open(out, "wb") as fh:
+        fh.write(png)
+
+
+def copy_screenshots(site):
+    """The manifest's screenshots: the README's pictures of the home page, the shop and a story."""
+    for name in ("home", "shop", "story"):
+        copy_if_changed(os.path.join(ROOT, "docs", name + ".png"), os.path.join(site, "screenshots", name + ".png"))
 
 
 def copy_if_changed(src, out):
@@ -364,6 +402,7 @@ def main():
     for name in ("sqlite3.mjs", "sqlite3.wasm"):
         copy_if_changed(os.path.join(a.sqlite, name), os.path.join(a.site, "sqlite", name))
     make_icons(os.path.join(a.content, "Image/UI/Logo.png"), a.site)
+    copy_screenshots(a.site)
     pack_content(a.content, site_content, a.work)
     chars = pack_fonts(a.content, os.path.join(site_content, "Fonts"), a.work)
     write_index(site_content, os.path.join(a.site, "content-index.json"))

@@ -125,12 +125,24 @@ export class BrowserStore {
     return concat(parts);
   }
 
-  // Runs the records in one transaction: 0 done, 2 storage full, 1 another failure. After a
-  // failure nothing of them is stored.
+  // The stored pages are gone while the database is open (the site's data cleared in the
+  // browser's settings, or by a script): SQLite still holds its page cache and would write only
+  // the pages a save changes, leaving a database of two entries that reads as nothing.
+  vanished() {
+    return !!this.db && this.storage().getItem(this.prefix() + 'sz') === null;
+  }
+
+  // Runs the records in one transaction: 0 done, 2 storage full, 1 another failure, 3 the stored
+  // pages vanished (nothing written: the game writes everything it holds into a new database).
+  // After a failure nothing of them is stored.
   write(bytes) {
     if (!this.db || !this.begin) {
       this.lastError = 'no database';
       return 1;
+    }
+    if (this.vanished()) {
+      this.lastError = `the stored pages are gone (${this.prefix()}sz)`;
+      return 3;
     }
     try {
       this.begin.step();

@@ -3,13 +3,15 @@
 // fetches later is stored as it arrives. A new build comes with a new cache name, and the old
 // cache is dropped.
 const CACHE = 'starshop-@VERSION@';
-const SHELL = ['./', 'index.html', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'manifest.webmanifest',
+const SHELL = ['./', 'index.html', 'support.js', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'manifest.webmanifest',
   'icon-192.png', 'icon-512.png', 'sqlite/sqlite3.mjs', 'sqlite/sqlite3.wasm', 'content-index.json', 'boot.pack'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(SHELL);
+    // From the browser's cache where the page's first visit left them (force-cache takes a kept
+    // copy as it is, without asking the server again); only what is not there is downloaded.
+    await cache.addAll(SHELL.map((url) => new Request(url, { cache: 'force-cache' })));
     await self.skipWaiting();
   })());
 });
