@@ -1,6 +1,7 @@
 #include "tools/economy/ShopSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ads/AdsManager.h"
@@ -118,7 +119,8 @@ void ShopSession::Away(const std::string& scene, double seconds) {
     rt_->LoadScene(scene);
     Frame(kFrameSeconds);
   }
-  for (double t = 0; t < seconds; t += kAwayFrameSeconds) {
+  const auto frames = static_cast<long>(std::ceil(seconds / kAwayFrameSeconds));
+  for (long i = 0; i < frames; ++i) {
     OfferVideo();
     Frame(kAwayFrameSeconds);
   }

@@ -133,7 +133,8 @@ class Simulator {
     std::vector<double> out;
     for (size_t k = 0; k < kFinaleOrder.size(); ++k) {
       const char route = kFinaleOrder[k];
-      const int visit = static_cast<int>(std::count(kFinaleOrder.begin(), kFinaleOrder.begin() + k, route));
+      const auto visit =
+          static_cast<int>(std::count(kFinaleOrder.begin(), kFinaleOrder.begin() + static_cast<long>(k), route));
       out.push_back(Sum(PlayThrough(route, k == 0 ? 1 : 2, read, visit)));
     }
     return out;
