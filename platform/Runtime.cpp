@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Check.h"
 #include "platform/Log.h"
+#include "platform/UIElement.h"
 
 namespace {
 Runtime* g_current = nullptr;
