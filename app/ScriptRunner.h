@@ -20,7 +20,7 @@ class ScriptRunner {
   void Frame();
 
  private:
-  bool RunStep(const Json& step, const std::string& baseDir, bool& skipped, std::string& error);
+  bool RunStep(const Json& step, const std::string& baseDir, std::string& error);
   Runtime& rt_;
   ManualClock& clock_;
   double dt_;

@@ -2,6 +2,8 @@
 // The scene runtime: the object tree of the current scene and of the persistent root, scenes by
 // name and build index, the frame loop (fixed and frame updates), timed waits, pointer dispatch and
 // the platform services. One runtime is current at a time; components reach it through Current().
+// Runtime.cpp holds the lifecycle (scenes, objects, the frame loop), RuntimeInput.cpp the input
+// dispatch.
 //
 // Lifetimes: a scene builder or a template builds its whole tree before anything wakes; then each
 // component gets Awake and OnEnable in hierarchy order, and Start before its first update.
@@ -149,7 +151,9 @@ class Runtime {
     return nullptr;
   }
   void StepFrame(float dt);
+  void LoadPendingScenes();
   void ApplySceneLoad();
+  void TearDown(const std::vector<GameObject*>& tops);
   void RunStarts();
   void RunUpdates(int list, void (Component::*hook)());
   void Compact(int list);
@@ -175,6 +179,7 @@ class Runtime {
   std::string sceneName_;
   int sceneIndex_ = -1;
   std::string pendingScene_;
+  static constexpr int kChainedSceneLoads = 8;  // scene loads one frame may carry out
   struct WaitEntry {
     Component* owner;
     double due;
