@@ -53,8 +53,8 @@ TEST(CommandLineTest, ClockStartInRangeOnly) {
     if (cl) {
       EXPECT_EQ(cl->clockStart, std::stod(c.value));
     }
-    }
   }
+}
 }
 
 // --safe-area T,R,B,L: four whole canvas units, each 0 to 400, for a headless run only.
