@@ -55,7 +55,6 @@ TEST(CommandLineTest, ClockStartInRangeOnly) {
     }
   }
 }
-}
 
 // --safe-area T,R,B,L: four whole canvas units, each 0 to 400, for a headless run only.
 TEST(CommandLineTest, SafeAreaTakesFourInsetsForAHeadlessRun) {
