@@ -8,11 +8,13 @@
 #include "ads/LocalAdService.h"
 #include "app/PersistentObject.h"
 #include "core/LocalDataControl.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "story/StoryControl.h"
 #include "story/data/StoryDataControl.h"
+#include "widgets/DialogClass.h"
 #include "work/GuestClass.h"
 #include "work/GuestPool.h"
 #include "work/PlayerControl.h"
@@ -134,15 +136,26 @@ void ShopSession::Spend(int money) {
   save_->SavePlayerData();
 }
 
-// One tap, spent on the first of: the special guest, a coupon, a guest, publicity.
+// One tap, spent on the first of: the coupon's message (it covers the shop until closed), the
+// special guest, a coupon, a guest, publicity.
 void ShopSession::Tap() {
-  if (TouchSpecialGuest() || UseCoupon() || TouchGuest()) return;
+  if (CloseCouponMessage() || TouchSpecialGuest() || UseCoupon() || TouchGuest()) return;
   Publicity();
 }
 
+bool ShopSession::CloseCouponMessage() {
+  GameObject* message = rt_->FindObject("CouponDialog");
+  auto* dialog = message ? message->GetComponent<DialogClass>() : nullptr;
+  if (!dialog) return false;
+  dialog->Close();
+  return true;
+}
+
+// While its visit runs and it still takes a touch (once touched, it leaves).
 bool ShopSession::TouchSpecialGuest() {
   auto* special = rt_->Find<SpecialGuestClass>();
-  if (!special || !visit_->IsSpwan) return false;
+  auto* body = special ? special->gameObject()->GetComponent<BoxCollider2D>() : nullptr;
+  if (!special || !visit_->IsSpwan || (body && !body->enabled())) return false;
   special->OnPointerDown({});
   return true;
 }

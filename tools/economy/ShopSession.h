@@ -58,6 +58,7 @@ class ShopSession {
   void Away(const std::string& scene, double seconds);
   void OfferVideo();
   void Tap();
+  bool CloseCouponMessage();
   bool TouchSpecialGuest();
   bool UseCoupon();
   bool TouchGuest();
