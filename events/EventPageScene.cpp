@@ -232,7 +232,7 @@ void OpenPage(GameObject* canvas, const EventPageParts& addParts) {
 }
 }  // namespace
 
-void BuildEventPage(Runtime& rt, EventPageParts addParts) {
+void BuildEventPage(Runtime& rt, const EventPageParts& addParts) {
   GameObject* canvas = rt.FindObject("Canvas");
   if (!canvas) {
     Log::Error("事件頁找不到 Canvas");

@@ -31,7 +31,7 @@ class ShopCat : public Component {
   void Rest();
   float Uniform(float a, float b);
   SpriteRenderer* body_ = nullptr;
-  std::minstd_rand rng_;
+  std::minstd_rand rng_;  // NOLINT(cert-msc32-c,cert-msc51-cpp): seeded in Awake from Seed, so a run repeats
   Vector3 target_{};
   bool walking_ = false;
   float wait_ = 0;   // seconds left of the current rest
