@@ -62,8 +62,9 @@ void LocalDataControl::Awake() {
 void LocalDataControl::Init() {
   GetBGMstuats();
   GetSEstuats();
-  GetTextSpeed();
+  GetSettings();
   GetReadLines();
+  GetPlayRecords();
   GetGirlIllustrated_Data();
   GetGuestIllustrated_Data();
   LoadPlayer();
@@ -137,16 +138,22 @@ void LocalDataControl::SaveCharacter(int index) {
 }
 
 void LocalDataControl::Store(const std::string& key, std::string text) {
+  StoreValue(key, PrefValue{false, 0, std::move(text)});
+}
+
+void LocalDataControl::StoreInt(const std::string& key, int32_t value) { StoreValue(key, PrefValue{true, value, ""}); }
+
+void LocalDataControl::StoreValue(const std::string& key, PrefValue value) {
   if (!batching_) {
-    prefs().SetString(key, text);
+    prefs().WriteBatch({{key, std::move(value)}});
     return;
   }
   for (auto& [k, v] : batch_)
     if (k == key) {
-      v = std::move(text);
+      v = std::move(value);
       return;
     }
-  batch_.emplace_back(key, std::move(text));
+  batch_.emplace_back(key, std::move(value));
 }
 
 void LocalDataControl::BeginBatch() {
@@ -166,7 +173,7 @@ bool LocalDataControl::CommitBatch() {
   batching_ = 0;
   IPrefStore::Writes writes;
   writes.reserve(batch_.size());
-  for (auto& [key, text] : batch_) writes.push_back({key, PrefValue{false, 0, std::move(text)}});
+  for (auto& [key, value] : batch_) writes.push_back({key, std::move(value)});
   batch_.clear();
   return writes.empty() || prefs().WriteBatch(writes);
 }
@@ -244,6 +251,10 @@ void LocalDataControl::SavePlayerWorkTime() {
 
 void LocalDataControl::AddMoney(int _Value) {
   Player_Data.Money = Saturate::Add(Player_Data.Money, _Value);
+  if (_Value > 0) {
+    Play_Records.MoneyEarned = Saturate::Add(Play_Records.MoneyEarned, _Value);
+    StoreInt(PlayRecords::kMoneyEarnedKey, Play_Records.MoneyEarned);
+  }
   SavePlayerData();
 }
 
@@ -327,6 +338,7 @@ void LocalDataControl::OpenIllustrated(int _Type, int _Index) {
 }
 
 void LocalDataControl::OnApplicationFocus(bool focus) {
+  SavePlayTime();
   if (Runtime::Current()->sceneName() != "Work") {
     SavePlayerData();
     return;
@@ -342,6 +354,7 @@ void LocalDataControl::OnApplicationFocus(bool focus) {
 }
 
 void LocalDataControl::OnApplicationQuit() {
+  SavePlayTime();
   if (Runtime::Current()->sceneName() != "Work") {
     SavePlayerData();
     return;

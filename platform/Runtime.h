@@ -33,7 +33,8 @@ struct InputState {
   bool space = false;
   Vector2 pointer{};  // design pixels
   bool pointerDown = false;
-  int presses = 0;  // pointer presses so far, wherever they landed: "was there any touch since"
+  int presses = 0;   // pointer presses so far, wherever they landed: "was there any touch since"
+  int wheelUps = 0;  // notches the mouse wheel has turned up (away from the player) so far
 };
 
 class Runtime {

@@ -231,8 +231,11 @@ TEST(StoryBacklog, HoldsTheLastHundredLinesWithTheirSpeakersNewestInView) {
   w.Frames(3);
   w.rt->input.space = false;
   EXPECT_EQ(ReaderPlayer(w)->Index, 119);
-  // A touch on the list stays there; one outside closes the page and does not advance.
-  Touch(w, "StoryLog_Panel");
+  // A touch on the panel away from its lines (its title) stays there; one outside closes the page
+  // and does not advance. (A touch on a line rolls back to it: StoryRollback's tests.)
+  Rect title = w.rt->FindObject("StoryLog_Panel")->FindChild("Title")->GetComponent<RectTransform>()->WorldRect();
+  w.Tap({title.x + title.w / 2, title.y + title.h / 2});
+  w.Frame();
   EXPECT_TRUE(Shown(w, "StoryLog_Page"));
   w.Tap({360, 60});
   w.Frame();
