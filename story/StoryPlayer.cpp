@@ -7,6 +7,7 @@
 #include "platform/Grapheme.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "story/CharacterFade.h"
@@ -22,6 +23,8 @@ namespace {
 const char* kPlayerTag = "【@】";
 const char* kTruePlayerTag = "【真．@】";
 constexpr int kEndAction = 9;
+// Design pixels the dialogue's box grows upward per unit of text scale past 1 (20 at Large).
+constexpr float kDialogueGrowPerScale = 80;
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -257,6 +260,13 @@ void StoryPlayer::ScaleText() {
     t->fontSize = static_cast<int>(static_cast<float>(t->fontSize) * TextScale + 0.5f);
     t->resizeTextMinSize = static_cast<int>(static_cast<float>(t->resizeTextMinSize) * TextScale + 0.5f);
   }
+  // Larger text takes the room above the dialogue, up to the name plate, so the longest lines
+  // still fit their four rows.
+  auto* box = Dialog_Txt ? Dialog_Txt->gameObject()->GetComponent<RectTransform>() : nullptr;
+  const float grow = (TextScale - 1) * kDialogueGrowPerScale;
+  if (!box || grow <= 0) return;
+  box->size.y += grow;
+  Dialog_Txt->gameObject()->localPosition.y -= grow / 2;
 }
 
 void StoryPlayer::EndChapter() {
