@@ -137,6 +137,8 @@ class LocalDataControl : public Component {
   void GetPlayRecords();
   // A guest delivered in the shop; counted with the delivery's own writes when it batches them.
   void AddGuestServed();
+  // The time played, the seconds not stored yet included.
+  int32_t PlayedSeconds() const;
   // The two character records a story pick wrote, put back as they were before it, in one write.
   void RestoreCharacterRecords(const std::vector<std::pair<int, LocalGameCharacherData>>& _Records);
 

@@ -39,6 +39,10 @@ void LocalDataControl::SavePlayTime() {
   StoreInt(PlayRecords::kPlayTimeKey, Play_Records.PlayTime);
 }
 
+int32_t LocalDataControl::PlayedSeconds() const {
+  return Saturate::Add(Play_Records.PlayTime, static_cast<int32_t>(playedSeconds_));
+}
+
 void LocalDataControl::AddGuestServed() {
   Play_Records.GuestsServed = Saturate::Add(Play_Records.GuestsServed, 1);
   StoreInt(PlayRecords::kGuestsServedKey, Play_Records.GuestsServed);

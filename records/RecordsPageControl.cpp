@@ -16,8 +16,8 @@ constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 constexpr Color kFaint{0.6f, 0.5f, 0.42f, 1};
 constexpr Color kHeading{0.55f, 0.3f, 0.12f, 1};
 constexpr float kEndingTop = -330;
-constexpr float kEndingStep = 40;
-constexpr float kRowStep = 44;
+constexpr float kEndingStep = 36;
+constexpr float kRowStep = 40;
 constexpr float kLabelX = -150, kValueX = 120;
 
 std::string Fraction(int open, int count) { return std::to_string(open) + " / " + std::to_string(count); }
@@ -56,7 +56,7 @@ void RecordsPageControl::Fill() {
 
   float y = kEndingTop;
   Row("Records_Endings", "結局", {0, y}, {540, 44}, 30, true, true)->color = kHeading;
-  y += kEndingStep + 6;
+  y += kEndingStep + 8;
   for (size_t r = 0; r < s.routes.size(); ++r) {
     const auto& route = s.routes[r];
     for (size_t k = 0; k < route.endings.size(); ++k) {
@@ -68,9 +68,9 @@ void RecordsPageControl::Fill() {
     }
   }
 
-  y += 20;
+  y += 12;
   Row("Records_Totals", "收集與紀錄", {0, y}, {540, 44}, 30, true, true)->color = kHeading;
-  y += kRowStep + 6;
+  y += kRowStep + 8;
   const std::pair<const char*, std::string> rows[] = {
       {"女主角圖鑑", Fraction(s.girlOpen, s.girlCount)},
       {"客人圖鑑", Fraction(s.guestOpen, s.guestCount)},

@@ -38,7 +38,7 @@ RecordsSummary RecordsSummary::Gather(const LocalDataControl& save, const EventD
       ++s.chapterCount;
       s.chaptersRead += chapter.Status == 1 ? 1 : 0;
     }
-  s.playSeconds = save.Play_Records.PlayTime;
+  s.playSeconds = save.PlayedSeconds();
   s.guestsServed = save.Play_Records.GuestsServed;
   s.moneyEarned = save.Play_Records.MoneyEarned;
   return s;

@@ -144,13 +144,13 @@ void ReadingTab(GameObject* page, SettingPageControl* control) {
             [control](int i) { control->SettingTextSize(i); });
   const char* speeds[] = {"慢", "中", "快"};
   const char* speedNames[] = {"AutoSpeed_Slow", "AutoSpeed_Normal", "AutoSpeed_Fast"};
-  ChoiceRow(page, "AutoSpeed", "自動速度", "Image/UI/Icon_AutoPlay", speeds, speedNames, -150, control->AutoSpeed_Arr,
+  ChoiceRow(page, "AutoSpeed", "自動速度", "Image/UI/Icon_Auto", speeds, speedNames, -150, control->AutoSpeed_Arr,
             [control](int i) { control->SettingAutoSpeed(i); });
   control->SkipUnread_Toggle = SwitchRow(page, "SkipUnread_Toggle", "快進也跳過未讀", "Image/UI/Icon_FastForward", -40);
   control->ContinueAfterChoice_Toggle =
-      SwitchRow(page, "ContinueAfterChoice_Toggle", "選擇後繼續自動", "Image/UI/Icon_Backlog", 70);
+      SwitchRow(page, "ContinueAfterChoice_Toggle", "選擇後不停下", "Image/UI/Icon_AutoPlay", 70);
   control->ReducedMotion_Toggle =
-      SwitchRow(page, "ReducedMotion_Toggle", "減少畫面晃動", "Image/UI/Icon_Settings", 180);
+      SwitchRow(page, "ReducedMotion_Toggle", "減少畫面動態", "Image/UI/Icon_Settings", 180);
   control->SkipUnread_Toggle->onValueChanged.AddPersistentListener([control](bool) { control->SettingSkipUnread(); });
   control->ContinueAfterChoice_Toggle->onValueChanged.AddPersistentListener(
       [control](bool) { control->SettingContinueAfterChoice(); });

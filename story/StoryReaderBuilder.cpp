@@ -58,8 +58,8 @@ StoryLogPage* LogPage(GameObject* canvas) {
   auto* outline = title->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   outline->effectDistance = {2, 2};
-  UIFactory::Label(panel->gameObject(), "Hint", "點框外關閉", {0, 446}, {400, 40}, 22, {0.55f, 0.4f, 0.28f, 1},
-                   TextAnchor::MiddleCenter);
+  UIFactory::Label(panel->gameObject(), "Hint", "點一句回到那裡，點框外關閉", {0, 446}, {400, 40}, 22,
+                   {0.55f, 0.4f, 0.28f, 1}, TextAnchor::MiddleCenter);
   Image* view = UIFactory::Picture(panel->gameObject(), "StoryLog_View", "", {0, -5}, kViewSize, {1, 1, 1, 0});
   view->raycastTarget = true;  // a drag anywhere on the list scrolls it
   view->gameObject()->AddComponent<RectMask2D>();

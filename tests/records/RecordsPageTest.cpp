@@ -63,14 +63,16 @@ TEST(RecordsPage, CountsAfterARoutesEnding) {
   const int common = static_cast<int>(w.rt->Find<StoryDataControl>()->RouteList(0)->size());
   const int routeA = static_cast<int>(w.rt->Find<StoryDataControl>()->RouteList(1)->size());
   int all = 0, girls = 0;
-  for (const auto& record : w.save->LocalGameCharacterData_Arr) all += static_cast<int>(record.LocalStoryData_List.size());
+  for (const auto& record : w.save->LocalGameCharacterData_Arr)
+    all += static_cast<int>(record.LocalStoryData_List.size());
   for (const auto& entry : w.save->Girl_Illustrated_Data) girls += entry.Status;
   EXPECT_GE(girls, 8) << "the common route's looks";
-  EXPECT_EQ(TextOf(w, "Records_Value_0"), std::to_string(girls) + " / " + std::to_string(w.save->Girl_Illustrated_Data.size()));
+  EXPECT_EQ(TextOf(w, "Records_Value_0"),
+            std::to_string(girls) + " / " + std::to_string(w.save->Girl_Illustrated_Data.size()));
   EXPECT_EQ(TextOf(w, "Records_Value_1"), "0 / " + std::to_string(w.save->Guest_Illustrated_Data.size()));
   EXPECT_EQ(TextOf(w, "Records_Value_2"), "完結篇後開放");
   EXPECT_EQ(TextOf(w, "Records_Value_3"), std::to_string(common + routeA) + " / " + std::to_string(all));
-  EXPECT_EQ(TextOf(w, "Records_Value_4"), "2 分");
+  EXPECT_EQ(TextOf(w, "Records_Value_4"), "2 分") << "the seconds not stored yet count too";
   EXPECT_EQ(TextOf(w, "Records_Value_5"), "3 位");
   EXPECT_EQ(TextOf(w, "Records_Value_6"), "500");
   EXPECT_EQ(w.prefs.GetInt("PlayTime", -9), 120);
