@@ -13,6 +13,7 @@ void PopupEffect::Awake() {
 }
 
 void PopupEffect::SetPopup(bool) {
+  Fade.Restore();  // a fade under way ends first: its part-clear colours are not kept
   gameObject()->SetActive(true);
   SetEnabled(true);
   gameObject()->localScale = {0, 0, 1};
