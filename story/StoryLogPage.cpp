@@ -69,10 +69,7 @@ float StoryLogPage::EntryHeightOf(const std::string& name) const {
   return (name.empty() ? EntryHeight - kSpeakerHeight : EntryHeight) * scale;
 }
 
-int StoryLogPage::Scaled(int size) const {
-  const float scale = Story_Player ? Story_Player->TextScale : 1.f;
-  return static_cast<int>(static_cast<float>(size) * scale + 0.5f);
-}
+int StoryLogPage::Scaled(int size) const { return Story_Player ? Story_Player->ScaledSize(size) : size; }
 
 void StoryLogPage::JumpBack(long step) {
   Close();

@@ -1,5 +1,7 @@
 #include "story/StoryPlayer.h"
 
+#include <cmath>
+
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
@@ -16,6 +18,7 @@
 #include "story/StoryChangeBackGroundEffect.h"
 #include "story/StoryColorControl.h"
 #include "story/StoryControl.h"
+#include "story/StoryFastForward.h"
 #include "story/StorySelectControl.h"
 #include "story/data/StoryDataControl.h"
 
@@ -252,13 +255,17 @@ void StoryPlayer::ShowAgain(const std::vector<int>& path) {
   ShowNextPoint(true);
 }
 
+int StoryPlayer::ScaledSize(int size) const {
+  return static_cast<int>(std::lround(static_cast<float>(size) * TextScale));
+}
+
 void StoryPlayer::ScaleText() {
   TextScale = LocalData_Control ? LocalData_Control->TextScale() : 1.f;
   // Multiplies the sizes the scene was built with, and the floors long names shrink to.
   for (Text* t : {Dialog_Txt, Name_Txt}) {
     if (!t) continue;
-    t->fontSize = static_cast<int>(static_cast<float>(t->fontSize) * TextScale + 0.5f);
-    t->resizeTextMinSize = static_cast<int>(static_cast<float>(t->resizeTextMinSize) * TextScale + 0.5f);
+    t->fontSize = ScaledSize(t->fontSize);
+    t->resizeTextMinSize = ScaledSize(t->resizeTextMinSize);
   }
   // Larger text takes the room above the dialogue, up to the name plate, so the longest lines
   // still fit their four rows.

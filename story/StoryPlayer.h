@@ -93,6 +93,8 @@ class StoryPlayer : public Component {
   void KeepBeforePick(int beau);
   // The size the dialogue, name plate and backlog are drawn at, as a share of their design size.
   float TextScale = 1;
+  // A font size the scene was built with, at the player's text size.
+  int ScaledSize(int size) const;
 
  private:
   void FindCollaborators();
