@@ -30,7 +30,8 @@ FIRST = [
     {"tap_object": "Select_A", "optional": True}, {"key": "space", "frames": 231}, {"wait": 1.0},
     {"expect": {"scene": "Main"}}, {"quit": True},
 ]
-TUTORIAL = [{"tap_object": "Tutorial_Next_Button", "optional": True}, {"frames": 2}] * 4
+# A tutorial card's buttons ignore taps for 0.6 s after it appears.
+TUTORIAL = [{"wait": 0.7}, {"tap_object": "Tutorial_Next_Button", "optional": True}] * 4
 
 
 def shift(rounds):
