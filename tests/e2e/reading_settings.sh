@@ -13,9 +13,20 @@ rm -rf "$work"
 mkdir -p "$work"
 sizes=(720x1280 1080x2340 1536x2048)
 pids=()
+# The way to the home page is screen_sizes.json's (name, first chapter, tutorial), up to its home
+# dump, so the two scripts walk the same road; reading_settings.json goes on from there.
+python3 - "$here" "$work/script.json" <<'PY'
+import json, sys
+here, out = sys.argv[1], sys.argv[2]
+road = json.load(open(f"{here}/sizes/screen_sizes.json", encoding="utf-8"))
+home = next(i for i, step in enumerate(road) if step.get("dump") == "home.json")
+steps = [s for s in road[:home + 1] if "screenshot" not in s and "dump" not in s]
+steps += json.load(open(f"{here}/reading/reading_settings.json", encoding="utf-8"))
+json.dump(steps, open(out, "w", encoding="utf-8"), ensure_ascii=False)
+PY
 for size in "${sizes[@]}"; do
   mkdir -p "$work/$size"
-  cp "$here/reading/reading_settings.json" "$work/$size/script.json"
+  cp "$work/script.json" "$work/$size/script.json"
   "$game" --headless --data-dir "$work/$size/data" --clock-start 1767225600 --seed 20261223 --test-funds \
     --screenshot-size "$size" --script "$work/$size/script.json" >"$work/$size.log" 2>&1 &
   pids+=($!)
