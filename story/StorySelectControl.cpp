@@ -52,8 +52,9 @@ void StorySelectControl::ResumeReaderModes() {
   Runtime* rt = Runtime::Current();
   const bool goOn = LocalData_Control && LocalData_Control->Setting(PlayerSetting::ContinueAfterChoice) == 1 &&
                     Story_Player && Story_Player->enabled();
-  for (StoryReaderMode* mode : {rt->Find<StoryAuto>() ? &rt->Find<StoryAuto>()->Mode : nullptr,
-                                rt->Find<StoryFastForward>() ? &rt->Find<StoryFastForward>()->Mode : nullptr}) {
+  auto* automatic = rt->Find<StoryAuto>();
+  auto* fast = rt->Find<StoryFastForward>();
+  for (StoryReaderMode* mode : {automatic ? &automatic->Mode : nullptr, fast ? &fast->Mode : nullptr}) {
     if (!mode) continue;
     if (goOn)
       mode->ResumeAfterChoice();
