@@ -62,8 +62,9 @@ void LocalDataControl::Awake() {
 void LocalDataControl::Init() {
   GetBGMstuats();
   GetSEstuats();
-  GetTextSpeed();
+  GetSettings();
   GetReadLines();
+  GetPlayRecords();
   GetGirlIllustrated_Data();
   GetGuestIllustrated_Data();
   LoadPlayer();
@@ -254,6 +255,10 @@ void LocalDataControl::SavePlayerWorkTime() {
 
 void LocalDataControl::AddMoney(int _Value) {
   Player_Data.Money = Saturate::Add(Player_Data.Money, _Value);
+  if (_Value > 0) {
+    Play_Records.MoneyEarned = Saturate::Add(Play_Records.MoneyEarned, _Value);
+    StoreInt(PlayRecords::kMoneyEarnedKey, Play_Records.MoneyEarned);
+  }
   SavePlayerData();
 }
 
@@ -337,6 +342,7 @@ void LocalDataControl::OpenIllustrated(int _Type, int _Index) {
 }
 
 void LocalDataControl::OnApplicationFocus(bool focus) {
+  SavePlayTime();
   if (Runtime::Current()->sceneName() != "Work") {
     SavePlayerData();
     return;
@@ -352,6 +358,7 @@ void LocalDataControl::OnApplicationFocus(bool focus) {
 }
 
 void LocalDataControl::OnApplicationQuit() {
+  SavePlayTime();
   if (Runtime::Current()->sceneName() != "Work") {
     SavePlayerData();
     return;

@@ -19,6 +19,8 @@
 #include "platform/Shadow.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "records/RecordsPageBuilder.h"
+#include "records/RecordsPageControl.h"
 #include "settings/SettingPageBuilder.h"
 #include "story/StoryButtonControl.h"
 #include "ui/ButtonDisplay.h"
@@ -178,7 +180,9 @@ void BuildMainScene(Runtime& rt) {
   Button* gallery = IconButton(canvas, "Cg_Illustrated_Btn", "Image/UI/Icon_Gallery", "劇情圖鑑", {280, -170});
   Button* settings = IconButton(canvas, "Setting_Button", "Image/UI/Icon_Settings", "設定", {-280, -330});
   Button* pictures = IconButton(canvas, "Illustrated_Button", "Image/UI/Icon_Gallery", "圖鑑", {-280, -170});
-  for (Button* b : {event, gallery, settings, pictures}) UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Top);
+  Button* records = IconButton(canvas, "Records_Button", "Image/UI/Icon_Records", "紀錄", {-280, -10});
+  for (Button* b : {event, gallery, settings, pictures, records})
+    UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Top);
 
   Button* allOver = WideButton(canvas, "AllOver_Btn", "Image/UI/Icon_Story", "完結篇", {0, kButtonRowY - 130});
   Button* story = WideButton(canvas, "Story_Button", "Image/UI/Icon_Story", "看劇情", {-172, kButtonRowY});
@@ -191,6 +195,8 @@ void BuildMainScene(Runtime& rt) {
 
   GameObject* settingPage = SettingPageBuilder::Build(canvas);
   settings->onClick.AddPersistentListener([settingPage] { SettingPageBuilder::Open(settingPage); });
+  RecordsPageControl* recordsPage = RecordsPageBuilder::Build(canvas);
+  records->onClick.AddPersistentListener([recordsPage] { recordsPage->Open(); });
 
   DialogClass* storyDialog = Dialog(canvas, "StoryPage", "", "確定", "取消");
   storyDialog->SelectB->onClick.AddPersistentListener([storyDialog] { storyDialog->Close(); });

@@ -37,6 +37,7 @@ struct InputState {
   bool pointerDown = false;
   int presses = 0;    // pointer presses so far, wherever they landed: "was there any touch since"
   bool back = false;  // the system's back (a phone's back gesture), until the game takes it
+  int wheelUps = 0;   // notches the mouse wheel has turned up (away from the player) so far
 };
 
 class Runtime {

@@ -17,6 +17,10 @@ struct ScreenSettings {
   SafeArea safe;                                               // set by the host before the first scene is built
   bool neverSleep = false;
   int targetFrameRate = 60;
+  // Less motion on screen: shakes stand still, cross-fades are short, pop-ins only fade. The save
+  // sets it from the player's setting; with none stored, the host's word (the browser's system
+  // setting) stands.
+  bool reducedMotion = false;
 
   // Sizes the canvas for a screen of w x h pixels. A screen of no size, or lying on its side,
   // gets the design canvas, with a log line: the game is played upright.

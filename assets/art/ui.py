@@ -216,6 +216,26 @@ def icon_backlog():
                  path("M38 42 L90 42 M38 64 L90 64 M38 86 L72 86", "none", P.WOOD, 8)])
 
 
+def icon_back():
+    """A curved arrow turning back: the reader's step back."""
+    return icon([path("M104 86 A40 40 0 1 0 40 40", "none", P.TEAL_DARK, 11),
+                 poly([(14, 30), (52, 20), (44, 58)], P.TEAL_DARK, None)])
+
+
+def icon_records():
+    """A ribboned medal over an open ledger: the records page."""
+    return icon([rect(18, 58, 92, 56, P.WHITE, rx=8, sw=5), path("M64 60 L64 112", "none", P.WOOD, 5),
+                 path("M30 76 L54 76 M30 92 L54 92 M74 76 L98 76 M74 92 L98 92", "none", P.WOOD_LIGHT, 5),
+                 poly([(46, 8), (60, 8), (64, 34), (50, 36)], P.LANTERN, INK, 3),
+                 poly([(82, 8), (68, 8), (64, 34), (78, 36)], P.TEAL, INK, 3),
+                 circle(64, 42, 18, P.GOLD, INK, LW), star(64, 42, 9, P.CREAM, None)])
+
+
+def slider_knob():
+    return doc(64, 64, g([circle(32, 35, 26, shade(P.GOLD, 0.78), INK, LW), circle(32, 30, 26, P.GOLD, INK, LW),
+                          circle(32, 30, 9, P.CREAM, None)]))
+
+
 def lantern_icon(x, y):
     return g([ellipse(x, y, 30, 24, P.GOLD, INK, 5), text(x, y + 12, "福", 30, INK)])
 
@@ -234,5 +254,6 @@ def images():
         "Bubble": bubble, "Bubble_ToLeft": lambda: bubble(True), "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
         "Button_Reader": lambda: button_reader(False), "Button_Reader_On": lambda: button_reader(True),
         "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
+        "Icon_Back": icon_back, "Icon_Records": icon_records, "Slider_Knob": slider_knob,
     }
     return {f"Image/UI/{k}": v for k, v in s.items()}

@@ -159,6 +159,11 @@ void SdlHost::PumpInput(Runtime& rt) {
           rt.PointerUp(p);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (y > 0) rt.input.wheelUps += y;
+        break;
+      }
       case SDL_TEXTINPUT:
         rt.TextInput(e.text.text);
         break;

@@ -41,6 +41,10 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* host) 
   return EM_FALSE;
 }
 
+// The system's wish for less motion; the game follows it until the player picks in the settings.
+EM_JS(int, web_prefers_reduced_motion, (),
+      { return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
+
 // The page's size in device pixels: the canvas takes its shape. The game starts only once a phone
 // is upright (boot.js), so this is the upright shape.
 EM_JS(void, web_viewport, (int* size), {
@@ -81,6 +85,7 @@ int WebHost::Run(const GameSetup& setup) {
             std::to_string(safe[0]) + "," + std::to_string(safe[1]) + "," + std::to_string(safe[2]) + "," +
             std::to_string(safe[3]));
   frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
+  rt_->screen.reducedMotion = web_prefers_reduced_motion() == 1;
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);
   pointer_.Listen();
