@@ -89,10 +89,10 @@ IllustratedGroupControl* Build(GameObject* canvas) {
   Image* cover = UIFactory::Cover(canvas, "IllustratedPage", kDim);
   GameObject* page = cover->gameObject();
   UIFactory::Picture(page, "Panel", "Image/UI/Dialog_Panel", {0, 0}, {680, 1200});
-  Text* title = Write(page, "Title", "圖鑑", {0, -532}, {300, 64}, 44, {1, 1, 1, 1});
+  Text* title = Write(page, "Title", "圖鑑", {0, -532}, {300, 64}, 44, {0.33f, 0.2f, 0.12f, 1});
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
-  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectColor = {1, 0.96f, 0.88f, 0.9f};
   outline->effectDistance = {2, 2};
 
   auto* group = page->AddComponent<IllustratedGroupControl>();

@@ -40,7 +40,7 @@ void BuildNameScene(Runtime& rt) {
   field->textComponent =
       UIFactory::Label(fieldImg->gameObject(), "Text", "", {0, 0}, {440, 80}, 36, kInk, TextAnchor::MiddleCenter);
   auto* ph = UIFactory::Label(fieldImg->gameObject(), "Placeholder", "點這裡輸入名字", {0, 0}, {440, 80}, 32,
-                              {0.6f, 0.5f, 0.42f, 1}, TextAnchor::MiddleCenter);
+                              {0.5f, 0.4f, 0.33f, 1}, TextAnchor::MiddleCenter);
   field->placeholder = ph->gameObject();
 
   auto* confirm =

@@ -54,8 +54,10 @@ Button* IconButton(GameObject* parent, const std::string& name, const std::strin
                    Vector2 center) {
   Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Round", "", center, {116, 116});
   UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -6}, {80, 80});
+  // The caption lies below the button, over the room: a plate of its own keeps it readable.
+  UIFactory::Picture(b->gameObject(), "Plate", "Image/UI/Label_Plate", {0, 76}, {132, 42});
   Text* t =
-      UIFactory::Label(b->gameObject(), "Text", label, {0, 74}, {150, 36}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+      UIFactory::Label(b->gameObject(), "Text", label, {0, 76}, {150, 38}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   auto* outline = t->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   b->gameObject()->AddComponent<ButtonAudio>();

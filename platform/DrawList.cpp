@@ -36,18 +36,25 @@ std::optional<ImageDraw> FromImage(const Image& img, Color tint) {
 }
 
 std::optional<TextDraw> FromText(const Text& t) {
+  if (!t.rect() || t.text.empty() || t.color.a <= 0.001f) return std::nullopt;
+  return DrawList::Describe(t);
+}
+}  // namespace
+
+TextDraw DrawList::Describe(const Text& t) {
   RectTransform* rt = t.rect();
-  if (!rt || t.text.empty() || t.color.a <= 0.001f) return std::nullopt;
-  TextDraw d{t.text, rt->WorldRect(), t.fontSize, t.bold, t.wrap, t.lineSpacing, t.alignment, t.color, {}, {}};
+  TextDraw d{t.text, rt ? rt->WorldRect() : Rect{}, t.fontSize, t.bold, t.wrap, t.lineSpacing, t.alignment, t.color, {},
+             {}};
   d.bestFit = t.resizeTextForBestFit;
   d.minFontSize = t.resizeTextMinSize;
+  d.scale = std::fabs(t.gameObject()->lossyScale().y);
+  d.source = &t;
   if (auto* o = t.gameObject()->GetComponent<Outline>(); o && o->enabled())
     d.outline = TextDraw::Effect{o->effectColor, o->effectDistance};
   if (auto* s = t.gameObject()->GetComponent<Shadow>(); s && s->enabled())
     d.shadow = TextDraw::Effect{s->effectColor, s->effectDistance};
   return d;
 }
-}  // namespace
 
 Rect ImageDraw::Filled() const {
   Rect f = rect;

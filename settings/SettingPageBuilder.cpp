@@ -60,10 +60,11 @@ GameObject* Build(GameObject* canvas) {
   Image* panel = UIFactory::Picture(page, "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 780});
   panel->gameObject()->AddComponent<PopupEffect>();
   GameObject* p = panel->gameObject();
-  Text* title = UIFactory::Label(p, "Title", "設定", {0, -310}, {300, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  Text* title =
+      UIFactory::Label(p, "Title", "設定", {0, -310}, {300, 64}, 44, {0.33f, 0.2f, 0.12f, 1}, TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
-  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectColor = {1, 0.96f, 0.88f, 0.9f};
   outline->effectDistance = {2, 2};
 
   // The player's card: the name given at the start.

@@ -24,6 +24,7 @@ namespace {
 const Color kInk{0.32f, 0.2f, 0.12f, 1};
 const Color kSoftInk{0.5f, 0.36f, 0.26f, 1};
 const Color kWhite{1, 1, 1, 1};
+const Color kHalo{1, 0.96f, 0.88f, 0.9f};  // the outline of dark ink on paper
 
 // Design pixels from the top-left corner, for children of the canvas.
 Vector2 At(float x, float y) { return {x - 360, y - 640}; }
@@ -69,7 +70,7 @@ void BuildCounters(GameObject* canvas, GameObject* top) {
   UIFactory::Picture(top, "ProgressBack", "Image/UI/Progress_Back", At(260, 158), {440, 26});
   ui->Progress_bar = UIFactory::Picture(top, "Progress_bar", "Image/UI/Progress_Fill", At(260, 158), {440, 26});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
-  ui->Progress_txt = Outlined(Label(top, "Progress_txt", "0/100", At(530, 158), {100, 32}, 22, kWhite));
+  ui->Progress_txt = Outlined(Label(top, "Progress_txt", "0/100", At(530, 158), {100, 34}, 22, kInk), kHalo);
 }
 
 // One countdown badge: the thing counting down, with the seconds in a round badge at its corner.
@@ -78,9 +79,9 @@ void Badge(GameObject* canvas, TimerDisplayControl* badges, int slot, const char
   GameObject* o = UIFactory::Rect(canvas, ("TimerDisplay_" + std::to_string(slot)).c_str(), at, {190, 96});
   UIFactory::Picture(o, "Back", "Image/UI/Name_Box", {0, 0}, {190, 84});
   UIFactory::Picture(o, "Icon", icon, {-58, 0}, {66, 66});
-  Outlined(Label(o, "Caption", caption, {22, -18}, {118, 30}, 22, kWhite));
-  UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 40});
-  badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 38}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
+  Label(o, "Caption", caption, {22, -20}, {118, 34}, 22, kInk);
+  UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 44});
+  badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 44}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
   badges->Text_Arr[slot]->bold = true;
   badges->TimerDisplay_Arr[slot] = o->AddComponent<PopupEffect>();
   o->SetActive(false);
@@ -112,7 +113,7 @@ DialogClass* TwoButtonDialog(GameObject* canvas, const char* name, Vector2 size)
 
 void BuildItemPage(GameObject* canvas, Page& p) {
   GameObject* page = Dialog(canvas, "ItemPage", {620, 820});
-  Outlined(Label(page, "Title", "道具", {0, -350}, {300, 60}, 44, kWhite))->bold = true;
+  Outlined(Label(page, "Title", "道具", {0, -350}, {300, 72}, 44, kInk), kHalo)->bold = true;
   auto* items = page->AddComponent<WorkItemControl>();
   auto& res = Runtime::Current()->resources();
   items->ItemImageArr = {res.LoadSprite("Image/Work/Item_Discount"), res.LoadSprite("Image/Work/Item_Product")};
@@ -188,7 +189,7 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
   publicity->gameObject()->AddComponent<ButtonDisplay>();
   // Beside the button, not on it: the button's tint would grey the reason out with it.
   Image* full = UIFactory::Picture(row, "PublicityFull", "Image/UI/Name_Box", At(112, 1098), {196, 50});
-  Outlined(Label(full->gameObject(), "Text", "客滿，暫停宣傳", {0, 0}, {184, 40}, 24, kWhite));
+  Label(full->gameObject(), "Text", "客滿，暫停宣傳", {0, 0}, {184, 40}, 24, kInk);
   full->gameObject()->SetActive(false);
   page->PublicityFull = full->gameObject();
   Button* item = RoundButton(row, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));

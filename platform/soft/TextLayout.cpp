@@ -20,6 +20,15 @@ bool IsWordChar(const std::string& u) {
   return u.size() == 1 && (std::isalnum(static_cast<unsigned char>(u[0])) || u[0] == '\'' || u[0] == '-');
 }
 
+// The line without the closing marks at its end.
+std::string WithoutHangingMarks(const std::string& line) {
+  auto units = Utf8::Clusters(line);
+  while (!units.empty() && NoLineStart(units.back())) units.pop_back();
+  std::string out;
+  for (auto& u : units) out += u;
+  return out;
+}
+
 // Font units to whole pixels the way a hinting rasteriser rounds outward.
 int Ceil(int units, float scale) { return static_cast<int>(std::ceil(units * scale - 1e-4f)); }
 }  // namespace
@@ -132,26 +141,75 @@ TextMeasure TextLayout::Measure() {
           [this](int size, bool bold) { return LineHeight(size, bold); }};
 }
 
-std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
-  const Rect& r = t.rect;
+namespace {
+// The rectangle a text is laid out in: its drawn one without the object's scale, same centre.
+Rect Unscaled(const Rect& r, float k) {
+  if (k == 1 || k <= 0) return r;
+  const float w = r.w / k, h = r.h / k;
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+}  // namespace
+
+std::vector<TextLayout::PlacedLine> TextLayout::Lay(const TextDraw& t, int& size) {
+  const Rect r = Unscaled(t.rect, t.scale);
   FittedText fit =
       t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing}, Measure())
                 : FittedText{t.fontSize, Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
-  const int size = fit.fontSize;
+  size = fit.fontSize;
   const auto& lines = fit.lines;
   float lh = size * t.lineSpacing;
   float total = lh * (lines.size() - 1) + LineHeight(size, t.bold);
   int a = static_cast<int>(t.alignment);
   int col = a % 3, row = a / 3;
   float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
+  const float drawn = static_cast<float>(DrawnHeight(size, t.bold));
   std::vector<PlacedLine> out;
   for (auto& line : lines) {
     float w = static_cast<float>(LineWidth(line, size, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
-    out.push_back({line, x, y, size});
+    out.push_back({line, x, y, size, w, drawn});
     y += lh;
   }
   return out;
+}
+
+std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
+  int size = 0;
+  std::vector<PlacedLine> lines = Lay(t, size);
+  const float k = t.scale;
+  if (k == 1) return lines;
+  const float cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+  std::vector<PlacedLine> out;
+  for (auto& l : lines) {
+    const int drawn = static_cast<int>(std::lround(l.size * k));
+    if (drawn < ClampSize(0)) continue;  // smaller than any size glyphs are drawn at
+    out.push_back({l.text, cx + (l.x - cx) * k, cy + (l.y - cy) * k, drawn, l.w * k, l.h * k});
+  }
+  return out;
+}
+
+TextLayout::Facts TextLayout::FactsOf(const TextDraw& t) {
+  int size = 0;
+  std::vector<PlacedLine> lines = Lay(t, size);
+  const float k = t.scale;
+  const float cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+  Facts f{size * k, lines.size(), {}, {}};
+  const float width = t.rect.w / (k > 0 ? k : 1);
+  auto bounds = [&](bool hangOut) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto& l : lines) {
+      if (l.text.empty()) continue;
+      float w = l.w;
+      if (hangOut && t.wrap && w > width) w = static_cast<float>(LineWidth(WithoutHangingMarks(l.text), size, t.bold));
+      x0 = std::min(x0, l.x), y0 = std::min(y0, l.y);
+      x1 = std::max(x1, l.x + w), y1 = std::max(y1, l.y + l.h);
+    }
+    if (x1 < x0) return Rect{};
+    return Rect{cx + (x0 - cx) * k, cy + (y0 - cy) * k, (x1 - x0) * k, (y1 - y0) * k};
+  };
+  f.ink = bounds(false);
+  f.body = bounds(true);
+  return f;
 }
 
 std::vector<TextLayout::PlacedLine> TextLayout::ArrangeCentered(const std::string& text, int size, Vector2 center) {
@@ -160,7 +218,8 @@ std::vector<TextLayout::PlacedLine> TextLayout::ArrangeCentered(const std::strin
   float y = center.y - lh * lines.size() / 2;
   std::vector<PlacedLine> out;
   for (auto& line : lines) {
-    out.push_back({line, center.x - LineWidth(line, size, true) / 2.f, y, size});
+    const float w = static_cast<float>(LineWidth(line, size, true));
+    out.push_back({line, center.x - w / 2, y, size, w, static_cast<float>(DrawnHeight(size, true))});
     y += lh;
   }
   return out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RectTransform.h"
 #include "platform/TextFit.h"
 #include "platform/Vec.h"
 #include "platform/soft/FontSet.h"
@@ -39,16 +40,31 @@ class TextLayout {
     std::string text;
     float x, y;  // top-left corner of the line
     int size;    // pixels per em it is drawn at
+    float w, h;  // the laid-out line's width and drawn height, scaled as drawn
   };
   // The lines of a UI text placed inside its rectangle by its alignment and line spacing (a text
-  // that fits its box shrinks first, by TextFit's rule).
+  // that fits its box shrinks first, by TextFit's rule). A scaled text is laid out at its resting
+  // size and scaled about its rectangle's centre; lines too small to draw are left out.
   std::vector<PlacedLine> Arrange(const TextDraw& t);
+  // What a dump and the layout check read of a UI text: the size it is drawn at (canvas units),
+  // its laid-out line count and the bounds of its laid-out lines.
+  struct Facts {
+    float fontSize = 0;
+    size_t lines = 0;
+    Rect ink{};
+    // The ink less the closing marks that hang past a wrapped line's end: the line breaking never
+    // starts a line with one, so such a mark stays out in the margin, as typesetters hang it.
+    Rect body{};
+  };
+  Facts FactsOf(const TextDraw& t);
   // The lines of a world text (bold, unwrapped), centred on a point.
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
 
   static int ClampSize(int size);
 
  private:
+  // The lines laid out in the text's unscaled rectangle, and the size they are laid out at.
+  std::vector<PlacedLine> Lay(const TextDraw& t, int& size);
   int Advance(char32_t c, int size, bool bold);
   int ClusterWidth(const std::string& cluster, int size, bool bold);
   void BreakParagraph(const std::string& p, int size, bool bold, float maxWidth, std::vector<std::string>& lines);

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The layout check's table of pages: usage pages.py OUTDIR writes one script a journey.
+
+Each journey starts a fresh game (its launch flags beside it) and walks from page to page; a page
+is a row: its name and the steps that open it from the page before. After each row the script runs
+{"check_layout": NAME}: the frames of a pop-in the row's last tap started, then the page at rest
+(see docs/scripting.md). A new page is a new row; a row that opens a popping dialog ends with the
+tap, so every frame of the pop is checked."""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True
+OUT = sys.argv[1] if len(sys.argv) > 1 else "."
+del sys.argv[1:]  # the story helpers read a content root from the command line
+import story_scripts as story  # noqa: E402
+
+# Ten characters: the longest name the name page takes.
+LONG_NAME = "霧港燈籠坡雜貨店阿明"
+
+
+def tap(name):
+    return [{"tap_object": name}]
+
+
+def line():
+    """The next story line, typed out in full."""
+    return tap("Skip_Button") + [{"wait": 2.5}]
+
+
+def tutorial_cards(prefix, count):
+    return [(f"{prefix}_{i + 2}", tap("Tutorial_Next_Button") + [{"frames": 20}]) for i in range(count)]
+
+
+def first_visit():
+    """A new player: the name page, the first chapter, the first-run tutorial, the shop, the home page
+    with its dialogs, the settings page and the gallery."""
+    common = story.chapters("Common")
+    first = common[0]
+    rest_of_first = [{"key": "space", "frames": 3 * len(first) + 30}]
+    rows = [
+        ("name", [{"wait": 6.6}, {"expect": {"scene": "Name"}}]),
+        ("name_typed", [{"text": LONG_NAME}, {"frames": 3}]),
+        ("story_caption", tap("Confirm_Button") + [{"frames": 3}, {"expect": {"scene": "Story"}}, {"wait": 2.5}]),
+        ("story_narration", line() + line() + line() + line()),
+        ("story_player_line", line() + line() + line()),
+        ("story_spoken_line", line() + line()),
+        ("story_backlog", tap("StoryLog_Button") + [{"frames": 20}]),
+        ("story_reader_buttons", [{"tap": [12, 12]}] + [{"frames": 5}]),
+        ("story_choice", rest_of_first + [{"frames": 5}]),
+    ]
+    rows += [("home_tutorial_1", tap("Select_A") + rest_of_first + [{"wait": 1.0}, {"expect": {"scene": "Main"}},
+                                                                     {"frames": 20}])]
+    rows += tutorial_cards("home_tutorial", 2)
+    rows += [("work_tutorial_1", tap("Tutorial_ToWork_Button") + [{"frames": 30}])]
+    rows += tutorial_cards("work_tutorial", 9)
+    rows += [("home_tutorial_back", tap("Tutorial_BackMain_Button") + [{"frames": 30}])]
+    rows += tutorial_cards("home_tutorial_back", 2)
+    rows += [
+        ("home", [{"expect": {"scene": "Main"}}, {"wait": 1.0}]),
+        ("price_dialog", tap("Story_Button")),
+        ("settings", tap("SelectB") + [{"frames": 20}] + tap("Setting_Button")),
+        ("gallery_heroines", tap("SettingClose_Button") + [{"frames": 20}] + tap("Illustrated_Button")),
+        ("gallery_guests", tap("BookMark_Guest") + [{"frames": 5}]),
+        ("home_again", tap("Illustrated_Close") + [{"frames": 20}]),
+        ("shop", tap("Work_Button") + [{"wait": 1.5}, {"expect": {"scene": "Work"}}]),
+        ("item_page", tap("Item_Button")),
+        ("auto_work", tap("ItemClose_Button") + [{"frames": 20}] + tap("AutoButton")),
+        ("shop_home_dialog", [{"wait": 1.0}] + tap("Home_Button")),
+        ("shop_working", tap("SelectB") + [{"frames": 20}]),
+    ]
+    return rows
+
+
+JOURNEYS = {
+    "first_visit": (first_visit, "--test-funds"),
+}
+
+
+def script(rows):
+    steps = []
+    for name, opening in rows:
+        steps += opening + [{"check_layout": name}]
+    return steps
+
+
+if __name__ == "__main__":
+    out = OUT
+    os.makedirs(out, exist_ok=True)
+    for name, (rows, args) in JOURNEYS.items():
+        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
+            f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in script(rows())) + "\n]\n")
+        with open(os.path.join(out, name + ".args"), "w") as f:
+            f.write(args + "\n")
