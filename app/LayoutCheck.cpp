@@ -57,7 +57,7 @@ const GameObject* PoppingPanel(const GameObject* o) {
   return nullptr;
 }
 
-// Whether a picture or colour drawn after item `from` and before item `to` hides all of area:
+// Whether a picture or colour drawn after item `from` and before item `to` covers all of area:
 // fully when at least alpha, as a dim layer when lower.
 bool HiddenBetween(const DrawList& list, size_t from, size_t to, const Rect& area, float alpha = 0.9f) {
   for (size_t i = from + 1; i < to; ++i)
@@ -120,7 +120,8 @@ void CheckTexts(const DrawList& list, const std::vector<Shown>& shown, std::vect
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Rect both = Cut(shown[i].seen, shown[j].seen);
       if (both.w <= kSlack || both.h <= kSlack) continue;
-      if (HiddenBetween(list, shown[i].index, shown[j].index, both)) continue;
+      // Hidden from the first on: by a picture between the two, or one over both.
+      if (HiddenBetween(list, shown[i].index, list.items.size(), both)) continue;
       faults.push_back(Name(shown[i].draw->source) + ": ink overlaps " + Name(shown[j].draw->source) + " at " +
                        Box(both));
     }

@@ -20,9 +20,17 @@ for script in "$work"/scripts/*.json; do
     run="$journey@$size"
     mkdir -p "$work/$run"
     cp "$script" "$work/$run/script.json"
-    if [ -x "$work/scripts/$journey.setup" ]; then "$work/scripts/$journey.setup" "$work/$run/data"; fi
-    "$game" --headless --data-dir "$work/$run/data" --clock-start 1767225600 --seed 20261223 "${args[@]}" \
-      --screenshot-size "$size" --script "$work/$run/script.json" >"$work/$run.log" 2>&1 &
+    (
+      # The prelude and the SQL make the save the journey starts from.
+      if [ -f "$work/scripts/$journey.prelude" ]; then
+        "$game" --headless --data-dir "$work/$run/data" --clock-start 1767222000 --seed 20261223 "${args[@]}" \
+          --screenshot-size "$size" --script "$work/scripts/$journey.prelude" >"$work/$run.prelude.log" 2>&1 ||
+          { echo "starshop: the prelude failed"; tail -3 "$work/$run.prelude.log"; exit 1; }
+      fi
+      if [ -f "$work/scripts/$journey.sql" ]; then sqlite3 "$work/$run/data/prefs.sqlite3" <"$work/scripts/$journey.sql"; fi
+      exec "$game" --headless --data-dir "$work/$run/data" --clock-start 1767225600 --seed 20261223 "${args[@]}" \
+        --screenshot-size "$size" --script "$work/$run/script.json"
+    ) >"$work/$run.log" 2>&1 &
     runs+=("$run") pids+=($!)
   done
 done

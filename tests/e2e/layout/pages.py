@@ -74,8 +74,39 @@ def first_visit():
     return rows
 
 
+def past_first_chapter():
+    """A new player up to the home page after the first chapter and the first-run tutorial."""
+    first = story.chapters("Common")[0]
+    return ([{"wait": 6.6}, {"text": "阿明"}, {"frames": 3}, {"tap_object": "Confirm_Button"}, {"frames": 3}] +
+            story.play(first, ["A"]) + story.finish_tutorial() + [{"quit": True}])
+
+
+# Every picture unlocked and the all-routes story played: the gallery full, with its story tab.
+COLLECTOR_SQL = """
+UPDATE prefs SET value = replace(value, '"Status":0', '"Status":1')
+  WHERE key IN ('Girl_Illustrated_Data', 'Guest_Illustrated_Data');
+INSERT OR REPLACE INTO prefs (key, value) VALUES ('AllStoryOver', 2);
+"""
+
+
+def collector():
+    return [
+        ("collector_home", [{"wait": 6.6}, {"expect": {"scene": "Main"}}, {"wait": 1.0}]),
+        ("gallery_heroines_all", tap("Illustrated_Button")),
+        ("gallery_guests_all", tap("BookMark_Guest") + [{"frames": 5}]),
+        ("gallery_detail", tap("Illustrated_Slot_8")),
+        ("gallery_story_pictures", tap("Explanation_Close") + [{"frames": 10}] + tap("BookMark_CG") +
+         [{"frames": 5}]),
+        ("gallery_full_picture", tap("Illustrated_Slot_0") + [{"frames": 20}]),
+        ("gallery_back", tap("Cg_Picture") + [{"frames": 10}]),
+    ]
+
+
+# A journey: its rows, its launch flags, and optionally a prelude (a script played first on the
+# same save, with the same flags) and SQL run on the save between the two.
 JOURNEYS = {
-    "first_visit": (first_visit, "--test-funds"),
+    "first_visit": (first_visit, "--test-funds", None, None),
+    "collector": (collector, "--test-funds", past_first_chapter, COLLECTOR_SQL),
 }
 
 
@@ -86,11 +117,20 @@ def script(rows):
     return steps
 
 
+def write_steps(path, steps):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in steps) + "\n]\n")
+
+
 if __name__ == "__main__":
     out = OUT
     os.makedirs(out, exist_ok=True)
-    for name, (rows, args) in JOURNEYS.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
-            f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in script(rows())) + "\n]\n")
+    for name, (rows, args, prelude, sql) in JOURNEYS.items():
+        write_steps(os.path.join(out, name + ".json"), script(rows()))
         with open(os.path.join(out, name + ".args"), "w") as f:
             f.write(args + "\n")
+        if prelude:
+            write_steps(os.path.join(out, name + ".prelude"), prelude())
+        if sql:
+            with open(os.path.join(out, name + ".sql"), "w") as f:
+                f.write(sql)
