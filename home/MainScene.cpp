@@ -111,7 +111,8 @@ void BuildCounters(GameObject* canvas) {
   ui->Achievement_txt->alignment = TextAnchor::MiddleLeft;
   ui->Chapter_txt = Write(p, "Chapter_txt", "", {-10, -44}, {150, 44}, 30, kInk);
   ui->Chapter_txt->bold = true;
-  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {190, -44}, {270, 44}, 24, kInk);
+  // Inside the panel's dashed border, the longest ending title included.
+  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {178, -44}, {250, 44}, 24, kInk);
   // The longest ending titles run past the panel's edge at full size.
   for (Text* t : {ui->Chapter_txt, ui->ChapterName_txt}) {
     t->resizeTextForBestFit = true;

@@ -102,11 +102,42 @@ def collector():
     ]
 
 
+def after_ending():
+    """Route A to its first ending: the end-of-play-through messages, the home page after an ending,
+    the event page with its tutorial in view and edit mode with the jump's question, play again."""
+    name = [{"wait": 6.6}, {"expect": {"scene": "Name"}}, {"text": LONG_NAME}, {"frames": 3},
+            {"tap_object": "Confirm_Button"}, {"frames": 3}]
+    rows = [("ending_message_1", name + story.playthrough(True, 1, 1, False) + [{"frames": 2}])]
+    rows += [(f"ending_message_{i + 2}", tap("SelectA") + [{"frames": 2}]) for i in range(2)]
+    rows += [
+        ("home_after_ending", tap("SelectA") + [{"frames": 20}]),
+        ("event_tutorial", tap("Event_Button") + [{"frames": 5}]),
+    ]
+    rows += [(f"event_tutorial_{i + 2}", tap("EventTutorial_Button") + [{"frames": 2}])
+             for i in range(event_tutorial_steps() - 1)]
+    rows += [
+        ("event_view", tap("EventTutorial_Button") + [{"frames": 20}]),
+        ("event_route_page", tap("EventBookMark_1") + [{"frames": 5}]),
+        ("event_edit", tap("EventBookMark_0") + [{"frames": 5}] + tap("EventMode_Toggle") + [{"frames": 5}]),
+        ("event_forecast", tap("EventPreview_Button") + [{"frames": 5}]),
+        ("event_jump_dialog", tap("EventJump_Button")),
+        ("home_again_after_ending", tap("SelectB") + [{"frames": 10}] + tap("EventClose_Button") + [{"frames": 10}]),
+        ("play_again_dialog", tap("AgainBtn")),
+    ]
+    return rows
+
+
+def event_tutorial_steps():
+    with open(os.path.join(story.ROOT, "TextAsset", "Tutorial", "TutorialData_Event.json"), encoding="utf-8") as f:
+        return len(json.load(f))
+
+
 # A journey: its rows, its launch flags, and optionally a prelude (a script played first on the
 # same save, with the same flags) and SQL run on the save between the two.
 JOURNEYS = {
     "first_visit": (first_visit, "--test-funds", None, None),
     "collector": (collector, "--test-funds", past_first_chapter, COLLECTOR_SQL),
+    "after_ending": (after_ending, "--test-funds", None, None),
 }
 
 
