@@ -209,9 +209,9 @@ void BuildWelcomeBack(GameObject* top, Page& p) {
   GameObject* o = panel->gameObject();
   auto* banner = o->AddComponent<WelcomeBackControl>();
   Image* icon = UIFactory::Picture(o, "Icon", "Image/UI/Icon_Work", {-262, 0}, {84, 84});
-  Text* title = Label(o, "Title_txt", "歡迎回來！", {44, -26}, {540, 44}, 34, kInk, TextAnchor::MiddleLeft);
+  Text* title = Label(o, "Title_txt", "歡迎回來！", {44, -26}, {540, 48}, 32, kInk, TextAnchor::MiddleLeft);
   title->bold = true;
-  banner->Detail_txt = Label(o, "Detail_txt", "", {44, 22}, {540, 40}, 27, kSoftInk, TextAnchor::MiddleLeft);
+  banner->Detail_txt = Label(o, "Detail_txt", "", {44, 24}, {540, 44}, 27, kSoftInk, TextAnchor::MiddleLeft);
   banner->Image_Arr = {panel, icon};
   banner->Text_Arr = {title, banner->Detail_txt};
   o->SetActive(false);

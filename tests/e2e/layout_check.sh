@@ -27,7 +27,7 @@ for script in "$work"/scripts/*.json; do
           --screenshot-size "$size" --script "$work/scripts/$journey.prelude" >"$work/$run.prelude.log" 2>&1 ||
           { echo "starshop: the prelude failed"; tail -3 "$work/$run.prelude.log"; exit 1; }
       fi
-      if [ -f "$work/scripts/$journey.sql" ]; then sqlite3 "$work/$run/data/prefs.sqlite3" <"$work/scripts/$journey.sql"; fi
+      if [ -f "$work/scripts/$journey.setup" ]; then db="$work/$run/data/prefs.sqlite3" bash "$work/scripts/$journey.setup"; fi
       exec "$game" --headless --data-dir "$work/$run/data" --clock-start 1767225600 --seed 20261223 "${args[@]}" \
         --screenshot-size "$size" --script "$work/$run/script.json"
     ) >"$work/$run.log" 2>&1 &

@@ -81,12 +81,17 @@ def past_first_chapter():
             story.play(first, ["A"]) + story.finish_tutorial() + [{"quit": True}])
 
 
+def sql(statements):
+    """A setup that runs SQL on the save."""
+    return "sqlite3 \"$db\" <<'SQL'\n" + statements.strip() + "\nSQL\n"
+
+
 # Every picture unlocked and the all-routes story played: the gallery full, with its story tab.
-COLLECTOR_SQL = """
+COLLECTOR_SQL = sql("""
 UPDATE prefs SET value = replace(value, '"Status":0', '"Status":1')
   WHERE key IN ('Girl_Illustrated_Data', 'Guest_Illustrated_Data');
 INSERT OR REPLACE INTO prefs (key, value) VALUES ('AllStoryOver', 2);
-"""
+""")
 
 
 def collector():
@@ -132,12 +137,43 @@ def event_tutorial_steps():
         return len(json.load(f))
 
 
+# No money left: the price dialog's confirm is disabled and says what is missing.
+BROKE_SQL = sql("""
+UPDATE prefs SET value = json_set(value, '$.Money', 0) WHERE key = 'PlayerData';
+""")
+
+# A table page written over with bytes that are no page: the damaged-save screen.
+DAMAGE = "head -c 4096 /dev/zero | tr '\\0' 'x' | dd of=\"$db\" bs=4096 seek=1 conv=notrunc status=none\n"
+
+
+def damaged():
+    return [("save_damaged", [{"frames": 3}, {"expect": {"scene": "SaveDamaged"}}])]
+
+
+def shop_day():
+    """Short of money at home, then a long day in the shop: the special guest and its coupon, the
+    full shop's publicity tag, and the welcome back after three hours away."""
+    return [
+        ("broke_home", [{"wait": 6.6}, {"expect": {"scene": "Main"}}, {"wait": 1.0}]),
+        ("price_dialog_short", tap("Story_Button")),
+        ("shop_start", tap("SelectB") + [{"frames": 20}] + tap("Work_Button") + [{"wait": 1.5}]),
+        ("shop_special_guest", [{"wait": 185.0}, {"expect_log": "廣告狀態:True"}, {"wait": 3.0}]),
+        ("coupon_message", tap("SpecialGuest") + [{"frames": 2}]),
+        ("shop_crowded", tap("CouponClose_Button") + [{"wait": 600.0}]),
+        ("welcome_back", tap("Home_Button") + [{"wait": 1.5}, {"expect": {"scene": "Main"}}, {"advance_clock": 10800}] +
+         tap("Work_Button") + [{"wait": 1.2}]),
+    ]
+
+
 # A journey: its rows, its launch flags, and optionally a prelude (a script played first on the
-# same save, with the same flags) and SQL run on the save between the two.
+# same save, with the same flags) and a setup (shell lines run between the two, the save's file
+# in $db).
 JOURNEYS = {
     "first_visit": (first_visit, "--test-funds", None, None),
     "collector": (collector, "--test-funds", past_first_chapter, COLLECTOR_SQL),
     "after_ending": (after_ending, "--test-funds", None, None),
+    "shop_day": (shop_day, "--test-funds", past_first_chapter, BROKE_SQL),
+    "damaged": (damaged, "--test-funds", past_first_chapter, DAMAGE),
 }
 
 
@@ -156,12 +192,12 @@ def write_steps(path, steps):
 if __name__ == "__main__":
     out = OUT
     os.makedirs(out, exist_ok=True)
-    for name, (rows, args, prelude, sql) in JOURNEYS.items():
+    for name, (rows, args, prelude, setup) in JOURNEYS.items():
         write_steps(os.path.join(out, name + ".json"), script(rows()))
         with open(os.path.join(out, name + ".args"), "w") as f:
             f.write(args + "\n")
         if prelude:
             write_steps(os.path.join(out, name + ".prelude"), prelude())
-        if sql:
-            with open(os.path.join(out, name + ".sql"), "w") as f:
-                f.write(sql)
+        if setup:
+            with open(os.path.join(out, name + ".setup"), "w") as f:
+                f.write(setup)
