@@ -68,7 +68,7 @@ GameObject* Build(GameObject* canvas) {
   outline->effectDistance = {2, 2};
 
   // The player's card: the name given at the start.
-  UIFactory::Label(p, "Owner_Label", "店長", {-150, -235}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
+  UIFactory::Label(p, "Owner_Label", "掌櫃", {-150, -235}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
   Text* name = UIFactory::Label(p, "Player_Name", "", {60, -235}, {280, 44}, 32, kInk, TextAnchor::MiddleLeft);
   name->bold = true;
   name->wrap = false;
