@@ -4,14 +4,21 @@
 # {"check_layout": NAME} step fails on a text that does not fit, a text outside its popping panel,
 # overlapping ink (every frame of a pop-in), a touch area under 80 units or ink below its contrast.
 # Every fault is logged ("layout PAGE: ..."); they are printed here for each failed run.
-# usage: layout_check.sh STARSHOP WORKDIR
+# With --shots DIR the same journeys take the screenshots of layout/pages.py's SHOTS instead, at
+# 720x1280, and keep them in DIR reduced to 256 colours (docs/screenshots/ is made so).
+# usage: layout_check.sh STARSHOP WORKDIR [--shots DIR]
 set -euo pipefail
-game=$1 work=$2
+game=$1 work=$2 shots=${4:-}
 source "$(dirname "$0")/support/e2e.sh"
 rm -rf "$work"
 mkdir -p "$work"
-python3 "$here/layout/pages.py" "$work/scripts"
 sizes=(720x1280 1080x2340 1536x2048)
+if [ -n "$shots" ]; then
+  python3 "$here/layout/pages.py" --shots "$work/scripts"
+  sizes=(720x1280)
+else
+  python3 "$here/layout/pages.py" "$work/scripts"
+fi
 runs=() pids=()
 for script in "$work"/scripts/*.json; do
   journey=$(basename "$script" .json)
@@ -43,4 +50,12 @@ for i in "${!pids[@]}"; do
   fi
 done
 [ "$failed" = 0 ] || exit 1
+if [ -n "$shots" ]; then
+  mkdir -p "$shots"
+  for png in "$work"/*@720x1280/*.png; do
+    pngtopnm "$png" | pnmquant 256 2>/dev/null | pnmtopng -compression 9 >"$shots/$(basename "$png")"
+  done
+  echo "layout_check: $(ls "$work"/*@720x1280/*.png | wc -l) screenshots kept in $shots"
+  exit 0
+fi
 echo "layout_check: ${#runs[@]} runs, $(cat "$work"/scripts/*.json | grep -c check_layout) pages a size, no faults"

@@ -13,6 +13,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.dont_write_bytecode = True
+SHOTS_MODE = len(sys.argv) > 1 and sys.argv[1] == "--shots"
+if SHOTS_MODE:
+    del sys.argv[1]
 OUT = sys.argv[1] if len(sys.argv) > 1 else "."
 del sys.argv[1:]  # the story helpers read a content root from the command line
 import story_scripts as story  # noqa: E402
@@ -177,10 +180,34 @@ JOURNEYS = {
 }
 
 
-def script(rows):
+# The screenshots kept in docs/screenshots/ (pages.py --shots OUTDIR writes scripts that take them
+# in place of the checks): a page's name, and for a panel popping in the frames after the tap
+# (7: about half-way up its first swing), else None for the page at rest.
+SHOTS = {
+    "name": None, "story_caption": None, "story_narration": None, "story_player_line": None,
+    "story_spoken_line": None, "story_choice": None, "story_backlog": None, "home": None,
+    "price_dialog": 7, "settings": 7, "gallery_heroines": None, "gallery_guests": None, "item_page": 7,
+    "shop_home_dialog": 7, "collector_home": None, "gallery_heroines_all": None, "gallery_guests_all": None,
+    "gallery_detail": 7, "gallery_story_pictures": None, "ending_message_1": None, "home_after_ending": None,
+    "event_view": None, "event_jump_dialog": 7, "play_again_dialog": 7, "price_dialog_short": None,
+    "coupon_message": 7, "welcome_back": None, "save_damaged": None,
+}
+
+
+def script(rows, shots=False):
     steps = []
     for name, opening in rows:
-        steps += opening + [{"check_layout": name}]
+        steps += opening
+        if not shots:
+            steps.append({"check_layout": name})
+            continue
+        if name not in SHOTS:
+            continue
+        frames = SHOTS[name]
+        steps += [{"frames": frames}] if frames else []
+        steps += [{"screenshot": name + ("_popping" if frames else "") + ".png"}]
+        if frames:
+            steps += [{"wait": 1.0}, {"screenshot": name + ".png"}]
     return steps
 
 
@@ -193,7 +220,7 @@ if __name__ == "__main__":
     out = OUT
     os.makedirs(out, exist_ok=True)
     for name, (rows, args, prelude, setup) in JOURNEYS.items():
-        write_steps(os.path.join(out, name + ".json"), script(rows()))
+        write_steps(os.path.join(out, name + ".json"), script(rows(), SHOTS_MODE))
         with open(os.path.join(out, name + ".args"), "w") as f:
             f.write(args + "\n")
         if prelude:
