@@ -143,9 +143,11 @@ TextMeasure TextLayout::Measure() {
 
 namespace {
 // The rectangle a text is laid out in: its drawn one without the object's scale, same centre.
+// Rounded to 1/64 unit: size times scale over scale is the size only to within a rounding, and a
+// line that fills its box exactly must break the same way on every frame of a pop.
 Rect Unscaled(const Rect& r, float k) {
   if (k == 1 || k <= 0) return r;
-  const float w = r.w / k, h = r.h / k;
+  const float w = std::round(r.w / k * 64) / 64, h = std::round(r.h / k * 64) / 64;
   return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
 }  // namespace
@@ -166,7 +168,10 @@ std::vector<TextLayout::PlacedLine> TextLayout::Lay(const TextDraw& t, int& size
   std::vector<PlacedLine> out;
   for (auto& line : lines) {
     float w = static_cast<float>(LineWidth(line, size, t.bold));
-    float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
+    // A closing mark that hangs past the end stays out in the right margin: the line is aligned
+    // by what is left of it.
+    const float body = t.wrap && w > r.w ? static_cast<float>(LineWidth(WithoutHangingMarks(line), size, t.bold)) : w;
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - body) / 2 : r.x + r.w - body;
     out.push_back({line, x, y, size, w, drawn});
     y += lh;
   }

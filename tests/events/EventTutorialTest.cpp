@@ -8,13 +8,13 @@
 #include "tutorial/EventTutorialControl.h"
 
 namespace {
-using W = EventWorld;
+using TutorialW = EventWorld;  // named apart: the unity build may batch it with other tests' aliases
 
-std::string Step(W& w) { return w.Object("TutorialGroup")->FindChild("Txt")->GetComponent<Text>()->text; }
+std::string Step(TutorialW& w) { return w.Object("TutorialGroup")->FindChild("Txt")->GetComponent<Text>()->text; }
 
 TEST(EventTutorial, OnlyAfterTheFirstRunTutorial) {
   for (int index : {0, 2}) {
-    W w;
+    TutorialW w;
     w.save->Player_Data.Tutorial_Index = index;
     w.Open();
     w.Frame();
@@ -24,7 +24,7 @@ TEST(EventTutorial, OnlyAfterTheFirstRunTutorial) {
 }
 
 TEST(EventTutorial, RunsThroughItsStepsAndIsDoneForGood) {
-  W w;
+  TutorialW w;
   w.save->Player_Data.Tutorial_Index = 1;
   w.Open();
   auto* tutorial = w.rt->Find<EventTutorialControl>();
@@ -67,7 +67,7 @@ TEST(EventTutorial, StepNumbersChooseTheNextStep) {
     std::filesystem::copy(TestWorld::DefaultContent() + "/Prefabs", dir.path / "Prefabs",
                           std::filesystem::copy_options::recursive);
     dir.Write("TextAsset/Tutorial/TutorialData_Event.json", c.file);
-    W w(dir.str());
+    TutorialW w(dir.str());
     w.save->Player_Data.Tutorial_Index = 1;
     w.Open();
     for (const std::string& text : c.shown) {
