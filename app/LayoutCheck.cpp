@@ -107,7 +107,7 @@ bool Reading(const Component* c) {
 void CheckTexts(const DrawList& list, const std::vector<Shown>& shown, std::vector<std::string>& faults) {
   for (const Shown& s : shown) {
     const Rect& ink = s.facts.ink;
-    if (!Inside(s.facts.body, s.draw->rect))
+    if (!Inside(ink, s.draw->rect))
       faults.push_back(Name(s.draw->source) + ": text does not fit, ink " + Box(ink) + " rect " + Box(s.draw->rect));
     if (const GameObject* panel = PoppingPanel(s.draw->source->gameObject())) {
       auto* r = panel->GetComponent<RectTransform>();

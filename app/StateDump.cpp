@@ -8,19 +8,11 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/TextMesh.h"
+#include "platform/Utf8.h"
 #include "platform/soft/TextLayout.h"
 
 namespace StateDump {
 namespace {
-bool IsUtf8(const std::string& s) {
-  try {
-    (void)Json(s).dump();
-    return true;
-  } catch (const Json::exception&) {
-    return false;
-  }
-}
-
 std::string Base64(const std::string& bytes) {
   static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
@@ -54,7 +46,7 @@ void TextFacts(const Text& t, TextLayout* layout, Json& n) {
   n["lines"] = f.lines;
   n["inkRect"] = Of(f.ink);
   const Rect& r = d.rect;
-  const Rect& b = f.body;
+  const Rect& b = f.ink;
   n["fits"] = f.lines == 0 || (b.x >= r.x - kFitSlack && b.y >= r.y - kFitSlack && b.x + b.w <= r.x + r.w + kFitSlack &&
                                b.y + b.h <= r.y + r.h + kFitSlack);
 }
@@ -107,7 +99,7 @@ Json Prefs(const IPrefStore& store) {
   for (auto& [k, v] : store.All()) {
     if (v.isInt)
       o[k] = v.i;
-    else if (IsUtf8(v.s))
+    else if (Utf8::Valid(v.s))
       o[k] = v.s;
     else
       o[k] = Json{{kNotUtf8, Base64(v.s)}};

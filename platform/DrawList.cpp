@@ -49,6 +49,10 @@ TextDraw DrawList::Describe(const Text& t) {
   d.minFontSize = t.resizeTextMinSize;
   d.scale = std::fabs(t.gameObject()->lossyScale().y);
   d.source = &t;
+  if (t.typingWhole.size() > t.text.size() && t.typingWhole.compare(0, t.text.size(), t.text) == 0) {
+    d.text = t.typingWhole;
+    d.shown = t.text.size();
+  }
   if (auto* o = t.gameObject()->GetComponent<Outline>(); o && o->enabled())
     d.outline = TextDraw::Effect{o->effectColor, o->effectDistance};
   if (auto* s = t.gameObject()->GetComponent<Shadow>(); s && s->enabled())

@@ -1,11 +1,15 @@
 #pragma once
 // Measures and breaks UTF-8 text the same way for every backend (window, screenshots, browser).
-// Lines break at any character (Chinese has no spaces), never before closing punctuation; ASCII
-// words stay whole. Sizes are pixels per em; widths and heights whole pixels.
+// Lines break where Unicode's line breaking rules allow (between Chinese characters, after the
+// spaces between words) and the game's marks for Chinese text do not forbid (LineBreakTailoring),
+// never inside a character (Grapheme); what cannot break and does not fit (a word or a run of
+// closing marks wider than the box) breaks between characters, so no line runs past its box. Sizes are pixels per em;
+// widths and heights whole pixels.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/LineBreak.h"
 #include "platform/RectTransform.h"
 #include "platform/TextFit.h"
 #include "platform/Vec.h"
@@ -43,8 +47,9 @@ class TextLayout {
     float w, h;  // the laid-out line's width and drawn height, scaled as drawn
   };
   // The lines of a UI text placed inside its rectangle by its alignment and line spacing (a text
-  // that fits its box shrinks first, by TextFit's rule). A scaled text is laid out at its resting
-  // size and scaled about its rectangle's centre; lines too small to draw are left out.
+  // that fits its box shrinks first, by TextFit's rule). A typed text is placed whole and only
+  // the part typed so far returned. A scaled text is laid out at its resting size and scaled
+  // about its rectangle's centre; lines too small to draw are left out.
   std::vector<PlacedLine> Arrange(const TextDraw& t);
   // What a dump and the layout check read of a UI text: the size it is drawn at (canvas units),
   // its laid-out line count and the bounds of its laid-out lines.
@@ -52,9 +57,6 @@ class TextLayout {
     float fontSize = 0;
     size_t lines = 0;
     Rect ink{};
-    // The ink less the closing marks that hang past a wrapped line's end: the line breaking never
-    // starts a line with one, so such a mark stays out in the margin, as typesetters hang it.
-    Rect body{};
   };
   Facts FactsOf(const TextDraw& t);
   // The lines of a world text (bold, unwrapped), centred on a point.
@@ -66,7 +68,13 @@ class TextLayout {
   // The lines laid out in the text's unscaled rectangle, and the size they are laid out at.
   std::vector<PlacedLine> Lay(const TextDraw& t, int& size);
   int Advance(char32_t c, int size, bool bold);
-  int ClusterWidth(const std::string& cluster, int size, bool bold);
+  struct Cluster {            // one character of a paragraph
+    size_t begin, end;        // bytes
+    int width;                // pixels
+    LineBreak::Break before;  // whether a line may break before it
+    bool space;
+  };
+  std::vector<Cluster> Clusters(const std::string& paragraph, int size, bool bold);
   void BreakParagraph(const std::string& p, int size, bool bold, float maxWidth, std::vector<std::string>& lines);
   FontSet& fonts_;
   std::map<std::string, std::vector<std::string>> layouts_;

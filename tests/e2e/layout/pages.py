@@ -33,8 +33,13 @@ def line():
     return tap("Skip_Button") + [{"wait": 2.5}]
 
 
+def tutorial_tap(name):
+    """A tutorial card's button, past the pause in which a new card ignores taps."""
+    return [story.CARD_PAUSE] + tap(name) + [{"frames": 20}]
+
+
 def tutorial_cards(prefix, count):
-    return [(f"{prefix}_{i + 2}", tap("Tutorial_Next_Button") + [{"frames": 20}]) for i in range(count)]
+    return [(f"{prefix}_{i + 2}", tutorial_tap("Tutorial_Next_Button")) for i in range(count)]
 
 
 def first_visit():
@@ -57,9 +62,9 @@ def first_visit():
     rows += [("home_tutorial_1", tap("Select_A") + rest_of_first + [{"wait": 1.0}, {"expect": {"scene": "Main"}},
                                                                      {"frames": 20}])]
     rows += tutorial_cards("home_tutorial", 2)
-    rows += [("work_tutorial_1", tap("Tutorial_ToWork_Button") + [{"frames": 30}])]
+    rows += [("work_tutorial_1", tutorial_tap("Tutorial_ToWork_Button") + [{"frames": 10}])]
     rows += tutorial_cards("work_tutorial", 9)
-    rows += [("home_tutorial_back", tap("Tutorial_BackMain_Button") + [{"frames": 30}])]
+    rows += [("home_tutorial_back", tutorial_tap("Tutorial_BackMain_Button") + [{"frames": 10}])]
     rows += tutorial_cards("home_tutorial_back", 2)
     rows += [
         ("home", [{"expect": {"scene": "Main"}}, {"wait": 1.0}]),
