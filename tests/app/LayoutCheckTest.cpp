@@ -9,11 +9,14 @@
 #include "app/LayoutCheck.h"
 #include "app/StateDump.h"
 #include "platform/Button.h"
+#include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
 #include "platform/soft/FontSet.h"
 #include "platform/soft/SoftRenderer.h"
+#include "platform/soft/StbImageDecoder.h"
+#include "tests/home/HomeWorld.h"
 #include "tests/support/TestWorld.h"
 #include "ui/PopupEffect.h"
 #include "ui/TouchArea.h"
@@ -184,4 +187,30 @@ TEST(LayoutCheck, TheDumpGivesRectsInkAndTouchAreasInCanvasUnits) {
   EXPECT_EQ((*small)["interactable"], true);
   EXPECT_EQ((*small)["rect"], Json::parse("[330.0, 760.0, 60.0, 60.0]"));
   EXPECT_EQ((*small)["hitRect"], Json::parse("[320.0, 750.0, 80.0, 80.0]")) << "its see-through touch area";
+}
+
+// A save that fails puts its banner over the home page: it reads, and nothing of the page it lies
+// on runs into it.
+TEST(LayoutCheck, TheSaveProblemBannerReadsOverTheHomePage) {
+  HomeWorld w;
+  StbImageDecoder decoder;  // the pixels behind the banner are the page's own
+  ResourceStore::SetImageDecoder(&decoder);
+  ResourceStore::SetDecodePixels(true);
+  w.OpenMain();
+  w.Seconds(1);
+  w.prefs.failWrites = true;
+  w.save->AddMoney(5);
+  w.Frame();
+  ASSERT_NE(w.rt->FindObject("SaveProblem_Text"), nullptr);
+  DrawList list;
+  list.Build(*w.rt);
+  bool drawn = false;
+  for (const auto& item : list.items)
+    if (auto* t = std::get_if<TextDraw>(&item); t && t->source && t->source->gameObject()->name() == "SaveProblem_Text")
+      drawn = true;
+  ASSERT_TRUE(drawn) << "the banner is on screen, for the check to read";
+  FontSet fonts{FontFiles::Installed()};
+  SoftRenderer renderer{fonts};
+  EXPECT_EQ(LayoutCheck::Faults(*w.rt, renderer, true), std::vector<std::string>{});
+  ResourceStore::SetDecodePixels(false);
 }
