@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/Gesture.h"
+#include "app/LayoutCheck.h"
 #include "app/Monkey.h"
 #include "app/ObjectPoint.h"
 #include "app/StateDump.h"
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/soft/SoftRenderer.h"
 
 ScriptRunner::ScriptRunner(Runtime& rt, ManualClock& clock, double dt, Shooter shoot)
     : rt_(rt), clock_(clock), dt_(dt), shoot_(std::move(shoot)) {}
@@ -139,8 +141,11 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, std::string& 
   } else if (a == "dump") {
     std::string file = Resolve(base, s["dump"]);
     std::ofstream out(file);
-    out << JsonCodec::Dump(StateDump::All(rt_), 2) << '\n';
+    SoftRenderer* r = renderer_ ? renderer_() : nullptr;
+    out << JsonCodec::Dump(StateDump::All(rt_, r ? &r->layout() : nullptr), 2) << '\n';
     if (!out) throw BadStep("cannot write " + file);
+  } else if (a == "check_layout") {
+    return CheckLayout(s["check_layout"].get<std::string>(), error);
   } else if (a == "expect") {
     auto& e = s["expect"];
     if (e.contains("scene") && e["scene"] != rt_.sceneName())
@@ -155,6 +160,23 @@ bool ScriptRunner::RunStep(const Json& s, const std::string& base, std::string& 
     throw BadStep("unknown step " + a);
   }
   return true;
+}
+
+bool ScriptRunner::CheckLayout(const std::string& page, std::string& error) {
+  SoftRenderer* r = renderer_ ? renderer_() : nullptr;
+  if (!r) throw BadStep("no renderer to check the layout with");
+  // Every frame while a panel pops in, then the panel at rest.
+  std::vector<std::string> faults;
+  for (int frame = 0; frame < kPopFrames && LayoutCheck::Popping(rt_) && faults.empty(); ++frame) {
+    faults = LayoutCheck::Faults(rt_, *r, false);
+    for (auto& f : faults) f = "popping frame " + std::to_string(frame) + ": " + f;
+    if (faults.empty()) Frame();
+  }
+  if (faults.empty()) faults = LayoutCheck::Faults(rt_, *r, !LayoutCheck::Popping(rt_));
+  if (faults.empty()) return true;
+  for (const auto& f : faults) Log::Warning("layout " + page + ": " + f);
+  error = page + ": " + std::to_string(faults.size()) + " layout faults, the first: " + faults.front();
+  return false;
 }
 
 int ScriptRunner::Run(const Json& steps, const std::string& base, std::string& error) {

@@ -66,6 +66,7 @@ std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
   auto script = [steps, base](Runtime& rt, HeadlessHost& host) {
     ScriptRunner runner(rt, host.clock(), host.dt(),
                         [&](const std::string& f, std::string& e) { return host.Screenshot(rt, f, e); });
+    runner.SetRenderer([&host] { return &host.Renderer(); });
     runner.Frame();
     std::string error;
     int rc = runner.Run(steps, base, error);

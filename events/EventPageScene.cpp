@@ -27,6 +27,7 @@
 #include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
 #include "ui/ShownPicture.h"
+#include "ui/TouchArea.h"
 #include "ui/UIFactory.h"
 #include "widgets/DialogClass.h"
 
@@ -89,6 +90,8 @@ EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, 
     b->disabledColor = {1, 1, 1, 1};  // a closed route shows its own colour, not the button's
     b->gameObject()->AddComponent<EventBookMarkClass>();
     b->gameObject()->AddComponent<ButtonAudio>();
+    // A plate of its own under the name: the bookmarks' colours (and their state tints) vary.
+    UIFactory::Picture(b->gameObject(), "Plate", "Image/UI/Label_Plate", {0, 28}, {104, 46});
     Text* label = Ink(b->gameObject(), "Name", kBookMarkNames[i], {0, 28}, {110, 44}, 30, kCream);
     label->bold = true;
     auto* outline = label->gameObject()->AddComponent<Outline>();
@@ -135,6 +138,7 @@ Toggle* ModeToggle(GameObject* parent) {
   Ink(back->gameObject(), "View", "瀏覽", {-58, 0}, {110, 60}, 26);
   Ink(back->gameObject(), "Edit", "編輯", {58, 0}, {110, 60}, 26);
   toggle->graphic = on->gameObject();
+  TouchArea::Around(back->gameObject(), {240, 76});
   toggle->SetIsOnWithoutNotify(false);
   GameObject* offKnob = off->gameObject();
   toggle->onValueChanged.AddPersistentListener([offKnob](bool isOn) {
@@ -183,7 +187,9 @@ GameObject* BuildPage(GameObject* canvas, const EventPageParts& addParts) {
   Toggle* toggle = ModeToggle(page);
   GameObject* viewUI =
       UIFactory::Anchored(UIFactory::Rect(page, "Mode_A_UI", {120, kControlsY}, {440, 76}), UIFactory::Anchor::Top);
-  Ink(viewUI, "Hint", "瀏覽模式：回顧每一次的選擇", {0, 0}, {440, 60}, 24);
+  // On paper, over the header's wood.
+  UIFactory::Picture(viewUI, "Hint_Plate", "Image/UI/Name_Box", {0, 0}, {430, 60});
+  Ink(viewUI, "Hint", "瀏覽模式：回顧每一次的選擇", {0, 0}, {410, 50}, 24);
   GameObject* editUI = UIFactory::FullScreen(page, "Mode_B_UI");
   Button* preview =
       PageButton(editUI, "EventPreview_Button", "Image/UI/Button_Small", "路線預測", {40, kControlsY}, {190, 80}, 28);

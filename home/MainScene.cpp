@@ -56,8 +56,10 @@ Button* IconButton(GameObject* parent, const std::string& name, const std::strin
                    Vector2 center) {
   Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Round", "", center, {116, 116});
   UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -6}, {80, 80});
+  // The caption lies below the button, over the room: a plate of its own keeps it readable.
+  UIFactory::Picture(b->gameObject(), "Plate", "Image/UI/Label_Plate", {0, 76}, {132, 42});
   Text* t =
-      UIFactory::Label(b->gameObject(), "Text", label, {0, 74}, {150, 36}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+      UIFactory::Label(b->gameObject(), "Text", label, {0, 76}, {150, 38}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   auto* outline = t->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   b->gameObject()->AddComponent<ButtonAudio>();
@@ -111,7 +113,8 @@ void BuildCounters(GameObject* canvas) {
   ui->Achievement_txt->alignment = TextAnchor::MiddleLeft;
   ui->Chapter_txt = Write(p, "Chapter_txt", "", {-10, -44}, {150, 44}, 30, kInk);
   ui->Chapter_txt->bold = true;
-  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {190, -44}, {270, 44}, 24, kInk);
+  // Inside the panel's dashed border, the longest ending title included.
+  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {178, -44}, {250, 44}, 24, kInk);
   // The longest ending titles run past the panel's edge at full size.
   for (Text* t : {ui->Chapter_txt, ui->ChapterName_txt}) {
     t->resizeTextForBestFit = true;

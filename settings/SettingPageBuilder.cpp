@@ -81,7 +81,7 @@ Text* Title(GameObject* panel) {
       UIFactory::Label(panel, "Title", "設定", {0, -425}, {300, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
-  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectColor = {1, 0.96f, 0.88f, 0.9f};
   outline->effectDistance = {2, 2};
   return title;
 }
@@ -106,7 +106,7 @@ void Tabs(GameObject* panel, SettingPageControl* control) {
 // Sound and the rest of what the page always held, with room left for the save's own panel.
 void SoundTab(GameObject* page, SettingPageControl* control) {
   // The player's card: the name given at the start.
-  UIFactory::Label(page, "Owner_Label", "店長", {-150, -270}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
+  UIFactory::Label(page, "Owner_Label", "掌櫃", {-150, -270}, {120, 44}, 28, kInk, TextAnchor::MiddleRight);
   Text* name = UIFactory::Label(page, "Player_Name", "", {60, -270}, {280, 44}, 32, kInk, TextAnchor::MiddleLeft);
   name->bold = true;
   name->wrap = false;

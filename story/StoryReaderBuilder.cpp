@@ -52,11 +52,11 @@ StoryLogPage* LogPage(GameObject* canvas) {
   close->normalColor = {1, 1, 1, 1};
   Image* panel = UIFactory::Picture(page, "StoryLog_Panel", "Image/UI/Dialog_Panel", {0, 0}, kPanelSize);
   panel->raycastTarget = true;
-  Text* title = UIFactory::Label(panel->gameObject(), "Title", "對話紀錄", {0, -470}, {400, 60}, 38, {1, 1, 1, 1},
+  Text* title = UIFactory::Label(panel->gameObject(), "Title", "對話紀錄", {0, -470}, {400, 60}, 38, kInk,
                                  TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
-  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectColor = {1, 0.96f, 0.88f, 0.9f};
   outline->effectDistance = {2, 2};
   UIFactory::Label(panel->gameObject(), "Hint", "點一句回到那裡，點框外關閉", {0, 446}, {400, 40}, 22,
                    {0.55f, 0.4f, 0.28f, 1}, TextAnchor::MiddleCenter);

@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "ui/TouchArea.h"
 
 namespace UIFactory {
 namespace {
@@ -68,6 +69,7 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     ol->effectColor = {0.35f, 0.2f, 0.1f, 0.6f};
     ol->effectDistance = {1.5f, 1.5f};
   }
+  TouchArea::Around(img->gameObject(), size);
   return b;
 }
 

@@ -50,7 +50,21 @@ WAVE = pose(af=(95, 25), ab=(-10, 14), lf=(6, 0), lb=(-6, 0), eyes="happy", mout
 CALM = pose(af=(10, 40), ab=(-8, 16), lf=(5, 0), lb=(-5, 0))
 
 
+# The chapter entries that are 蘅音's: the evenings in the back room of chapters 2 and 6.
+HENGYIN_ENTRIES = (2, 6)
+
+
+def hengyin_picture(i):
+    if i == 2:
+        return story_on("Room", "HengYin")
+    # Chapter 6: she fades into the sunset; a warm veil over the room, as the chapter tells it.
+    dusk = rect(0, 0, PW, PH, P.SKY_DUSK, stroke=None, opacity="0.28")
+    return story_on("Room", "HengYin", y=40, extra=dusk)
+
+
 def girl_picture(i):
+    if i in HENGYIN_ENTRIES:
+        return hengyin_picture(i)
     if i <= 7:
         scene = ["Shop_Day", "Shop_Day", "Street", "Market", "Park", "Festival", "Riverside", "Rooftop"][i]
         p = dict(WAVE) if i % 2 == 0 else dict(CALM)

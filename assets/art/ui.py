@@ -20,16 +20,16 @@ def pill(w, h, face, lip=8, r=None):
 
 
 def button_main():
-    return doc(480, 120, pill(480, 120, P.LANTERN))
+    return doc(480, 120, pill(480, 120, P.LANTERN_DEEP))
 
 
 def button_small():
-    return doc(240, 96, pill(240, 96, P.TEAL))
+    return doc(240, 96, pill(240, 96, P.TEAL_DEEP))
 
 
 def button_round():
-    return doc(128, 128, g([circle(64, 70, 56, shade(P.GOLD, 0.78)), circle(64, 62, 56, P.GOLD),
-                            path("M34 40 Q64 20 94 40", "none", shade(P.GOLD, 1.5), 7, opacity="0.8")]))
+    return doc(128, 128, g([circle(64, 70, 56, shade(P.AMBER_DEEP, 0.78)), circle(64, 62, 56, P.AMBER_DEEP),
+                            path("M34 40 Q64 20 94 40", "none", shade(P.AMBER_DEEP, 1.5), 7, opacity="0.8")]))
 
 
 def dialog_panel():
@@ -53,7 +53,13 @@ def tab(active):
 
 
 def badge():
-    return doc(48, 48, g([circle(24, 24, 20, P.RED, INK, LW), circle(24, 24, 6, P.WHITE, None)]))
+    # Deep red, no mark of its own: white counts read on it.
+    return doc(48, 48, g([circle(24, 24, 20, P.RED_DEEP, INK, LW)]))
+
+
+def label_plate():
+    """Dark wood under the white caption of a round button, whatever lies behind."""
+    return doc(160, 48, g([rect(LW, LW, 152, 40, P.WOOD_NIGHT, rx=20, sw=LW)]))
 
 
 def progress(fill):
@@ -63,15 +69,18 @@ def progress(fill):
 
 
 def name_box():
-    return doc(280, 80, g([rect(LW, LW + 6, 272, 66, shade(P.WOOD, 0.8), rx=20, sw=LW),
-                           rect(LW, LW, 272, 66, P.WOOD, rx=20, sw=LW),
-                           path("M24 16 L256 16", "none", P.WOOD_LIGHT, 5)]))
+    # Light paper on a wood lip, like the dialogue box it sits on: the name is read in dark ink.
+    return doc(280, 80, g([rect(LW, LW + 6, 272, 66, P.WOOD, rx=20, sw=LW),
+                           rect(LW, LW, 272, 66, P.PAPER, rx=20, sw=LW),
+                           path("M24 14 L256 14", "none", P.WOOD_LIGHT, 4)]))
 
 
 def dialogue_box(theme):
-    face, edge = (P.CREAM, P.WOOD) if theme == 0 else ("#2e3558", "#8a9ad6")
+    # Both themes are light and opaque: the story's one dark ink reads on either, and nothing of
+    # the picture behind shows through the lines. The viewpoint theme is moonlit paper.
+    face, edge = (P.CREAM, P.WOOD) if theme == 0 else ("#e4e9f6", "#5d6fb4")
     w, h = 700, 300
-    return doc(w, h, g([rect(LW, LW, w - 2 * LW, h - 2 * LW, face, rx=32, stroke=INK, sw=LW, opacity="0.96"),
+    return doc(w, h, g([rect(LW, LW, w - 2 * LW, h - 2 * LW, face, rx=32, stroke=INK, sw=LW),
                         rect(16, 16, w - 32, h - 32, "none", rx=24, stroke=edge, sw=5),
                         star(40, h - 40, 12, P.GOLD, INK, 3), star(w - 40, 40, 12, P.GOLD, INK, 3)]))
 
@@ -244,7 +253,7 @@ def images():
     s = {
         "Button_Main": button_main, "Button_Small": button_small, "Button_Round": button_round,
         "Dialog_Panel": dialog_panel, "Bookmark": lambda: bookmark(False), "Bookmark_Active": lambda: bookmark(True),
-        "Tab": lambda: tab(False), "Tab_Active": lambda: tab(True), "Badge": badge,
+        "Tab": lambda: tab(False), "Tab_Active": lambda: tab(True), "Badge": badge, "Label_Plate": label_plate,
         "Progress_Back": lambda: progress(False), "Progress_Fill": lambda: progress(True),
         "Icon_Money": icon_money, "Icon_Achievement": icon_achievement, "Icon_Product": icon_product,
         "Icon_Story": icon_story, "Icon_Work": icon_work, "Icon_Home": icon_home, "Icon_Event": icon_event,

@@ -12,6 +12,7 @@
 
 class IImageDecoder;
 class SoftScreenshot;
+class SoftRenderer;
 
 class HeadlessHost : public Host {
  public:
@@ -33,6 +34,8 @@ class HeadlessHost : public Host {
   double dt() const { return options_.dt; }
   // The current frame as a PNG file of the screenshot size.
   bool Screenshot(Runtime& rt, const std::string& file, std::string& error);
+  // The screenshots' software renderer (made when first asked for: a run without one opens no font).
+  SoftRenderer& Renderer();
 
  private:
   Options options_;

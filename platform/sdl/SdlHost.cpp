@@ -71,6 +71,28 @@ void SdlHost::FitCanvas(Runtime& rt) {
   SDL_RenderSetLogicalSize(renderer_, rt.screen.width, rt.screen.height);
 }
 
+// SDL places the logical canvas from the sizes its window events carry. Full screen switched on
+// and off (where the window manager does not follow, or answers late) leaves that place from a
+// size the window no longer has: the canvas drawn at twice its size and off to one side, until
+// a resize. Placed again from the renderer's real output size after every such event.
+void SdlHost::RefitView(const Runtime& rt) {
+  SDL_RenderSetLogicalSize(renderer_, rt.screen.width, rt.screen.height);
+  if (draw_) draw_->WindowChanged();
+  viewStale_ = false;
+}
+
+// Leaving full screen, SDL takes the window for the display's size until the window system says
+// otherwise, and where it never answers (the window was never resized, or the answer is lost) it
+// draws for a window twice the size: the bottom-left quarter of the picture, doubled. The window
+// is given its windowed size back explicitly, so SDL's idea of it is the real one.
+void SdlHost::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+  viewStale_ = true;
+}
+
 void SdlHost::Close() {
   draw_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -172,8 +194,7 @@ void SdlHost::PumpInput(Runtime& rt) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11) {
-          bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          ToggleFullscreen();
         } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
           rt.KeyBackspace();
         } else if (e.key.keysym.sym == SDLK_SPACE && !rt.focusedField) {
@@ -186,11 +207,15 @@ void SdlHost::PumpInput(Runtime& rt) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.Focus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.Focus(true);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+            e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          viewStale_ = true;
         break;
       default:
         break;
     }
   }
+  if (viewStale_) RefitView(rt);
   PlaceTextInput(rt);
   if (rt.screen.neverSleep != !SDL_IsScreenSaverEnabled()) {
     if (rt.screen.neverSleep)

@@ -33,10 +33,15 @@ class SdlHost : public RealTimeHost {
   void Close();
   void PlaceTextInput(Runtime& rt);
   void FitCanvas(Runtime& rt);
+  // Places the kept canvas in the window as it now is.
+  void RefitView(const Runtime& rt);
+  void ToggleFullscreen();
+  int windowedW_ = 0, windowedH_ = 0;  // the window's size before full screen
   Options options_;
   SdlImageDecoder decoder_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> draw_;
   bool textOn_ = false;
+  bool viewStale_ = false;  // the window changed size or mode since the view was placed
 };

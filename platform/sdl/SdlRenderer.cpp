@@ -285,6 +285,10 @@ void SdlRenderer::SpriteGone(const Sprite* sprite) {
   std::erase_if(coded_, [&](const auto& kv) { return kv.first.at.sprite == sprite; });
 }
 
+void SdlRenderer::WindowChanged() {
+  if (still_) still_->Forget();
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
   if (still_)

@@ -30,6 +30,8 @@ class SdlRenderer : public SpriteWatcher {
   explicit SdlRenderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
   void Draw(const DrawList& list);
   void SpriteGone(const Sprite* sprite) override;
+  // The window changed size or mode: the kept frame is of another window.
+  void WindowChanged();
 
  private:
   SDL_Texture* Texture(const Sprite& s, bool mirrored = false);

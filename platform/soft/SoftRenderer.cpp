@@ -212,12 +212,17 @@ void SoftRenderer::Around(const Rect& hidden, F draw) {
   clip_ = kept;
 }
 
-void SoftRenderer::Draw(const DrawList& list, PixelImage& frame) {
+void SoftRenderer::Draw(const DrawList& list, PixelImage& frame) { Draw(list, frame, nullptr); }
+
+void SoftRenderer::Draw(const DrawList& list, PixelImage& frame, const std::function<void(size_t index)>& before) {
   frame_ = &frame;
   clip_ = {0, 0, frame.width, frame.height};
   const Color& bg = list.background;
   std::fill(frame.pixels.begin(), frame.pixels.end(), Rgba::FromColor(bg.r, bg.g, bg.b, 1));
-  for (const DrawItem& item : list.items) std::visit([this](const auto& d) { DrawOne(d); }, item);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    if (before) before(i);
+    std::visit([this](const auto& d) { DrawOne(d); }, list.items[i]);
+  }
   frame_ = nullptr;
 }
 

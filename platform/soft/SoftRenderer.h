@@ -3,6 +3,7 @@
 // card. Headless screenshots and the browser canvas are drawn by it. Pictures are drawn from copies
 // made once at the size they are drawn at (mirrored where flipped), with their see-through rows
 // skipped and fully opaque ones copied whole; lines of text are drawn once and kept.
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ class SoftRenderer {
   SoftRenderer& operator=(const SoftRenderer&) = delete;
   // Draws the list over the whole frame (list coordinates are the frame's pixels).
   void Draw(const DrawList& list, PixelImage& frame);
+  // The same, calling before(i) as item i is about to be drawn: what lies behind it is in frame.
+  void Draw(const DrawList& list, PixelImage& frame, const std::function<void(size_t index)>& before);
   TextLayout& layout() { return layout_; }
 
   // A picture ready to copy: premultiplied pixels and, per row, the span that is not see-through.

@@ -10,7 +10,8 @@ starshop_library(platform_web platform/web LINKS platform platform_soft)
 # checks stay native.
 starshop_library(app app
   FILES BackGesture.cpp BackGesture.h GalleryPageBuilder.cpp GalleryPageBuilder.h ObjectPoint.cpp ObjectPoint.h
-        PersistentObject.cpp PersistentObject.h Scenes.cpp Scenes.h StateDump.cpp StateDump.h
+        PersistentObject.cpp PersistentObject.h Scenes.cpp Scenes.h StateDump.cpp StateDump.h TouchTarget.cpp
+        TouchTarget.h
   LINKS platform platform_web platform_soft ui audio ads story_data events_data gallery_data core work_data widgets settings
         story events gallery home work tutorial)
 
