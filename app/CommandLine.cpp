@@ -31,6 +31,7 @@ const char* CommandLine::Usage() {
          "                      [--seed N] [--report-commits FILE]\n"
          "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
          "  starshop --dump-prefs [--data-dir DIR]\n"
+         "  starshop --export-save FILE | --import-save FILE | --list-backups | --restore-backup N [--data-dir DIR]\n"
          "  starshop --version | --help\n";
 }
 
@@ -51,6 +52,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       c.headless = true;
     else if (a == "--dump-prefs")
       c.dumpPrefs = true;
+    else if (a == "--list-backups")
+      c.listBackups = true;
     else if (a == "--fullscreen")
       c.fullscreen = true;
     else if (a == "--test-funds")
@@ -63,6 +66,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       c.help = true;
     else if (a == "--data-dir") {
       if (!value(c.dataDir)) return std::nullopt;
+    } else if (a == "--export-save") {
+      if (!value(c.exportSave)) return std::nullopt;
+    } else if (a == "--import-save") {
+      if (!value(c.importSave)) return std::nullopt;
+    } else if (a == "--restore-backup") {
+      if (!value(c.restoreBackup)) return std::nullopt;
     } else if (a == "--content") {
       if (!value(c.contentDir)) return std::nullopt;
     } else if (a == "--script") {
@@ -94,6 +103,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       return std::nullopt;
     }
   }
+  const int saveCommands = !c.exportSave.empty() + !c.importSave.empty() + !c.restoreBackup.empty() + c.listBackups;
+  if (saveCommands > 1) return error = "one save command at a time", std::nullopt;
+  if (saveCommands && (c.headless || c.dumpPrefs)) return error = "a save command runs on its own", std::nullopt;
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
   if (!c.commitReport.empty() && !c.headless) return error = "--report-commits needs --headless", std::nullopt;
   return c;

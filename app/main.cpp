@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SaveCommands.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "app/StartupChecks.h"
@@ -89,6 +90,10 @@ int Run(int argc, char** argv) {
   if (cl->help) return std::printf("%s", CommandLine::Usage()), 0;
   if (cl->version) return std::printf("starshop %s\n", BuildSettings::kVersion), 0;
   if (cl->dumpPrefs) return DumpPrefs(*cl);
+  if (!cl->exportSave.empty()) return SaveCommands::ExportSave(cl->ResolvedDataDir(), cl->exportSave);
+  if (!cl->importSave.empty()) return SaveCommands::ImportSave(cl->ResolvedDataDir(), cl->importSave);
+  if (cl->listBackups) return SaveCommands::ListBackups(cl->ResolvedDataDir());
+  if (!cl->restoreBackup.empty()) return SaveCommands::RestoreBackup(cl->ResolvedDataDir(), cl->restoreBackup);
   auto steps = cl->headless ? ReadScript(cl->script) : Json::array();
   if (!steps) return 2;
   std::unique_ptr<Host> host = PickHost(*cl, *steps);

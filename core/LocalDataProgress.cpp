@@ -5,6 +5,7 @@
 #include "core/LocalDataControl.h"
 #include "core/RouteChoice.h"
 #include "core/Saturate.h"
+#include "core/SaveBackups.h"
 #include "core/SingletonObject.h"
 #include "core/StoredValue.h"
 #include "platform/Log.h"
@@ -112,6 +113,9 @@ void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
   if (Player_Data.CharacherOver < 2) return;
   RaiseFlag(prefs(), kOneStoryOver);
   if (IsAllStoryOver()) RaiseFlag(prefs(), kAllStoryOver);
+  // An ending is worth a backup; it holds the player record as the next write will store it.
+  SaveBackups::Make(prefs(), Runtime::Current()->clock(), "ending",
+                    {{"PlayerData", PrefValue{false, 0, JsonCodec::ToText(Player_Data)}}});
 }
 
 // The last chapter of a character route (and again its ending chapter): unlock the route's
@@ -167,6 +171,7 @@ bool LocalDataControl::IsAllStoryOver() const {
 }
 
 void LocalDataControl::ReplayGame() {
+  SaveBackups::Make(prefs(), Runtime::Current()->clock(), "replay");
   PlayerData& p = Player_Data;
   p.CharacherIndex = 0;
   p.StoryIndex = -1;
