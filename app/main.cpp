@@ -19,14 +19,18 @@
 #include "app/StartupChecks.h"
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
+#include "core/SaveBackups.h"
 #include "platform/BuildSettings.h"
 #include "platform/DataFolderLock.h"
+#include "platform/DesktopSaveExchange.h"
+#include "platform/FolderShelf.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlSaveExchange.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 
 namespace {
@@ -109,12 +113,22 @@ int Run(int argc, char** argv) {
   const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
   const std::string contentDir = cl->ResolvedContentDir(exeDir, BuildSettings::kDefaultContent);
   Log::Info("content: " + contentDir);
+  // Backups and exports live beside the save.
+  FolderShelf backups(SaveCommands::BackupFolder(dataDir));
+  SaveBackups::UseShelf(&backups);
+  std::unique_ptr<DesktopSaveExchange> exchange = cl->headless
+                                                      ? std::make_unique<DesktopSaveExchange>(dataDir + "/exports")
+                                                      : std::make_unique<SdlSaveExchange>(dataDir + "/exports");
+  ISaveExchange::Current() = exchange.get();
   ResourceStore res(contentDir);
   GameSetup setup{store.get(), &res, [&store](Runtime& rt) {
                     RegisterScenes(rt);
                     rt.LoadScene(StartupChecks::FirstScene(*store));
                   }};
-  return host->Run(setup);
+  const int status = host->Run(setup);
+  ISaveExchange::Current() = nullptr;
+  SaveBackups::UseShelf(nullptr);
+  return status;
 }
 
 // Whatever escapes the game still ends it with a line saying why, after the save and the data

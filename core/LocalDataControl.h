@@ -106,6 +106,9 @@ class LocalDataControl : public Component {
   void CleanCharacterEventData(int _Ch_Index, int _Chapter_Index);
   bool IsAllStoryOver() const;
   void ReplayGame();
+  // The game starts again from "Logo", which rebuilds every record from the store (play again, an
+  // imported or restored save); nothing in memory is written first.
+  void RestartFromLogo();
 
   // The story reader (LocalDataReader.cpp): the lines read, under "StoryReadLines", and the typing
   // speed, under "TextSpeed" (0 slow, 1 normal, 2 fast; a missing key is normal).

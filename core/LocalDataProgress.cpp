@@ -186,7 +186,10 @@ void LocalDataControl::ReplayGame() {
   // Route D asks no choices, so its record is left as it is.
   for (int i = 0; i < 4; ++i) CleanCharacterEventData(i, 0);
   SavePlayerData();
+  RestartFromLogo();
+}
 
+void LocalDataControl::RestartFromLogo() {
   // The persistent object goes with this component; the start scene builds a new one from the store.
   Runtime* rt = Runtime::Current();
   GameObject* holder = gameObject();

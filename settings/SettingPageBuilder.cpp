@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "settings/CurrentNameDisplay.h"
+#include "settings/SavePanelBuilder.h"
 #include "settings/SettingPageControl.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
@@ -57,7 +58,7 @@ void SpeedRow(GameObject* panel, SettingPageControl* control, float y) {
 GameObject* Build(GameObject* canvas) {
   Image* cover = UIFactory::Cover(canvas, "SettingPage", {0.1f, 0.06f, 0.03f, 0.6f});
   GameObject* page = cover->gameObject();
-  Image* panel = UIFactory::Picture(page, "Panel", "Image/UI/Dialog_Panel", {0, -20}, {600, 780});
+  Image* panel = UIFactory::Picture(page, "Panel", "Image/UI/Dialog_Panel", {0, 40}, {620, 880});
   panel->gameObject()->AddComponent<PopupEffect>();
   GameObject* p = panel->gameObject();
   Text* title = UIFactory::Label(p, "Title", "設定", {0, -310}, {300, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
@@ -88,8 +89,10 @@ GameObject* Build(GameObject* canvas) {
   link->gameObject()->AddComponent<ButtonAudio>();
   link->onClick.AddPersistentListener([control] { control->LinkToFB(); });
 
+  SavePanelBuilder::Build(p, page, {0, 274});
+
   Button* close =
-      UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 285}, {240, 92}, 34);
+      UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 370}, {240, 92}, 34);
   close->gameObject()->AddComponent<ButtonAudio>();
   close->onClick.AddPersistentListener([page] { page->SetActive(false); });
   page->SetActive(false);
