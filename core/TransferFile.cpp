@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -197,9 +198,10 @@ ReadResult Read(const std::string& text) {
     return Refuse(Check::Version, "存檔是第 " + std::to_string(*format) + " 版的格式，這個版本的遊戲只讀得懂到第 " +
                                       std::to_string(kFormat) + " 版，請先更新遊戲");
   const bool zlib = f.count("zlib") > 0;
-  auto length = Number(zlib ? f["zlib"] : f["raw"], kMaxContentBytes);
-  auto keys = Number(f["keys"], kMaxContentBytes);
+  auto length = Number(zlib ? f["zlib"] : f["raw"], SIZE_MAX);
+  auto keys = Number(f["keys"], SIZE_MAX);
   if (!length || !keys || !f.count("build") || !f.count("time")) return Refuse(Check::Form, "存檔的開頭不完整");
+  if (*length > kMaxContentBytes) return Refuse(Check::Size, "存檔的內容太大（超過 8 MB）");
   std::string sum;
   std::optional<std::string> data;
   if (i < fields.size()) data = FromBase64(fields[i].substr(5));
