@@ -11,6 +11,7 @@
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "core/LocalDataControl.h"
+#include "core/SaveBackups.h"
 #include "core/SaveDamagedControl.h"
 #include "platform/InputField.h"
 #include "platform/Json.h"
@@ -18,8 +19,10 @@
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
 #include "platform/soft/Utf8.h"
+#include "platform/web/WebBackupShelf.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebPrefStore.h"
+#include "platform/web/WebSaveExchange.h"
 #include "work/AutoWorkControl.h"
 #include "work/GuestControl.h"
 #include "work/WorkBuffTimer.h"
@@ -137,6 +140,11 @@ int main() {
                "）。\n請允許這個網站儲存資料（例如關閉無痕模式），再重新整理這一頁。");
     return 1;
   }
+  // Backups beside the save in its database; exports as downloads.
+  static WebBackupShelf backups;
+  SaveBackups::UseShelf(&backups);
+  static WebSaveExchange exchange;
+  ISaveExchange::Current() = &exchange;
   static ResourceStore resources(kContent);
   GameSetup setup{&store, &resources, [](Runtime& rt) {
                     RegisterScenes(rt);

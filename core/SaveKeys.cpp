@@ -15,8 +15,8 @@
 namespace SaveKeys {
 namespace {
 // The integers start-up reads (sound switches, progress flags, the ad counter, the typing speed).
-const char* const kIntKeys[] = {"BGM_Stuats",   "SE_Stuats", "IsEvent",  "OneStoryOver",
-                                "AllStoryOver", "UseNum",    "TextSpeed"};
+const char* const kIntKeys[] = {"BGM_Stuats",   "SE_Stuats", "IsEvent",   "OneStoryOver",
+                                "AllStoryOver", "UseNum",    "TextSpeed", "ExportReminder"};
 
 template <class T>
 bool Record(const std::string& key, const PrefValue& value, std::string& why, size_t emptyBelow = 1) {

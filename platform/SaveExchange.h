@@ -19,6 +19,12 @@ class ISaveExchange {
   virtual std::optional<std::string> TakeIncoming(size_t limit) = 0;
   // The window host's: a file was dropped on the window.
   virtual void FileDropped(const std::string& path) {}
+  // Opens the host's own way to bring a file in (the browser's picker and paste box), whose file
+  // then comes through TakeIncoming; false when there is none (the clipboard is read instead).
+  virtual bool AskForFile() { return false; }
+  // Whether the host keeps the save's storage: 1 kept (the desktop's disk, a browser's persistent
+  // storage), 0 the browser may clear it (after days without a visit), -1 not known yet.
+  virtual int StorageKept() { return 1; }
 
   // The exchange of this run (set once by the program's start; null: none).
   static ISaveExchange*& Current() {

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "settings/ExportReminderControl.h"
 #include "settings/SaveTransferControl.h"
 #include "ui/PopupEffect.h"
 #include "ui/UIFactory.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 constexpr Color kDim{0.1f, 0.06f, 0.03f, 0.6f};
 constexpr Color kBand{0.96f, 0.87f, 0.7f, 1};
+constexpr const char* kReminderText =
+    "這個瀏覽器可能在七天沒開啟後清除存檔。\n請到「設定」按「匯出存檔」留一份；\n把遊戲加到主畫面也能保留存檔。";
 constexpr Vector2 kRowButton{176, 80};            // design pixels
 constexpr float kRowStep = 188;                   // between the row's buttons
 constexpr Vector2 kListPanel{660, 1040};          // the backup list's panel
@@ -73,6 +76,11 @@ GameObject* BackupList(GameObject* page, SaveTransferControl* control) {
     row->onClick.AddPersistentListener([control, i] { control->AskRestore(i); });
     control->Backup_Arr[i] = row;
   }
+  // Where the browser may clear the site's storage, the list says so (set when it opens).
+  control->Storage_Txt =
+      UIFactory::Label(p, "SaveStorage_Txt", "", {0, 394}, {600, 30}, 20, kInk, TextAnchor::MiddleCenter);
+  control->Storage_Txt->resizeTextForBestFit = true;
+  control->Storage_Txt->resizeTextMinSize = 14;
   control->BackupEmpty_Txt =
       UIFactory::Label(p, "SaveBackupEmpty", "還沒有備份。\n遊玩十分鐘、看完結局或匯入存檔時，\n都會自動留一份。",
                        {0, -200}, {560, 200}, 28, kInk, TextAnchor::MiddleCenter);
@@ -97,6 +105,12 @@ void Build(GameObject* panel, GameObject* page, Vector2 at) {
   // The question and the message lie over the backup list, which opens them.
   control->Ask_Dialog = Dialog(page, "SaveAsk", "取代", "取消");
   control->Message_Dialog = Dialog(page, "SaveMessage", "好", "");
+
+  // The reminder to export lies on the home page itself, beside the settings page.
+  GameObject* canvas = page->parent();
+  DialogClass* reminder = Dialog(canvas, "ExportReminder", "好", "");
+  reminder->Dialog_Txt->text = kReminderText;
+  canvas->AddChild("ExportReminderControl")->AddComponent<ExportReminderControl>()->Reminder_Dialog = reminder;
 }
 
 }  // namespace SavePanelBuilder

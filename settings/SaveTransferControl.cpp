@@ -57,6 +57,7 @@ void SaveTransferControl::ImportSave() {
   ISaveExchange* exchange = ISaveExchange::Current();
   if (!exchange) return Tell("這個版本無法匯入存檔。");
   if (auto text = exchange->TakeIncoming(TransferFile::kMaxTextBytes)) return Offer(*text);
+  if (exchange->AskForFile()) return;  // what the player brings arrives in Update
   const std::string pasted = exchange->PasteText();
   if (pasted.empty()) return Tell("把存檔檔案拖進視窗，\n或先複製整份存檔文字，\n再按「匯入」。");
   Offer(pasted);
@@ -88,6 +89,12 @@ void SaveTransferControl::ShowBackups() {
     Backup_Arr[i]->SetInteractable(b.readable);
   }
   if (BackupEmpty_Txt) BackupEmpty_Txt->gameObject()->SetActive(list.empty());
+  if (Storage_Txt) {
+    const int kept = ISaveExchange::Current() ? ISaveExchange::Current()->StorageKept() : 1;
+    Storage_Txt->text = kept == 1   ? ""
+                        : kept == 0 ? "瀏覽器沒有答應保留存檔：請定期匯出，或把遊戲加到主畫面"
+                                    : "還不知道瀏覽器會不會保留存檔";
+  }
   BackupPage->SetActive(true);
 }
 

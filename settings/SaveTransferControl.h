@@ -27,6 +27,7 @@ class SaveTransferControl : public Component {
   GameObject* BackupPage = nullptr;
   Button* Backup_Arr[kRows] = {};  // each shows its "Text" child
   Text* BackupEmpty_Txt = nullptr;
+  Text* Storage_Txt = nullptr;  // whether the browser keeps the save's storage
 
   LocalDataControl* LocalData_Control = nullptr;  // found on creation
 

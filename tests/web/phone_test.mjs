@@ -11,6 +11,7 @@
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { PHONE, launch, query, serve, waitFor, waitScene } from './browser.mjs';
+import { saveTransfer } from './save_transfer.mjs';
 
 const [site, out] = process.argv.slice(2);
 const SKIPPED = 77;
@@ -182,6 +183,7 @@ async function run(browser, url) {
   await storageRefused(browser, url);
   for (const damage of DAMAGES) await damagedSave(browser, url, damage);
   await emojiName(browser, url);
+  await saveTransfer(browser, url, { check, tapObject, shot });
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
