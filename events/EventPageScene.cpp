@@ -24,7 +24,6 @@
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
-#include "tutorial/EventTutorialControl.h"
 #include "ui/ButtonDisplay.h"
 #include "ui/PopupEffect.h"
 #include "ui/ShownPicture.h"
@@ -145,26 +144,7 @@ Toggle* ModeToggle(GameObject* parent) {
   return toggle;
 }
 
-void Tutorial(GameObject* page) {
-  GameObject* root = UIFactory::FullScreen(page, "EventTutorial");
-  root->SetActive(false);
-  Image* mask = UIFactory::Cover(root, "Mask", {0.08f, 0.05f, 0.03f, 0.62f});
-  Image* panel = UIFactory::Picture(root, "TutorialGroup", "Image/UI/Dialog_Panel", {0, 0}, {660, 860});
-  GameObject* group = panel->gameObject();
-  group->SetActive(false);
-  Image* pic = UIFactory::Picture(group, "Pic", "", {0, -170}, {600, 400});
-  Text* txt = Ink(group, "Txt", "", {0, 150}, {560, 200}, 30);
-  Button* next = PageButton(group, "EventTutorial_Button", "Image/UI/Button_Small", "下一步", {0, 330}, {240, 92}, 32);
-  auto* control = root->AddComponent<EventTutorialControl>();
-  control->TutorialGroup = group;
-  control->Mask = mask->gameObject();
-  control->Pic = pic;
-  control->Txt = txt;
-  control->Btn = next;
-  root->SetActive(true);  // wakes once the page is first opened
-}
-
-GameObject* BuildPage(GameObject* canvas) {
+GameObject* BuildPage(GameObject* canvas, const EventPageParts& addParts) {
   GameObject* page = UIFactory::FullScreen(canvas, "EventPage");
   page->SetActive(false);
   // The header, the tree pages and the footer cover the whole screen, so the page's own picture is
@@ -217,7 +197,7 @@ GameObject* BuildPage(GameObject* canvas) {
 
   BookMarks(page, pages, modes, toggle->gameObject());
   pages->Event_Dialog = JumpDialog(page);
-  Tutorial(page);
+  if (addParts) addParts(page);
 
   modes->Mode_A_UI = viewUI;
   modes->Mode_B_UI = editUI;
@@ -238,9 +218,9 @@ GameObject* BuildPage(GameObject* canvas) {
   return page;
 }
 
-void OpenPage(GameObject* canvas) {
+void OpenPage(GameObject* canvas, const EventPageParts& addParts) {
   GameObject* page = canvas->FindChild("EventPage");
-  if (!page) page = BuildPage(canvas);
+  if (!page) page = BuildPage(canvas, addParts);
   page->SetActive(true);
   // The trees grow their nodes as the page first wakes: from then on every picture of the page
   // is let go while it is closed (and a hidden tree page's while another is shown).
@@ -248,7 +228,7 @@ void OpenPage(GameObject* canvas) {
 }
 }  // namespace
 
-void BuildEventPage(Runtime& rt) {
+void BuildEventPage(Runtime& rt, EventPageParts addParts) {
   GameObject* canvas = rt.FindObject("Canvas");
   if (!canvas) {
     Log::Error("事件頁找不到 Canvas");
@@ -264,5 +244,6 @@ void BuildEventPage(Runtime& rt) {
   button->SetActive(true);
   // The page itself is built the first time it opens: most visits to the home scene never open
   // it, and its pictures are large.
-  if (auto* b = button->GetComponent<Button>()) b->onClick.AddPersistentListener([canvas] { OpenPage(canvas); });
+  if (auto* b = button->GetComponent<Button>())
+    b->onClick.AddPersistentListener([canvas, addParts] { OpenPage(canvas, addParts); });
 }

@@ -2,9 +2,7 @@
 
 #include "audio/ButtonAudio.h"
 #include "core/SenceFadeEffect.h"
-#include "gallery/IllustratedGroupControl.h"
 #include "home/ClickRange.h"
-#include "home/GalleryPageBuilder.h"
 #include "home/MainGirControl.h"
 #include "home/MainGirlClass.h"
 #include "home/MainGirlDataControl.h"
@@ -191,10 +189,6 @@ void BuildMainScene(Runtime& rt) {
 
   BuildGirl(rt, canvas);
 
-  IllustratedGroupControl* galleryPage = GalleryPageBuilder::Build(canvas);
-  pictures->onClick.AddPersistentListener([galleryPage] { GalleryPageBuilder::Open(galleryPage, 0); });
-  gallery->onClick.AddPersistentListener(
-      [galleryPage] { GalleryPageBuilder::Open(galleryPage, IllustratedGroupControl::kStoryTab); });
   GameObject* settingPage = SettingPageBuilder::Build(canvas);
   settings->onClick.AddPersistentListener([settingPage] { SettingPageBuilder::Open(settingPage); });
 

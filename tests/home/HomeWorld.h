@@ -4,6 +4,7 @@
 // store, as a new start of the game does.
 #include <string>
 
+#include "app/Scenes.h"
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
@@ -19,7 +20,7 @@
 
 struct HomeWorld : TestWorld {
   explicit HomeWorld(std::string content = DefaultContent()) : TestWorld(std::move(content)) {
-    rt->RegisterScene("Main", 3, BuildMainScene);
+    rt->RegisterScene("Main", 3, BuildHomeScene);
     Boot();
     save->CreatePlayer("阿明星");
   }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/Scenes.h"
 #include "core/LocalDataControl.h"
 #include "home/MainGirControl.h"
 #include "home/MainScene.h"
@@ -23,7 +24,7 @@ TEST(MainGirlLook, OnlyTheLookSheWearsIsLoaded) {
   for (int level : {0, 3, 8}) {
     SCOPED_TRACE("look " + std::to_string(level));
     TestWorld w;
-    w.rt->RegisterScene("Main", 3, BuildMainScene);
+    w.rt->RegisterScene("Main", 3, BuildHomeScene);
     auto* save = w.BuildPersistent()->GetComponentInChildren<LocalDataControl>();
     save->CreatePlayer("阿明星");
     save->Player_Data.GirlLevel = level;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Scenes.h"
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
@@ -31,10 +32,7 @@ struct StoryPlayerWorld : TestWorld {
   void Launch() {
     rt->RegisterScene("Logo", 0, [](Runtime&) {});
     rt->RegisterScene("Story", 2, BuildStoryScene);
-    rt->RegisterScene("Main", 3, [](Runtime& r) {
-      BuildMainScene(r);
-      BuildEventPage(r);
-    });
+    rt->RegisterScene("Main", 3, BuildHomeScene);
     rt->RegisterScene("AllStory", 5, BuildAllStoryScene);
     GameObject* holder = BuildPersistent();
     library = holder->GetComponentInChildren<StoryDataControl>();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Scenes.h"
 #include "core/LocalDataControl.h"
 #include "core/SingletonObject.h"
 #include "home/MainScene.h"
@@ -35,7 +36,7 @@ std::string ContentWithTutorial(const fs::path& dir, const std::string& file) {
 
 struct TutorialWorld : TestWorld {
   explicit TutorialWorld(std::string content = DefaultContent()) : TestWorld(std::move(content)) {
-    rt->RegisterScene("Main", 3, BuildMainScene);
+    rt->RegisterScene("Main", 3, BuildHomeScene);
     rt->RegisterScene("Work", 4, BuildWorkScene);
     holder = BuildPersistent();
     save = holder->GetComponentInChildren<LocalDataControl>();

@@ -1,6 +1,7 @@
-#include "home/GalleryPageBuilder.h"
+#include "app/GalleryPageBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/ButtonAudio.h"
 #include "gallery/IllustratedClass.h"
@@ -8,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Outline.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -121,6 +123,34 @@ void Open(IllustratedGroupControl* page, int tab) {
   // Refilled on every opening, so what was unlocked meanwhile shows.
   page->gameObject()->SetActive(true);
   page->ClickBookMark(tab);
+}
+
+void Attach(Runtime& rt) {
+  GameObject* canvas = rt.FindObject("Canvas");
+  if (!canvas) {
+    Log::Error("圖鑑頁找不到 Canvas");
+    return;
+  }
+  // The gallery sits in the home page's order of pages: what was built from the settings page on
+  // (the settings page, the dialogs, the scene fade) stays above it.
+  const size_t built = canvas->children().size();
+  GameObject* settings = canvas->FindChild("SettingPage");
+  std::vector<GameObject*> above;
+  for (size_t i = settings ? settings->SiblingIndex() : built; i < built; ++i)
+    above.push_back(canvas->children()[i].get());
+  IllustratedGroupControl* page = Build(canvas);
+  for (GameObject* o : above) o->SetAsLastSibling();
+  auto hook = [canvas, page](const char* name, int tab) {
+    GameObject* o = canvas->FindDescendant(name);
+    auto* button = o ? o->GetComponent<Button>() : nullptr;
+    if (!button) {
+      Log::Error(std::string("主頁沒有 ") + name + "，圖鑑頁打不開");
+      return;
+    }
+    button->onClick.AddPersistentListener([page, tab] { Open(page, tab); });
+  };
+  hook("Illustrated_Button", 0);
+  hook("Cg_Illustrated_Btn", IllustratedGroupControl::kStoryTab);
 }
 
 }  // namespace GalleryPageBuilder
