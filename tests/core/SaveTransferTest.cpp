@@ -15,6 +15,8 @@
 #include "platform/headless/MemoryBackupShelf.h"
 #include "platform/headless/MemoryPrefStore.h"
 #include "platform/sqlite/SqlitePrefStore.h"
+#include "settings/ExportReminderControl.h"
+#include "tests/core/DataWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -317,5 +319,68 @@ TEST_F(SaveTransferTest, ABackupFolderRefusesALinkInItsPlace) {
   EXPECT_EQ(std::filesystem::status(dir.path / "plain" / "20260101-000000-play.save").permissions() &
                 std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+}  // namespace
+
+namespace {
+// The game's own backups, made by the save data as it plays.
+struct PlayedBackups : ::testing::Test {
+  void SetUp() override { SaveBackups::UseShelf(&shelf); }
+  void TearDown() override { SaveBackups::UseShelf(nullptr); }
+  std::vector<std::string> Reasons() const {
+    std::vector<std::string> reasons;
+    for (const auto& [name, text] : shelf.files) {
+      SaveBackups::Entry e;
+      if (SaveBackups::ParseName(name, e)) reasons.push_back(e.reason);
+    }
+    return reasons;
+  }
+  MemoryBackupShelf shelf;
+};
+
+TEST_F(PlayedBackups, TenMinutesOfPlayMakeABackupAndPlayAgainAnother) {
+  DataWorld w;
+  w.Go("Logo");
+  w.save->CreatePlayer("阿明");
+  w.Go("Main");
+  w.Seconds(590, 0.5f);
+  EXPECT_TRUE(shelf.files.empty()) << "not before ten minutes";
+  w.Seconds(20, 0.5f);
+  EXPECT_EQ(Reasons(), std::vector<std::string>{"play"});
+  w.save->ReplayGame();
+  w.Frame();
+  const auto reasons = Reasons();
+  EXPECT_EQ(std::count(reasons.begin(), reasons.end(), "replay"), 1) << "play again keeps the save before it";
+}
+
+TEST_F(PlayedBackups, AResetKeepsTheSaveItDeletes) {
+  DataWorld w;
+  w.prefs.values["PlayerData"] = {false, 0, R"({"Name":"阿明","Money":99})"};
+  w.isReset = true;
+  w.Go("Logo");
+  EXPECT_FALSE(w.prefs.GetString("PlayerData").find("阿明") != std::string::npos);
+  ASSERT_EQ(Reasons(), std::vector<std::string>{"reset"});
+  const auto list = SaveBackups::List();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].money, 99);
+}
+
+TEST(ExportReminder, DueAfterAnEndingOrThreeDaysWhereTheStorageMayBeCleared) {
+  const int64_t now = 1767225600, day = 86400;
+  struct Case {
+    int kept;
+    int64_t last;
+    bool ending;
+    bool due;
+  } cases[] = {
+      {1, now - 9 * day, true, false},   // kept storage: never
+      {-1, now - 9 * day, true, false},  // not known yet: not now
+      {0, now - 2 * day, false, false},  // within three days
+      {0, now - 3 * day, false, true},
+      {0, now - 1 * day, true, true},  // an ending since the last one
+      {0, 0, false, false},            // the first visit starts the count
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ExportReminderControl::Due(c.kept, now, c.last, c.ending), c.due) << c.kept << " " << now - c.last;
 }
 }  // namespace
