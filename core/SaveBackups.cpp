@@ -1,9 +1,9 @@
 #include "core/SaveBackups.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <map>
 
@@ -56,23 +56,30 @@ void UseShelf(IBackupShelf* shelf) { g_shelf = shelf; }
 IBackupShelf* Shelf() { return g_shelf; }
 
 bool ParseName(const std::string& name, Entry& out) {
-  int y, mo, d, h, mi, s, used = 0;
-  if (name.size() < 22 || std::sscanf(name.c_str(), "%4d%2d%2d-%2d%2d%2d-%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
-      used != 16)
+  // YYYYMMDD-HHMMSS-reason[-N].save
+  if (name.size() < 22 || name[8] != '-' || name[15] != '-' || name.compare(name.size() - 5, 5, ".save") != 0)
     return false;
-  std::string rest = name.substr(16, name.size() - 16 - 5);
-  if (name.compare(name.size() - 5, 5, ".save") != 0) return false;
+  auto number = [&](size_t at, size_t len, int& v) {
+    auto [end, ec] = std::from_chars(name.data() + at, name.data() + at + len, v);
+    return ec == std::errc() && end == name.data() + at + len;
+  };
+  std::tm tm{};
+  int year = 0, month = 0;
+  if (!number(0, 4, year) || !number(4, 2, month) || !number(6, 2, tm.tm_mday) || !number(9, 2, tm.tm_hour) ||
+      !number(11, 2, tm.tm_min) || !number(13, 2, tm.tm_sec))
+    return false;
+  const std::string rest = name.substr(16, name.size() - 16 - 5);
   const size_t dash = rest.find('-');
   out.reason = rest.substr(0, dash);
-  out.extra = dash == std::string::npos ? 0 : std::atoi(rest.c_str() + dash + 1);
+  out.extra = 0;
+  if (dash != std::string::npos) {
+    const std::string n = rest.substr(dash + 1);
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), out.extra);
+    if (ec != std::errc() || end != n.data() + n.size()) return false;
+  }
   if (!Reasons().count(out.reason)) return false;
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
   out.utc = timegm(&tm);
   out.name = name;
   return true;

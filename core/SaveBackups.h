@@ -47,7 +47,7 @@ bool Restore(IPrefStore& prefs, const IClock& clock, size_t n, std::string& why)
 // more than kMaxBytes (the oldest go first, ones of the others before the kept-a-week ones); the
 // newest always stays.
 constexpr size_t kMaxKept = 12;
-constexpr size_t kMaxBytes = 512 * 1024;
+constexpr size_t kMaxBytes = size_t{512} * 1024;
 std::vector<std::string> Thin(std::vector<Entry> entries, int64_t now);
 
 // The name's parts back; false for a name not made by Make.

@@ -16,9 +16,9 @@
 #include "platform/Services.h"
 
 namespace TransferFile {
-constexpr int kFormat = 1;                            // the version this build writes (and reads, with older ones)
-constexpr size_t kMaxTextBytes = 1024 * 1024;         // a larger file is refused before it is decoded
-constexpr size_t kMaxContentBytes = 8 * 1024 * 1024;  // what a file may claim to unpack to
+constexpr int kFormat = 1;                             // the version this build writes (and reads, with older ones)
+constexpr size_t kMaxTextBytes = size_t{1024} * 1024;  // a larger file is refused before it is decoded
+constexpr size_t kMaxContentBytes = size_t{8} * 1024 * 1024;  // what a file may claim to unpack to
 constexpr size_t kLineWidth = 76;
 
 using Values = std::map<std::string, PrefValue>;

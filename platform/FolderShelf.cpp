@@ -12,7 +12,7 @@
 #include "platform/Log.h"
 
 namespace {
-constexpr size_t kShelfFileLimit = 4 * 1024 * 1024;
+constexpr size_t kShelfFileLimit = size_t{4} * 1024 * 1024;
 
 bool PlainName(const std::string& name) {
   if (name.empty() || name.size() > 100 || name[0] == '.') return false;

@@ -12,7 +12,7 @@ class DialogClass;
 class ExportReminderControl : public Component {
  public:
   COMPONENT(ExportReminderControl)
-  static constexpr int64_t kEverySeconds = 3 * 24 * 3600;
+  static constexpr int64_t kEverySeconds = int64_t{3} * 24 * 3600;
   static constexpr float kDelaySeconds = 1.5f;  // after the home page opens, past its own messages
   DialogClass* Reminder_Dialog = nullptr;       // design-time
   float Waited = 0;

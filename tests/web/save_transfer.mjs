@@ -103,6 +103,16 @@ export async function saveTransfer(browser, url, { check, tapObject, shot }) {
       `the save it replaced is a backup, a row of the second table (${tables.backups})`);
     check(!tables.keys.some((k) => k.includes('.save') || k.startsWith('backup')), 'no backup among the save\'s keys');
 
+    // A picked file takes the same road (asked, then cancelled here).
+    await page.waitForTimeout(2000);
+    await tap(page, 'Setting_Button', tapObject);
+    await tap(page, 'SaveImport_Button', tapObject);
+    await page.setInputFiles('#save-import-file', join(dir, 'desktop.save'));
+    check(await waitFor(page, 'point SaveAsk', (p) => p !== null, 5), 'a file picked in the page\'s box is offered for import');
+    await page.waitForTimeout(800);
+    await tap(page, 'SelectB', tapObject);
+    await tap(page, 'SettingClose_Button', tapObject);
+
     // Browser -> desktop: the export is a download (and the clipboard's); the desktop imports it.
     await page.waitForTimeout(2000);
     await tap(page, 'Setting_Button', tapObject);
