@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 
 std::string DesktopSaveExchange::Offer(const std::string& fileName, const std::string& text, std::string& error) {
-  FolderShelf folder(exportFolder_);
+  FolderShelf folder(exportFolder_, true);
   if (!folder.Write(fileName, text)) {
     error = "無法寫入 " + exportFolder_;
     return "";

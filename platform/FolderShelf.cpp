@@ -39,7 +39,7 @@ bool FolderShelf::MakeFolder(std::string& error) const {
   return false;
 }
 
-bool FolderShelf::WriteFile(const std::string& path, const std::string& bytes, std::string& error) {
+bool FolderShelf::WriteFile(const std::string& path, const std::string& bytes, std::string& error, bool durable) {
   struct stat st {};
   if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     error = path + " is not a plain file (a link is refused)";
@@ -56,7 +56,7 @@ bool FolderShelf::WriteFile(const std::string& path, const std::string& bytes, s
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
-  const bool written = done == bytes.size() && fchmod(fd, 0600) == 0 && fsync(fd) == 0;
+  const bool written = done == bytes.size() && fchmod(fd, 0600) == 0 && (!durable || fsync(fd) == 0);
   if (!written) error = Why("cannot write", temp);
   close(fd);
   if (written && rename(temp.c_str(), path.c_str()) == 0) return true;
@@ -114,7 +114,7 @@ std::optional<std::string> FolderShelf::Read(const std::string& name) const {
 
 bool FolderShelf::Write(const std::string& name, const std::string& bytes) {
   std::string error;
-  if (PlainName(name) && MakeFolder(error) && WriteFile(folder_ + "/" + name, bytes, error)) return true;
+  if (PlainName(name) && MakeFolder(error) && WriteFile(folder_ + "/" + name, bytes, error, durable_)) return true;
   Log::Error("無法寫入備份 " + name + "：" + error);
   return false;
 }

@@ -11,7 +11,10 @@
 
 class FolderShelf : public IBackupShelf {
  public:
-  explicit FolderShelf(std::string folder) : folder_(std::move(folder)) {}
+  // durable: each file is synced to the disk before it takes its name (a file the player asked
+  // for); without it a write never waits on the disk, and a copy a crash cut short fails its
+  // checksum when read (the backups, made during play).
+  explicit FolderShelf(std::string folder, bool durable = false) : folder_(std::move(folder)), durable_(durable) {}
   const std::string& folder() const { return folder_; }
 
   std::vector<std::string> Names() const override;
@@ -20,11 +23,12 @@ class FolderShelf : public IBackupShelf {
   bool Remove(const std::string& name) override;
 
   // One private file, written whole (see above); error says why not.
-  static bool WriteFile(const std::string& path, const std::string& bytes, std::string& error);
+  static bool WriteFile(const std::string& path, const std::string& bytes, std::string& error, bool durable = true);
   // At most limit + 1 bytes of a plain file (so a caller sees that it is larger than limit).
   static std::optional<std::string> ReadFile(const std::string& path, size_t limit, std::string& error);
 
  private:
   bool MakeFolder(std::string& error) const;
   std::string folder_;
+  bool durable_ = false;
 };
