@@ -59,6 +59,17 @@ bool Replace(IPrefStore& prefs, const IClock& clock, const TransferFile::Values&
   return true;
 }
 
+bool Holds(const IPrefStore& prefs, const TransferFile::Values& values) {
+  const auto all = prefs.All();
+  if (all.size() != values.size()) return false;
+  for (const auto& [key, value] : values) {
+    auto it = all.find(key);
+    if (it == all.end() || it->second.isInt != value.isInt || it->second.i != value.i || it->second.s != value.s)
+      return false;
+  }
+  return true;
+}
+
 bool Import(IPrefStore& prefs, const IClock& clock, const std::string& text, std::string& why) {
   const Verdict verdict = Check(text);
   if (!verdict.ok()) {

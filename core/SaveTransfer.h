@@ -34,6 +34,10 @@ Verdict Check(const std::string& text);
 bool Replace(IPrefStore& prefs, const IClock& clock, const TransferFile::Values& values, const std::string& reason,
              std::string& why);
 
+// Whether the store holds exactly values (after a Replace whose commit failed: the store has taken
+// them and owes them to the disk, as any save while saving fails).
+bool Holds(const IPrefStore& prefs, const TransferFile::Values& values);
+
 // Check, then Replace (reason "import"): the whole import. False with why (which check refused
 // it, or why it could not be saved); a refused file changes nothing.
 bool Import(IPrefStore& prefs, const IClock& clock, const std::string& text, std::string& why);

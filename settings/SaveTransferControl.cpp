@@ -14,7 +14,9 @@
 namespace {
 // "2027-01-02T20:38:08+08:00" as the list shows it: "01/02 20:38".
 std::string ShortTime(const std::string& iso) {
-  if (iso.size() < 16) return "？";
+  // Only the digits of a header's time are shown: a hand-edited one may hold anything.
+  for (size_t i : {5, 6, 8, 9, 11, 12, 14, 15})
+    if (iso.size() < 16 || iso[i] < '0' || iso[i] > '9') return "？";
   return iso.substr(5, 2) + "/" + iso.substr(8, 2) + " " + iso.substr(11, 5);
 }
 
@@ -127,7 +129,12 @@ void SaveTransferControl::Replace() {
   std::string why;
   const TransferFile::Values values = std::move(*asked_);
   asked_.reset();
-  if (!SaveTransfer::Replace(rt->prefs(), rt->clock(), values, askedReason_, why)) return Tell(why);
+  if (!SaveTransfer::Replace(rt->prefs(), rt->clock(), values, askedReason_, why)) {
+    // Taken but not yet on disk: the game goes on with it as with any save while saving fails (the
+    // banner says why, and the store retries); refused outright, nothing changed.
+    if (!SaveTransfer::Holds(rt->prefs(), values)) return Tell(why);
+    Log::Error(why);
+  }
   Log::Info(askedReason_ == "import" ? "已匯入存檔，從頭啟動" : "已還原備份，從頭啟動");
   if (LocalData_Control)
     LocalData_Control->RestartFromLogo();

@@ -216,6 +216,19 @@ TEST_F(SaveTransferTest, ADamagedFileIsRefusedByTheCheckItFailsAndTheSaveStaysAs
   }
 }
 
+TEST_F(SaveTransferTest, AnImportTheDiskRefusesSaysWhyAndLeavesTheSave) {
+  MemoryPrefStore store;
+  store.values = PlayedSave();
+  store.failWrites = true;
+  Values other = PlayedSave();
+  other["PlayerData"] = Text(R"({"Name":"別人"})");
+  std::string why;
+  EXPECT_FALSE(SaveTransfer::Import(store, clock, Exported(other), why));
+  EXPECT_NE(why.find("磁碟空間已滿"), std::string::npos) << why;
+  EXPECT_TRUE(SaveTransfer::Holds(store, PlayedSave()));
+  EXPECT_FALSE(SaveTransfer::Holds(store, other));
+}
+
 TEST_F(SaveTransferTest, TheBackupMadeBeforeAnImportBringsTheOldSaveBack) {
   MemoryPrefStore store;
   store.values = PlayedSave();
