@@ -16,7 +16,7 @@ cat > "$work/first.json" <<'JSON'
  {"frames": 2}, {"expect": {"scene": "Story"}}]
 JSON
 "$game" --headless --data-dir "$work/a" --script "$work/first.json" 2>"$work/first.log"
-sqlite3 "$work/a/prefs.sqlite3" "UPDATE prefs SET value = json_set(value, '$.Tutorial_Index', 1, '$.Money', 12345,
+sqlite3 "$work/a/prefs.sqlite3" "UPDATE prefs SET value = json_set(value, '$.Tutorial_Index', 1, '$.StoryIndex', 0, '$.Money', 12345,
   '$.Chapter', 2) WHERE key = 'PlayerData'"
 
 # In the game: export (a file in exports/ and the clipboard), import what the clipboard holds after

@@ -21,7 +21,7 @@ function desktopExport(dir) {
   writeFileSync(script, JSON.stringify([{ wait: 6 }, { expect: { scene: 'Name' } }, { text: '霧港的阿明' },
     { tap_object: 'Confirm_Button' }, { frames: 2 }, { expect: { scene: 'Story' } }]));
   desktop(['--headless', '--data-dir', join(dir, 'a'), '--script', script]);
-  execFileSync('sqlite3', [join(dir, 'a', 'prefs.sqlite3'), "UPDATE prefs SET value = json_set(value, '$.Tutorial_Index', 1, " +
+  execFileSync('sqlite3', [join(dir, 'a', 'prefs.sqlite3'), "UPDATE prefs SET value = json_set(value, '$.Tutorial_Index', 1, '$.StoryIndex', 0, " +
     "'$.Money', 4321, '$.Chapter', 2) WHERE key = 'PlayerData'"]);
   desktop(['--export-save', join(dir, 'desktop.save'), '--data-dir', join(dir, 'a')]);
   return readFileSync(join(dir, 'desktop.save'), 'utf8');
@@ -60,7 +60,7 @@ export async function saveTransfer(browser, url, { check, tapObject, shot }) {
     await waitScene(first, 'Logo');
     await first.evaluate(() => {
       const enc = new TextEncoder();
-      const p = { Name: '網頁玩家', Money: 77, Tutorial_Index: 1, WorkTime: String(Math.floor(Date.now() / 1000)) };
+      const p = { Name: '網頁玩家', Money: 77, Tutorial_Index: 1, StoryIndex: 0, WorkTime: String(Math.floor(Date.now() / 1000)) };
       const key = enc.encode('PlayerData'), value = enc.encode(JSON.stringify(p));
       const record = new Uint8Array(9 + key.length + value.length);
       const view = new DataView(record.buffer);
