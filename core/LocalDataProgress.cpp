@@ -82,9 +82,13 @@ void LocalDataControl::SaveEventData(int beau, int Point, int Index, const Story
 // the ending's counter, flags and pictures all stored, never with an ending to buy again.
 void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
   if (!ValidCharacter(s.Character_Index, "SaveStoryData")) return;
+  const int overBefore = Player_Data.CharacherOver;
   BeginBatch();
   RecordStoryData(s);
-  CommitBatch();
+  const bool stored = CommitBatch();
+  // An ending is worth a backup, made once the ending is in the store.
+  if (stored && overBefore < 2 && Player_Data.CharacherOver >= 2)
+    SaveBackups::Make(prefs(), Runtime::Current()->clock(), "ending");
 }
 
 void LocalDataControl::RecordStoryData(const StoryPlayerData& s) {
@@ -124,9 +128,6 @@ void LocalDataControl::RecordStoryData(const StoryPlayerData& s) {
   if (Player_Data.CharacherOver < 2) return;
   RaiseFlag(kOneStoryOver);
   if (IsAllStoryOver()) RaiseFlag(kAllStoryOver);
-  // An ending is worth a backup; it holds the player record as the next write will store it.
-  SaveBackups::Make(prefs(), Runtime::Current()->clock(), "ending",
-                    {{"PlayerData", PrefValue{false, 0, JsonCodec::ToText(Player_Data)}}});
 }
 
 // The last chapter of a character route (and again its ending chapter): unlock the route's

@@ -126,8 +126,7 @@ std::vector<std::string> Thin(std::vector<Entry> entries, int64_t now) {
   return removed;
 }
 
-bool Make(const IPrefStore& prefs, const IClock& clock, const std::string& reason,
-          const std::map<std::string, PrefValue>& pending) {
+bool Make(const IPrefStore& prefs, const IClock& clock, const std::string& reason) {
   if (!g_shelf) {
     Log::Warning("沒有存放備份的地方，未留備份（" + reason + "）");
     return false;
@@ -138,7 +137,7 @@ bool Make(const IPrefStore& prefs, const IClock& clock, const std::string& reaso
   std::string name;
   for (int extra = 0; name.empty() || std::binary_search(names.begin(), names.end(), name); ++extra)
     name = NameFor(now, reason, extra);
-  const SaveTransfer::Made made = SaveTransfer::Make(prefs, clock, pending);
+  const SaveTransfer::Made made = SaveTransfer::Make(prefs, clock);
   if (!g_shelf->Write(name, made.text)) return false;
   std::vector<Entry> entries = Entries(*g_shelf);
   for (Entry& e : entries) {

@@ -4,7 +4,6 @@
 // One is made before an import, a restore, a jump back in time, play again and a reset, after each
 // ending, and every ten minutes of play; each new one thins the shelf (Thin).
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,10 +31,8 @@ struct Listed {
   bool readable = false;  // the file passes every check of an import
 };
 
-// Backs up the store now, then thins the shelf. pending: values the game holds and has not stored
-// yet, kept in the backup in place of the stored ones. False when there is no shelf or it refused.
-bool Make(const IPrefStore& prefs, const IClock& clock, const std::string& reason,
-          const std::map<std::string, PrefValue>& pending = {});
+// Backs up the store now, then thins the shelf. False when there is no shelf or it refused.
+bool Make(const IPrefStore& prefs, const IClock& clock, const std::string& reason);
 // Newest first; 0 is the newest.
 std::vector<Listed> List();
 // Puts backup n (of List) in place of the store, the current save becoming a backup first.

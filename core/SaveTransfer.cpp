@@ -11,12 +11,10 @@
 
 namespace SaveTransfer {
 
-Made Make(const IPrefStore& prefs, const IClock& clock, const std::map<std::string, PrefValue>& pending) {
+Made Make(const IPrefStore& prefs, const IClock& clock) {
   Made made;
   TransferFile::Values values;
-  std::map<std::string, PrefValue> all = prefs.All();
-  for (const auto& [key, value] : pending) all[key] = value;
-  for (const auto& [key, value] : all) {
+  for (const auto& [key, value] : prefs.All()) {
     std::string why;
     if (SaveKeys::IsCopyAside(key) || !SaveKeys::Decodes(key, value, why)) {
       made.leftOut.push_back(key);

@@ -14,8 +14,8 @@ struct Made {
   std::vector<std::string> leftOut;  // the keys not carried: copies set aside, values that do not read
 };
 // The store's keys and values, without the copies of unreadable values and what start-up would not
-// read (each named in leftOut); pending values stand in for the stored ones.
-Made Make(const IPrefStore& prefs, const IClock& clock, const std::map<std::string, PrefValue>& pending = {});
+// read (each named in leftOut).
+Made Make(const IPrefStore& prefs, const IClock& clock);
 
 struct Verdict {
   TransferFile::Check failed = TransferFile::Check::None;
