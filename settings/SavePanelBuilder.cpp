@@ -41,7 +41,8 @@ DialogClass* Dialog(GameObject* page, const std::string& name, const std::string
   dialog->Popup_Effect = panel->gameObject()->AddComponent<PopupEffect>();
   GameObject* p = panel->gameObject();
   UIFactory::Picture(p, "Icon", "Image/UI/Icon_Story", {0, -200}, {88, 88});
-  dialog->Dialog_Txt = UIFactory::Label(p, "Dialog_Txt", "", {0, -20}, {540, 250}, 28, kInk, TextAnchor::MiddleCenter);
+  dialog->Dialog_Txt =
+      UIFactory::Label(p, "SaveDialog_Txt", "", {0, -20}, {540, 250}, 28, kInk, TextAnchor::MiddleCenter);
   dialog->Dialog_Txt->resizeTextForBestFit = true;  // a long path or list of keys shrinks to fit
   dialog->Dialog_Txt->resizeTextMinSize = 18;
   const bool two = !b.empty();
