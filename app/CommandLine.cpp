@@ -48,6 +48,7 @@ const char* CommandLine::Usage() {
          "                      [--script FILE] [--screenshot-size WxH] [--safe-area T,R,B,L] [--test-funds] "
          "[--reset]\n"
          "  starshop --dump-prefs [--data-dir DIR]\n"
+         "  starshop --export-save FILE | --import-save FILE | --list-backups | --restore-backup N [--data-dir DIR]\n"
          "  starshop --version | --help\n";
 }
 
@@ -68,6 +69,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       c.headless = true;
     else if (a == "--dump-prefs")
       c.dumpPrefs = true;
+    else if (a == "--list-backups")
+      c.listBackups = true;
     else if (a == "--fullscreen")
       c.fullscreen = true;
     else if (a == "--test-funds")
@@ -80,6 +83,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       c.help = true;
     else if (a == "--data-dir") {
       if (!value(c.dataDir)) return std::nullopt;
+    } else if (a == "--export-save") {
+      if (!value(c.exportSave)) return std::nullopt;
+    } else if (a == "--import-save") {
+      if (!value(c.importSave)) return std::nullopt;
+    } else if (a == "--restore-backup") {
+      if (!value(c.restoreBackup)) return std::nullopt;
     } else if (a == "--content") {
       if (!value(c.contentDir)) return std::nullopt;
     } else if (a == "--script") {
@@ -117,6 +126,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       return std::nullopt;
     }
   }
+  const int saveCommands = !c.exportSave.empty() + !c.importSave.empty() + !c.restoreBackup.empty() + c.listBackups;
+  if (saveCommands > 1) return error = "one save command at a time", std::nullopt;
+  if (saveCommands && (c.headless || c.dumpPrefs)) return error = "a save command runs on its own", std::nullopt;
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
   const bool notch = c.safe.top || c.safe.right || c.safe.bottom || c.safe.left;
   if (notch && !c.headless) return error = "--safe-area needs --headless (a window has no notch)", std::nullopt;

@@ -10,6 +10,9 @@ struct CommandLine {
   bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
   bool version = false, help = false;
   std::string dataDir, contentDir, script;
+  // The save transfer commands (app/SaveCommands.h); at most one, with --data-dir only.
+  std::string exportSave, importSave, restoreBackup;
+  bool listBackups = false;
   std::string commitReport;  // headless: where the store reports each commit (kill tests)
   int windowW = 0, windowH = 0;
   int shotW = 720, shotH = 1280;

@@ -12,6 +12,7 @@
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "core/LocalDataControl.h"
+#include "core/SaveBackups.h"
 #include "core/SaveDamagedControl.h"
 #include "platform/InputField.h"
 #include "platform/Json.h"
@@ -19,8 +20,10 @@
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Utf8.h"
+#include "platform/web/WebBackupShelf.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebPrefStore.h"
+#include "platform/web/WebSaveExchange.h"
 #include "work/AutoWorkControl.h"
 #include "work/GuestControl.h"
 #include "work/WorkBuffTimer.h"
@@ -144,6 +147,11 @@ int main() {
   // Failed saves tried again every second, and a save the browser lost written back, while the
   // page runs (from a timer of its own: a hidden tab gets no frames, but a save owed must still go).
   emscripten_set_interval([](void* s) { static_cast<WebPrefStore*>(s)->Retry(); }, 1000, &store);
+  // Backups beside the save in its database; exports as downloads.
+  static WebBackupShelf backups;
+  SaveBackups::UseShelf(&backups);
+  static WebSaveExchange exchange;
+  ISaveExchange::Current() = &exchange;
   static ResourceStore resources(kContent);
   GameSetup setup{&store, &resources, [](Runtime& rt) {
                     RegisterScenes(rt);

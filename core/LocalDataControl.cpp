@@ -7,6 +7,7 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/Saturate.h"
+#include "core/SaveBackups.h"
 #include "core/SaveHooks.h"
 #include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
@@ -49,7 +50,10 @@ std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharact
 
 void LocalDataControl::Awake() {
   SaveStatusDisplay::Build(gameObject());
-  if (IsReset) prefs().DeleteAll();
+  if (IsReset) {
+    SaveBackups::Make(prefs(), Runtime::Current()->clock(), "reset");
+    prefs().DeleteAll();
+  }
   Runtime* rt = Runtime::Current();
   IllustratedData_Control = rt->Find<IllustratedDataControl>();
   StoryData_Control = rt->Find<StoryDataControl>();

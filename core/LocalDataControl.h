@@ -114,6 +114,9 @@ class LocalDataControl : public Component {
   // (a kill, a reload) and is played again from its start rather than sold on the home page.
   bool IsFirstChapterOwed() const { return Player_Data.CharacherIndex == 0 && Player_Data.StoryIndex < 0; }
   void ReplayGame();
+  // The game starts again from "Logo", which rebuilds every record from the store (play again, an
+  // imported or restored save); nothing in memory is written first.
+  void RestartFromLogo();
 
   // The story reader and the settings page (LocalDataReader.cpp): the lines read, under
   // "StoryReadLines", and the player's settings, one integer key each (core/PlayerSettings.h).

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "settings/CurrentNameDisplay.h"
+#include "settings/SavePanelBuilder.h"
 #include "settings/SettingPageControl.h"
 #include "settings/VolumeSlider.h"
 #include "ui/PopupEffect.h"
@@ -174,6 +175,10 @@ GameObject* Build(GameObject* canvas) {
     control->TabPage_Arr[i] = UIFactory::Rect(p, "SettingTabPage_" + std::to_string(i), {0, 0}, kPanelSize);
   SoundTab(control->TabPage_Arr[0], control);
   ReadingTab(control->TabPage_Arr[1], control);
+  // The save's row (export, import, backups) in the sound tab's slot; the pages it opens cover the
+  // whole settings page.
+  const Vector3 slot = SaveSlot(page)->localPosition;
+  SavePanelBuilder::Build(control->TabPage_Arr[0], page, {slot.x, slot.y});
 
   Button* close =
       UIFactory::MakeButton(p, "SettingClose_Button", "Image/UI/Button_Small", "關閉", {0, 405}, {240, 88}, 34);

@@ -10,6 +10,7 @@
 #include "platform/RectTransform.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
+#include "platform/SaveExchange.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
@@ -186,6 +187,11 @@ void SdlHost::PumpInput(Runtime& rt) {
         if (y > 0) rt.input.wheelUps += y;
         break;
       }
+      case SDL_DROPFILE:
+        // A save's transfer file dropped on the window is offered for import.
+        if (e.drop.file && ISaveExchange::Current()) ISaveExchange::Current()->FileDropped(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
       case SDL_TEXTINPUT:
         rt.TextInput(e.text.text);
         break;

@@ -25,8 +25,10 @@ target_link_options(starshop PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -sFORCE_FILESYSTEM=1
-  --pre-js ${STARSHOP_PAGE}/host.js)
-set_property(TARGET starshop APPEND PROPERTY LINK_DEPENDS ${STARSHOP_PAGE}/host.js)
+  # SHELL: keeps each flag with its file (CMake folds repeated options into one).
+  "SHELL:--pre-js ${STARSHOP_PAGE}/host.js"
+  "SHELL:--pre-js ${STARSHOP_PAGE}/transfer.js")
+set_property(TARGET starshop APPEND PROPERTY LINK_DEPENDS ${STARSHOP_PAGE}/host.js ${STARSHOP_PAGE}/transfer.js)
 
 # The page, the store's SQLite build and the packed content, beside game.js.
 find_program(STARSHOP_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

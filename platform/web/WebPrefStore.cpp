@@ -217,3 +217,11 @@ bool WebPrefStore::StartOver() {
   problem_.clear();
   return true;
 }
+
+bool WebPrefStore::ReplaceAll(const std::map<std::string, PrefValue>& values) {
+  Owed owed;
+  owed.clearAll = true;  // the page writes a delete-all and the rows in one transaction
+  for (const auto& [key, value] : values) owed.keys[key] = value;
+  values_ = values;
+  return Write(std::move(owed));
+}

@@ -11,6 +11,7 @@
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { PHONE, launch, query, serve, waitFor, waitScene } from './browser.mjs';
+import { saveTransfer } from './save_transfer.mjs';
 
 const [site, out] = process.argv.slice(2);
 const SKIPPED = 77;
@@ -448,6 +449,7 @@ async function run(browser, url, log) {
   for (const damage of DAMAGES) await damagedSave(browser, url, damage);
   for (const row of STORAGE_EVENTS) await storageEvent(browser, url, row);
   await emojiName(browser, url);
+  await saveTransfer(browser, url, { check, tapObject, shot });
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
