@@ -15,11 +15,11 @@ class CoinFlight : public Component {
   static constexpr float kFlightSeconds = 0.6f;
   static constexpr float kArcHeight = 120;  // canvas units the path bows up by, at its middle
 
-  std::vector<Image*> Coin_List;   // design-time: hidden coins on the canvas, reused in turn
-  GameObject* Target = nullptr;    // design-time: where the coins land (the money icon)
-  std::vector<Bump*> Land_Bumps;   // design-time: swell when a coin lands
-  Bump* Counter_Bump = nullptr;    // design-time: the collection counter, swells as the guest pays
-  Vector3 From{};                  // design-time: the delivery point, in world units
+  std::vector<Image*> Coin_List;  // design-time: hidden coins on the canvas, reused in turn
+  GameObject* Target = nullptr;   // design-time: where the coins land (the money icon)
+  std::vector<Bump*> Land_Bumps;  // design-time: swell when a coin lands
+  Bump* Counter_Bump = nullptr;   // design-time: the collection counter, swells as the guest pays
+  Vector3 From{};                 // design-time: the delivery point, in world units
 
   // A guest paid at the delivery point.
   void Launch();

@@ -20,7 +20,7 @@ class ShopCat : public Component {
 
   Vector2 RangeX{-2.0f, 2.0f};  // design-time: where its walks end
   Vector2 RangeY{-0.6f, 0.0f};
-  std::shared_ptr<Sprite> Sit, Nap;             // design-time
+  std::shared_ptr<Sprite> Sit, Nap;            // design-time
   std::vector<std::shared_ptr<Sprite>> Steps;  // design-time: the walk's frames
   uint32_t Seed = 1;                           // design-time
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gain that rises over the floor each time a guest pays: "+" and the amount beside an icon,
-// floating up from StartPos to TargetPos faster and faster while it fades, in its own Ink. The money's gain also sends a coin to the money counter.
+// floating up from StartPos to TargetPos faster and faster while it fades, in its own Ink. The money's gain also sends
+// a coin to the money counter.
 #include "platform/Component.h"
 
 class TextMesh;

@@ -64,7 +64,8 @@ void BuildCounters(GameObject* canvas, GameObject* top) {
   // Where the coins of the pay land, swelling as they do.
   auto* coins = canvas->AddComponent<CoinFlight>();
   coins->Target = moneyIcon->gameObject();
-  coins->Land_Bumps = {moneyIcon->gameObject()->AddComponent<Bump>(), ui->Money_txt->gameObject()->AddComponent<Bump>()};
+  coins->Land_Bumps = {moneyIcon->gameObject()->AddComponent<Bump>(),
+                       ui->Money_txt->gameObject()->AddComponent<Bump>()};
   UIFactory::Picture(top, "AchievementIcon", "Image/UI/Icon_Achievement", At(318, 58), {54, 54});
   ui->Achievement_txt = Label(top, "Achievement_txt", "0", At(434, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Achievement_txt->bold = true;

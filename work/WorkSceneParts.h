@@ -54,7 +54,7 @@ struct World {
   std::vector<GameObject*> spawns;
   WorkGetDisplayControl* moneyGain = nullptr;
   WorkGetDisplayControl* achievementGain = nullptr;
-  Bump* counterBump = nullptr;  // the collection counter
+  Bump* counterBump = nullptr;     // the collection counter
   std::vector<GameObject*> roots;  // built inactive, switched on in this order
 };
 World BuildWorld(Runtime& rt);

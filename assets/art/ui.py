@@ -86,8 +86,9 @@ def next_marker():
 
 
 def bubble(to_left=False):
-    # the tail at the lower left; mirrored, for a bubble that opens to the speaker's left
-    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L110 146 L70 176 L78 146 L30 146 "
+    # the tail near the lower right, leaning left toward the speaker: the bubble sits over the head
+    # of a girl on the left half of the page; mirrored for one on the right half
+    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L286 146 L250 176 L242 146 L30 146 "
                  "Q4 146 4 120 L4 30 Q4 4 30 4 Z", P.WHITE, INK, LW)
     return doc(320, 180, g([shape], "translate(320 0) scale(-1 1)" if to_left else None))
 
