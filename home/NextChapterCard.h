@@ -4,14 +4,14 @@
 // has on every visit (can I read on yet?) without opening the buy dialog. It only reads: the
 // chapter is peeked at, never prepared, and nothing is logged. A tap on it is a tap on the story
 // button. It hides when play again stands in the story button's place, or there is nothing to offer.
+// It is drawn once, as the page opens: on this page the money only moves by a purchase, which
+// leaves it, and the story button is swapped for play again only as the page opens.
 #include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
 
 class Button;
-class LocalDataControl;
-class StoryControl;
 class Text;
 
 class NextChapterCard : public Component {
@@ -28,16 +28,11 @@ class NextChapterCard : public Component {
   static constexpr const char* kReadyNote = "金錢足夠，點這裡看下一章";
 
   void Start() override;
-  void Update() override;
-  // Reads the next chapter and the money again and redraws the card.
+  // Reads the next chapter and the money and draws the card.
   void Refresh();
   // The card's text for a price, the player's money and whether it is free this time.
   static std::string NoteFor(int32_t price, int32_t money, bool free);
 
  private:
-  StoryControl* story_ = nullptr;
-  LocalDataControl* save_ = nullptr;
-  int32_t money_ = 0;
-  bool storyShown_ = false;
   bool StoryOffered() const;
 };
