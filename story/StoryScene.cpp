@@ -29,8 +29,8 @@ constexpr Vector2 kCharacterSize{600, 1000};
 constexpr Vector2 kDialogCenter{0, 455};
 constexpr Vector2 kDialogSize{690, 296};
 // The choice panel: from just under her chin down to the dialogue box's top.
-constexpr Vector2 kSelectCenter{0, 162};
-constexpr Vector2 kSelectSize{660, 300};
+constexpr Vector2 kSelectCenter{0, 138};
+constexpr Vector2 kSelectSize{660, 272};
 constexpr Vector2 kCaptionCenter{0, -545};
 constexpr Vector2 kCaptionSize{640, 110};
 constexpr float kShakePower = 28;  // pixels of the first jolt
@@ -94,19 +94,19 @@ void BuildSelectPage(GameObject* canvas) {
       UIFactory::Picture(page->gameObject(), "Select_Panel", "Image/UI/Dialog_Panel", kSelectCenter, kSelectSize);
   UIFactory::Anchored(panel->gameObject(), UIFactory::Anchor::Bottom);
   GameObject* p = panel->gameObject();
-  UIFactory::Picture(p, "Select_Icon", "Image/UI/Icon_Story", {-150, -112}, {52, 52});
-  Text* ask = Write(p, "Select_Title", {24, -112}, {300, 48}, 30, TextAnchor::MiddleCenter);
+  UIFactory::Picture(p, "Select_Icon", "Image/UI/Icon_Story", {-150, -100}, {48, 48});
+  Text* ask = Write(p, "Select_Title", {24, -100}, {300, 44}, 28, TextAnchor::MiddleCenter);
   ask->text = "要怎麼做呢？";
   auto* select = page->gameObject()->AddComponent<StorySelectControl>();
   auto choice = [&](const char* name, float y) {
-    Button* b = UIFactory::MakeButton(p, name, "Image/UI/Button_Main", " ", {0, y}, {600, 104}, 32);
+    Button* b = UIFactory::MakeButton(p, name, "Image/UI/Button_Main", " ", {0, y}, {600, 92}, 32);
     b->gameObject()->AddComponent<ButtonAudio>();
     auto* item = b->gameObject()->AddComponent<SelectClass>();
     b->onClick.AddPersistentListener([item] { item->Click(); });
     return item;
   };
-  select->Select_A = choice("Select_A", -20);
-  select->Select_B = choice("Select_B", 100);
+  select->Select_A = choice("Select_A", -26);
+  select->Select_B = choice("Select_B", 78);
 }
 }  // namespace
 
