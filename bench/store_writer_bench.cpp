@@ -1,9 +1,13 @@
 // The preference store's writer thread, in figures:
-// 1. What a save costs the frame: SavePlayerData (encoding, then the store call) on the SQLite
-//    store whose disk stalls (every sync waits 2 ms, every 16th 40 ms, on top of the real disk's
-//    own), beside the same disk committing synchronously in the frame, as a save did before.
-// 2. What a commit costs the disk: a write until it is durable (write, then Flush) beside a bare
-//    SQLite program committing the same row with the same settings, same disk, same run.
+// 1. What a save costs the frame on this machine's disk as it is, the writer idle between saves
+//    (a save every 20 ms, so each one wakes the writer, as the shop's beats and deliveries do),
+//    beside the same upsert committed in the frame by a bare SQLite program with the store's
+//    settings.
+// 2. The same on a disk that stalls (every sync waits 2 ms, every 16th 40 ms, on top of the real
+//    disk's own), saves every millisecond: the writer is busy and never needs waking, so this is
+//    what a queue behind a slow disk costs the frame.
+// 3. What a commit costs the disk: a write until it is durable (write, then Flush) beside the bare
+//    program committing the same row with the store's settings, same disk, same run.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -132,8 +136,11 @@ struct Bare {
   sqlite3_stmt* put = nullptr;
   explicit Bare(const std::string& file) {
     sqlite3_open(file.c_str(), &db);
+    // The store's own settings, checkpointing and the journal's cap included: otherwise the ratio
+    // compares settings, not code.
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=64;"
+                 "PRAGMA journal_size_limit=262144;"
                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
                  nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db,
@@ -153,12 +160,12 @@ struct Bare {
   }
 };
 
-// A save every millisecond, as a busy shop makes them, the frame's thread busy in between. A save
-// is SavePlayerData's two steps, timed apart: the record's encoding and the store's call.
+// A save every `gap`, the frame's thread busy in between. A save is SavePlayerData's two steps,
+// timed apart: the record's encoding and the store's call.
 struct FrameCost {
   std::vector<double> save, store;
 };
-FrameCost FrameCosts(SaveWorld& w, int saves) {
+FrameCost FrameCosts(SaveWorld& w, int saves, std::chrono::microseconds gap) {
   FrameCost out;
   for (int i = 0; i < saves; ++i) {
     w.save->Player_Data.Money = i;
@@ -169,7 +176,7 @@ FrameCost FrameCosts(SaveWorld& w, int saves) {
     auto t2 = Clock::now();
     out.save.push_back(Us(t0, t2));
     out.store.push_back(Us(t1, t2));
-    for (auto until = t2 + std::chrono::milliseconds(1); Clock::now() < until;) {
+    for (auto until = t2 + gap; Clock::now() < until;) {
     }
   }
   return out;
@@ -183,12 +190,37 @@ int main() {
   fs::remove_all(root);
   const std::string record(220, 'r');  // about the size of a player record
 
+  std::printf("A save's cost to the frame, this machine's disk, the writer idle between saves:\n");
+  {
+    FrameCost idle;
+    {
+      SaveWorld w(root / "idle");
+      idle = FrameCosts(w, 500, std::chrono::milliseconds(20));
+    }
+    std::vector<double> bareIdle;
+    {
+      Bare bare((root / "idle-bare.sqlite3").string());
+      for (int i = 0; i < 500; ++i) {
+        auto t0 = Clock::now();
+        bare.Put("PlayerData", record + std::to_string(i));
+        bareIdle.push_back(Us(t0, Clock::now()));
+        for (auto until = Clock::now() + std::chrono::milliseconds(20); Clock::now() < until;) {
+        }
+      }
+    }
+    const Figures f = Summary(idle.save), anchor = Summary(bareIdle);
+    Print("SavePlayerData, a save every 20 ms (500)", f);
+    Print("  of it the store's call (the rest is the encoding)", Summary(idle.store));
+    Print("anchor: the bare upsert committed in the frame (500)", anchor);
+    std::printf("  ratio save / bare commit: p50 %.4f, p99 %.4f\n", f.p50 / anchor.p50, f.p99 / anchor.p99);
+  }
+
   std::printf("A save's cost to the frame, stalling disk (2 ms per sync, 40 ms every 16th):\n");
   UseStallingDisk(true);
   FrameCost cost;
   {
     SaveWorld w(root / "frame");
-    cost = FrameCosts(w, 3000);
+    cost = FrameCosts(w, 3000, std::chrono::milliseconds(1));
   }
   const Figures frame = Summary(cost.save);
   std::vector<double> sync;

@@ -1,7 +1,10 @@
-// Story costs: loading every chapter, ending and the all-routes story; applying one line; one
+// Story costs: loading every chapter, ending and the all-routes story; parsing a chapter of 100 and
+// of 10,000 lines beside nlohmann's parse of the same text (the anchor); applying one line; one
 // typing frame. Prints figures only.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 // The test world is reused for its headless backends; benchmarks load no fixtures.
@@ -26,6 +29,52 @@ void LoadLibrary(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadLibrary)->Unit(benchmark::kMillisecond);
+
+// A chapter of n lines in the content's own shape: every field of a line, a Chinese line of text,
+// the name, picture and background changing from line to line, a choice every fifty lines.
+std::string MakeChapter(int n) {
+  std::string text = "[\n";
+  for (int i = 0; i < n; ++i) {
+    const bool choice = i % 50 == 49;
+    text += R"(  {"Price": 0, "Chapter": 3, "No": )" + std::to_string(i) + R"(, "BGM": ")" +
+            (i % 20 == 0 ? "BGM_03" : "n") + R"(", "SE": "n", "picture": ")" + (i % 3 ? "AXing" : "n") +
+            R"(", "pictureNo": )" + std::to_string(1 + i % 4) + R"(, "background": ")" +
+            (i % 40 == 0 ? "Shop_Day" : "n") + R"(", "action": -1, "view": "n", "name": ")" +
+            (i % 2 ? "阿星" : "【@】") + R"(", "text": "「今天開店。第一位客人，是一隻穿大衣的貓。」第 )" +
+            std::to_string(i) + R"( 行", "selectA": ")" + (choice ? "留下來" : "n") + R"(", "beauA": -1, "PointA": )" +
+            (choice ? "1" : "0") + R"(, "JumpA": )" + std::to_string(choice ? i + 1 : 0) + R"(, "selectB": ")" +
+            (choice ? "離開" : "n") + R"(", "beauB": -1, "PointB": 0, "JumpB": )" + std::to_string(choice ? i + 1 : 0) +
+            "}" + (i + 1 < n ? ",\n" : "\n");
+  }
+  return text + "]\n";
+}
+
+void StoryParse(benchmark::State& state) {
+  const std::string text = MakeChapter(static_cast<int>(state.range(0)));
+  size_t lines = 0;
+  for (auto _ : state) {
+    auto parsed = StoryDataControl::ParseChapter(text, "bench.json");
+    lines = parsed.size();
+    benchmark::DoNotOptimize(parsed.data());
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(StoryParse)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The anchor: nlohmann's parse of the same text into its own tree (no records made).
+void StoryParseNlohmann(benchmark::State& state) {
+  const std::string text = MakeChapter(static_cast<int>(state.range(0)));
+  size_t lines = 0;
+  for (auto _ : state) {
+    auto tree = nlohmann::json::parse(text);
+    lines = tree.size();
+    benchmark::DoNotOptimize(tree);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(StoryParseNlohmann)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A real chapter: each iteration jumps back to a line and applies it.
 void ApplyLine(benchmark::State& state) {

@@ -111,17 +111,21 @@ async function saves(browser, url, count) {
       record.set(value, 9 + key.length);
       records.push(record);
     }
-    const out = { saves: [], spins: [], calls: 0 };
+    const out = { saves: [], bare: [], calls: 0 };
+    // The anchor: the least a save in local storage can be, one setItem of a value of the record's
+    // size (a bare program's write, without SQLite's pages), made right after each save so that
+    // both see the same moments of the machine. The page's clock counts in 0.1 ms steps (no
+    // cross-origin isolation), so the means, over many writes, are the finer figures.
+    const bareValue = btoa(String.fromCharCode(...records[0]));
     for (let i = 0; i < n; ++i) {
       const t = performance.now();
       if (store.write(records[i]) !== 0) throw new Error(store.lastError);
       out.saves.push(performance.now() - t);
-      // The anchor, right after: the page's thread spinning for 0.4 ms (about a save's median), so
-      // the machine's own stalls show beside the store's.
       const s = performance.now();
-      while (performance.now() - s < 0.4) { /* spin */ }
-      out.spins.push(performance.now() - s);
+      localStorage.setItem('starshop-bench-bare', bareValue + (i & 7));
+      out.bare.push(performance.now() - s);
     }
+    localStorage.removeItem('starshop-bench-bare');
     // Local storage calls per save, counted on ten more saves outside the timed ones.
     const proto = Storage.prototype, kept = {};
     for (const name of ['getItem', 'setItem', 'removeItem']) {
@@ -140,14 +144,14 @@ async function saves(browser, url, count) {
     return out;
   }, count);
   await context.close();
-  for (const list of [times.saves, times.spins]) list.sort((a, b) => a - b);
-  const p99 = percentile(times.saves, 0.99), anchor = percentile(times.spins, 0.99);
+  for (const list of [times.saves, times.bare]) list.sort((a, b) => a - b);
+  const p99 = percentile(times.saves, 0.99), anchor = percentile(times.bare, 0.99);
   console.log(`figure: a save in the browser store (the player record into local storage, ${count} writes, ` +
-    `${times.calls} local storage calls each): mean ${mean(times.saves).toFixed(3)} ms, median ` +
-    `${percentile(times.saves, 0.5).toFixed(2)} ms, p99 ` +
-    `${p99.toFixed(2)} ms, worst ${times.saves[count - 1].toFixed(2)} ms (goal p99 < 2 ms); anchor, 0.4 ms of ` +
-    `spinning in the same run: median ${percentile(times.spins, 0.5).toFixed(2)} ms, p99 ${anchor.toFixed(2)} ms, ` +
-    `worst ${times.spins[count - 1].toFixed(2)} ms (p99 ratio ${(p99 / anchor).toFixed(2)})`);
+    `${times.calls} local storage calls each): mean ${mean(times.saves).toFixed(3)} ms, p99 ` +
+    `${p99.toFixed(2)} ms, worst ${times.saves[count - 1].toFixed(2)} ms (goal p99 < 2 ms); anchor, one bare ` +
+    `local storage write of the record's size after each save, same run: mean ${mean(times.bare).toFixed(3)} ms, ` +
+    `p99 ${anchor.toFixed(2)} ms, worst ${times.bare[count - 1].toFixed(2)} ms (ratio mean ` +
+    `${(mean(times.saves) / mean(times.bare)).toFixed(2)}, p99 ${(p99 / Math.max(anchor, 0.1)).toFixed(2)})`);
 }
 
 // The same whole frame natively (update, draw list, the same software renderer), in ms.

@@ -67,6 +67,7 @@ struct TextDraw {  // a UI text inside its rectangle
   std::optional<Effect> outline, shadow;
   bool bestFit = false;  // shrink (to minFontSize), then wrap, to stay inside rect: TextFit
   int minFontSize = 0;
+  size_t shown = std::string::npos;  // typing: the bytes of text drawn; the lines are text's whole
   bool operator==(const TextDraw&) const = default;
 };
 

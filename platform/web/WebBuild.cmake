@@ -9,7 +9,7 @@ starshop_library(platform_web platform/web LINKS platform platform_soft)
 # The scene table and the persistent object; the command line, scripts and the desktop's store
 # checks stay native.
 starshop_library(app app
-  FILES ObjectPoint.cpp ObjectPoint.h PersistentObject.cpp PersistentObject.h Scenes.cpp Scenes.h StateDump.cpp StateDump.h
+  FILES GalleryPageBuilder.cpp GalleryPageBuilder.h ObjectPoint.cpp ObjectPoint.h PersistentObject.cpp PersistentObject.h Scenes.cpp Scenes.h StateDump.cpp StateDump.h
   LINKS platform platform_web platform_soft ui audio ads story_data events_data gallery_data core work_data widgets settings
         story events gallery home work tutorial)
 
