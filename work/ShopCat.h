@@ -31,7 +31,7 @@ class ShopCat : public Component {
   void Rest();
   float Uniform(float a, float b);
   SpriteRenderer* body_ = nullptr;
-  std::minstd_rand rng_;
+  std::minstd_rand rng_{1};  // seeded again from Seed on waking; repeatable on purpose
   Vector3 target_{};
   bool walking_ = false;
   float wait_ = 0;   // seconds left of the current rest

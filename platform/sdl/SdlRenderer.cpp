@@ -262,7 +262,7 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
       const float cover = DissolveCover(x, y, fade);
       if (cover >= 1) continue;
       Uint32& p = px[y * (copy->pitch / 4) + x];  // straight alpha: only the alpha byte fades
-      const auto a = static_cast<Uint32>(static_cast<float>(p >> 24) * cover + 0.5f);
+      const auto a = static_cast<Uint32>(std::lround(static_cast<float>(p >> 24) * cover));
       p = (p & 0x00ffffffu) | (a << 24);
     }
   SDL_Texture* t = SDL_CreateTextureFromSurface(r_, copy);

@@ -101,7 +101,7 @@ const SoftRenderer::Copy* SoftRenderer::Dissolved(const Sprite& s, int w, int h,
     int ny = static_cast<int>(static_cast<int64_t>(y) * s.height / h);
     for (int x = 0; x < w; ++x) {
       const float cover = DissolveCover(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny, fade);
-      if (cover < 1) row[x] = Rgba::Scale(row[x], static_cast<uint32_t>(cover * 255 + 0.5f));
+      if (cover < 1) row[x] = Rgba::Scale(row[x], static_cast<uint32_t>(std::lround(cover * 255)));
     }
   }
   copies->dissolved = Prepare(std::move(img));
