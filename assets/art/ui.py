@@ -221,6 +221,11 @@ def lantern_icon(x, y):
     return g([ellipse(x, y, 30, 24, P.GOLD, INK, 5), text(x, y + 12, "福", 30, INK)])
 
 
+def pointer_up():
+    # the tutorial's arrow up at the counters
+    return doc(72, 80, path("M36 4 L68 40 L50 40 L50 76 L22 76 L22 40 L4 40 Z", "#ff8a5c", INK, 5))
+
+
 def images():
     s = {
         "Button_Main": button_main, "Button_Small": button_small, "Button_Round": button_round,
@@ -234,6 +239,6 @@ def images():
         "Dialogue_Box_View": lambda: dialogue_box(1), "Caption_Box": caption_box, "Next_Marker": next_marker,
         "Bubble": bubble, "Bubble_ToLeft": lambda: bubble(True), "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
         "Button_Reader": lambda: button_reader(False), "Button_Reader_On": lambda: button_reader(True),
-        "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
+        "Pointer_Up": pointer_up, "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
     }
     return {f"Image/UI/{k}": v for k, v in s.items()}
