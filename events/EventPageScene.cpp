@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "ui/ButtonDisplay.h"
+#include "ui/LockedHint.h"
 #include "ui/PopupEffect.h"
 #include "ui/ShownPicture.h"
 #include "ui/TouchArea.h"
@@ -251,6 +252,8 @@ void BuildEventPage(Runtime& rt, const EventPageParts& addParts) {
   }
   button->AddComponent<EventButtonControl>();
   button->AddComponent<ButtonDisplay>();  // greyed, icon and label, until a route has ended
+  // Left of the button, toward the middle of the page.
+  if (auto* b = button->GetComponent<Button>()) LockedHint::Make(b, "走完一條角色路線後開啟", {-190, 0});
   button->SetActive(true);
   // The page itself is built the first time it opens: most visits to the home scene never open
   // it, and its pictures are large.

@@ -3,6 +3,7 @@
 #include "audio/ButtonAudio.h"
 #include "core/SenceFadeEffect.h"
 #include "home/ClickRange.h"
+#include "home/HomeRug.h"
 #include "home/MainGirControl.h"
 #include "home/MainGirlClass.h"
 #include "home/MainGirlDataControl.h"
@@ -32,12 +33,14 @@
 namespace {
 // Design-time values of the home page (world units for the floor, design pixels from the screen
 // centre for the UI).
-constexpr Vector3 kGirlStart{0.4f, -1.6f, -0.16f};
-// She is up to 0.77 units wide each side of her feet, times her size on the floor (1.45 at its
-// front): within these bounds she stays whole inside the 5.625-unit-wide view.
-constexpr Vector2 kFloorRangeX{-1.65f, 1.65f};
-constexpr Vector2 kFloorRangeY{-3.2f, -0.7f};  // the floor between the shelves and the buttons
-constexpr Vector2 kFloorSize{5.625f, 5.0f};    // the wooden floor, the lower half of the view
+constexpr Vector3 kGirlStart{0.3f, -1.3f, -0.13f};
+// Her floor, which is also where a touch sends her: the boards between the shelves and the card
+// on the rug. She is up to 0.77 units wide each side of her feet, times her size (1.32 at the
+// floor's front), and about three units tall, so she reaches up between the corner buttons
+// (whose inner edges, with their captions, are 1.6 units from the middle): within these bounds
+// she never stands under one, and her bubble, beside her at its offset, never covers one.
+constexpr Vector2 kFloorRangeX{-0.55f, 0.55f};
+constexpr Vector2 kFloorRangeY{-1.9f, -0.7f};
 constexpr Vector2 kMainButton{320, 112};
 constexpr float kButtonRowY = 545;
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
@@ -124,6 +127,9 @@ void BuildCounters(GameObject* canvas) {
   ui->Progress_bar = UIFactory::Picture(p, "Progress_bar", "Image/UI/Progress_Fill", {120, 22}, {320, 30});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
   ui->Progress_txt = Write(p, "Progress_txt", "0/100", {120, 56}, {200, 32}, 22, kInk);
+  // What the bar counts, beside its 「p/100」.
+  Text* barLabel = Write(p, "Progress_Label", "劇情進度", {28, 56}, {96, 32}, 20, kInk);
+  barLabel->alignment = TextAnchor::MiddleRight;
 }
 
 // The floor, the girl and her bubble (world objects; the bubble is UI so its text wraps).
@@ -149,15 +155,15 @@ void BuildGirl(Runtime& rt, GameObject* canvas) {
   girlClass->RangeY = kFloorRangeY;
 
   GameObject* floor = rt.CreateObject("ClickRange");
-  floor->localPosition = {0, -2.5f, 20};
-  floor->AddComponent<BoxCollider2D>()->size = kFloorSize;
+  floor->localPosition = {(kFloorRangeX.x + kFloorRangeX.y) / 2, (kFloorRangeY.x + kFloorRangeY.y) / 2, 20};
+  floor->AddComponent<BoxCollider2D>()->size = {kFloorRangeX.y - kFloorRangeX.x, kFloorRangeY.y - kFloorRangeY.x};
   floor->AddComponent<ClickRange>()->MainGirl_Class = girlClass;
 
-  Image* bubble = UIFactory::Picture(canvas, "TalkDialog", "Image/UI/Bubble", {0, 0}, {380, 214});
+  Image* bubble = UIFactory::Picture(canvas, "TalkDialog", "Image/UI/Bubble", {0, 0}, {300, 170});
   auto* talk = bubble->gameObject()->AddComponent<TalkDialog>();
   talk->OpenRight = bubble->sprite;
   talk->OpenLeft = rt.resources().LoadSprite("Image/UI/Bubble_ToLeft");
-  talk->Dialog_txt = Write(bubble->gameObject(), "Dialog_txt", "", {0, -14}, {320, 150}, 26, kInk);
+  talk->Dialog_txt = Write(bubble->gameObject(), "Dialog_txt", "", {0, -12}, {256, 116}, 24, kInk);
   bubble->gameObject()->SetActive(false);
   girlClass->Dialog = talk;
 
@@ -195,6 +201,7 @@ void BuildMainScene(Runtime& rt) {
   for (Button* b : {allOver, story, again, work}) UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Bottom);
 
   BuildGirl(rt, canvas);
+  HomeRug::Build(canvas, story, again->gameObject());
 
   GameObject* settingPage = SettingPageBuilder::Build(canvas);
   settings->onClick.AddPersistentListener([settingPage] { SettingPageBuilder::Open(settingPage); });

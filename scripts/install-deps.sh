@@ -9,7 +9,7 @@ pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy clang libclang-rt-14-dev
   fonts-noto-cjk fonts-symbola unicode-data librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
-  xdotool time
+  xdotool time sox libsox-fmt-base
   emscripten chromium fonttools pngquant vorbis-tools
 )
 # The machine's own Node.js serves where it is there (a newer one than Debian's); else Debian's.

@@ -29,6 +29,9 @@ constexpr Vector2 kCharacterCenter{0, 40};  // 600 x 1000 picture, feet just und
 constexpr Vector2 kCharacterSize{600, 1000};
 constexpr Vector2 kDialogCenter{0, 455};
 constexpr Vector2 kDialogSize{690, 296};
+// The choice panel: from just under her chin down to the dialogue box's top.
+constexpr Vector2 kSelectCenter{0, 138};
+constexpr Vector2 kSelectSize{660, 272};
 constexpr Vector2 kCaptionCenter{0, -545};
 constexpr Vector2 kCaptionSize{640, 110};
 constexpr float kShakePower = 28;  // pixels of the first jolt
@@ -89,22 +92,27 @@ Stage BuildPictures(GameObject* screen) {
   return s;
 }
 
+// The choices sit in a framed panel between the heroine's face and the dialogue box, so the face
+// that asks the question stays in sight; the dim layer under it only holds the taps.
 void BuildSelectPage(GameObject* canvas) {
-  auto* page = UIFactory::Cover(canvas, "SelectPage", {0.05f, 0.03f, 0.08f, 0.55f});
-  UIFactory::Picture(page->gameObject(), "Select_Icon", "Image/UI/Icon_Story", {0, -330}, {110, 110});
-  Text* ask = Write(page->gameObject(), "Select_Title", {0, -230}, {600, 60}, 34, TextAnchor::MiddleCenter, kCaptionInk,
-                    kCaptionOutline);
+  auto* page = UIFactory::Cover(canvas, "SelectPage", {0.05f, 0.03f, 0.08f, 0.3f});
+  Image* panel =
+      UIFactory::Picture(page->gameObject(), "Select_Panel", "Image/UI/Dialog_Panel", kSelectCenter, kSelectSize);
+  UIFactory::Anchored(panel->gameObject(), UIFactory::Anchor::Bottom);
+  GameObject* p = panel->gameObject();
+  UIFactory::Picture(p, "Select_Icon", "Image/UI/Icon_Story", {-150, -100}, {48, 48});
+  Text* ask = Write(p, "Select_Title", {24, -100}, {300, 44}, 28, TextAnchor::MiddleCenter);
   ask->text = "要怎麼做呢？";
   auto* select = page->gameObject()->AddComponent<StorySelectControl>();
   auto choice = [&](const char* name, float y) {
-    Button* b = UIFactory::MakeButton(page->gameObject(), name, "Image/UI/Button_Main", " ", {0, y}, {600, 140}, 32);
+    Button* b = UIFactory::MakeButton(p, name, "Image/UI/Button_Main", " ", {0, y}, {600, 92}, 32);
     b->gameObject()->AddComponent<ButtonAudio>();
     auto* item = b->gameObject()->AddComponent<SelectClass>();
     b->onClick.AddPersistentListener([item] { item->Click(); });
     return item;
   };
-  select->Select_A = choice("Select_A", -60);
-  select->Select_B = choice("Select_B", 130);
+  select->Select_A = choice("Select_A", -26);
+  select->Select_B = choice("Select_B", 78);
 }
 }  // namespace
 

@@ -67,6 +67,12 @@ FirstTutorialControl* Build(GameObject* parent) {
                                        {220, 84}, 30);
   control->Btn->gameObject()->AddComponent<TutorialTapGuard>();
   control->TutorialGroup = group;
+  // Above the card's top edge, up at the money and achievement counters of either scene.
+  Image* pointer = UIFactory::Picture(group, "Tutorial_CountersPointer", "Image/UI/Pointer_Up", {-190, -500}, {54, 60});
+  UIFactory::Anchored(pointer->gameObject(), UIFactory::Anchor::Top);
+  pointer->raycastTarget = false;
+  pointer->gameObject()->SetActive(false);
+  control->Counters_Pointer = pointer->gameObject();
 
   control->ToWork_Button = LaidOver(root, "Tutorial_ToWork_Button", "Image/UI/Button_Main", "Image/UI/Icon_Work",
                                     "去顧店", {320, 112}, {-100, -4}, {36, -4}, 34);

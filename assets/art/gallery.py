@@ -100,6 +100,16 @@ def guest_picture(t):
     return chibi_on(scene, look, p, px=px, foot=780)
 
 
+def guest_stage(t):
+    """A guest of the shop as a story picture (600 x 1000, feet on the bottom edge, no backdrop), for
+    the lines that guest speaks."""
+    look = people.GUESTS[t]
+    p = pose(lf=(5, 0), lb=(-5, 0), ab=(-6, 14), af=(8, 30), hold=look.get("hold"), hold_back=look.get("hold_back"),
+             mouth="open")
+    px = 8.0 * (100 / 112 if look.get("head") == "octopus" else 1)
+    return doc(600, 1000, place(Figure(look, px).draw(p), 300, 990, px))
+
+
 def picture_svg(made):
     body, _, _ = made
     return doc(PW, PH, g([body, frame()]))
@@ -120,4 +130,6 @@ def images():
     for t in range(9):
         out[f"Image/Guest/Picture_{t}"] = lambda t=t: picture_svg(guest_picture(t))
         out[f"Image/Guest_Icon/Icon_{t}"] = lambda t=t: icon_svg(guest_picture(t))
+    for t in range(8):
+        out[f"Image/StoryPic/Guest_{t}"] = lambda t=t: guest_stage(t)
     return out

@@ -95,8 +95,9 @@ def next_marker():
 
 
 def bubble(to_left=False):
-    # the tail at the lower left; mirrored, for a bubble that opens to the speaker's left
-    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L110 146 L70 176 L78 146 L30 146 "
+    # the tail near the lower right, leaning left toward the speaker: the bubble sits over the head
+    # of a girl on the left half of the page; mirrored for one on the right half
+    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L286 146 L250 176 L242 146 L30 146 "
                  "Q4 146 4 120 L4 30 Q4 4 30 4 Z", P.WHITE, INK, LW)
     return doc(320, 180, g([shape], "translate(320 0) scale(-1 1)" if to_left else None))
 
@@ -249,6 +250,11 @@ def lantern_icon(x, y):
     return g([ellipse(x, y, 30, 24, P.GOLD, INK, 5), text(x, y + 12, "福", 30, INK)])
 
 
+def pointer_up():
+    # the tutorial's arrow up at the counters
+    return doc(72, 80, path("M36 4 L68 40 L50 40 L50 76 L22 76 L22 40 L4 40 Z", "#ff8a5c", INK, 5))
+
+
 def images():
     s = {
         "Button_Main": button_main, "Button_Small": button_small, "Button_Round": button_round,
@@ -262,7 +268,7 @@ def images():
         "Dialogue_Box_View": lambda: dialogue_box(1), "Caption_Box": caption_box, "Next_Marker": next_marker,
         "Bubble": bubble, "Bubble_ToLeft": lambda: bubble(True), "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
         "Button_Reader": lambda: button_reader(False), "Button_Reader_On": lambda: button_reader(True),
-        "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
+        "Pointer_Up": pointer_up, "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
         "Icon_Back": icon_back, "Icon_Records": icon_records, "Slider_Knob": slider_knob,
     }
     return {f"Image/UI/{k}": v for k, v in s.items()}

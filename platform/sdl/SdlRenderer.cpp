@@ -255,17 +255,15 @@ SDL_Texture* SdlRenderer::Dissolved(const Sprite& s, float amount) {
   if (!src) return nullptr;
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!copy) return nullptr;
-  float cut = step / 48.f;
+  const float fade = step / 48.f;
   auto* px = static_cast<Uint32*>(copy->pixels);
   for (int y = 0; y < copy->h; ++y)
     for (int x = 0; x < copy->w; ++x) {
-      float n = DissolveNoise(x, y);
-      Uint32& p = px[y * (copy->pitch / 4) + x];
-      if (n < cut) {
-        p &= 0x00ffffffu;
-      } else if (n < cut + 0.04f) {  // a warm glowing edge where the picture burns away
-        p = (p & 0xff000000u) | 0x0060c8ffu;
-      }
+      const float cover = DissolveCover(x, y, fade);
+      if (cover >= 1) continue;
+      Uint32& p = px[y * (copy->pitch / 4) + x];  // straight alpha: only the alpha byte fades
+      const auto a = static_cast<Uint32>(std::lround(static_cast<float>(p >> 24) * cover));
+      p = (p & 0x00ffffffu) | (a << 24);
     }
   SDL_Texture* t = SDL_CreateTextureFromSurface(r_, copy);
   SDL_FreeSurface(copy);

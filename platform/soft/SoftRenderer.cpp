@@ -95,17 +95,13 @@ const SoftRenderer::Copy* SoftRenderer::Dissolved(const Sprite& s, int w, int h,
   const Copy* whole = Sized(s, false, w, h);
   if (!whole) return nullptr;
   PixelImage img = whole->image;
-  float cut = static_cast<float>(step) / kDissolveSteps;
-  const uint32_t glow = Rgba::Pack(0xff, 0xc8, 0x60, 0xff);  // a warm edge where the picture burns away
+  const float fade = static_cast<float>(step) / kDissolveSteps;
   for (int y = 0; y < h; ++y) {
     uint32_t* row = img.Row(y);
     int ny = static_cast<int>(static_cast<int64_t>(y) * s.height / h);
     for (int x = 0; x < w; ++x) {
-      float n = DissolveNoise(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny);
-      if (n < cut)
-        row[x] = 0;
-      else if (n < cut + 0.04f)
-        row[x] = Rgba::Scale(glow, Rgba::Alpha(row[x]));
+      const float cover = DissolveCover(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny, fade);
+      if (cover < 1) row[x] = Rgba::Scale(row[x], static_cast<uint32_t>(std::lround(cover * 255)));
     }
   }
   copies->dissolved = Prepare(std::move(img));
