@@ -10,6 +10,7 @@
 #include "core/SaveHooks.h"
 #include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
+#include "core/UpdateReadyDisplay.h"
 #include "events/data/EventDataControl.h"
 #include "gallery/data/IllustratedDataControl.h"
 #include "platform/Log.h"
@@ -49,6 +50,7 @@ std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharact
 
 void LocalDataControl::Awake() {
   SaveStatusDisplay::Build(gameObject());
+  UpdateReadyDisplay::Build(gameObject());
   if (IsReset) prefs().DeleteAll();
   Runtime* rt = Runtime::Current();
   IllustratedData_Control = rt->Find<IllustratedDataControl>();
