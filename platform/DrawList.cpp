@@ -40,6 +40,8 @@ std::optional<TextDraw> FromText(const Text& t) {
   if (!rt || t.text.empty() || t.color.a <= 0.001f) return std::nullopt;
   TextDraw d{t.text, rt->WorldRect(), t.fontSize, t.bold, t.wrap, t.lineSpacing, t.alignment, t.color, {}, {}};
   d.bestFit = t.resizeTextForBestFit;
+  d.underlineFrom = t.underlineFrom;
+  d.underlineTo = t.underlineTo;
   d.minFontSize = t.resizeTextMinSize;
   if (auto* o = t.gameObject()->GetComponent<Outline>(); o && o->enabled())
     d.outline = TextDraw::Effect{o->effectColor, o->effectDistance};

@@ -67,6 +67,7 @@ struct TextDraw {  // a UI text inside its rectangle
   std::optional<Effect> outline, shadow;
   bool bestFit = false;  // shrink (to minFontSize), then wrap, to stay inside rect: TextFit
   int minFontSize = 0;
+  int underlineFrom = 0, underlineTo = 0;  // bytes of text drawn underlined
   bool operator==(const TextDraw&) const = default;
 };
 

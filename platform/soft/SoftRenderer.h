@@ -55,6 +55,7 @@ class SoftRenderer {
   void Blit(const Copy& c, int sx, int sy, int sw, int sh, int x, int y, uint32_t tint);
   void BlitRotated(const Copy& c, Rect dst, float degrees, uint32_t tint);
   void Fill(int x, int y, int w, int h, uint32_t color);
+  void Underline(const TextDraw& t);
   // Runs draw once for each band of the clip around the whole pixels inside hidden (once, whole,
   // when nothing is hidden): what the bands show is exactly what one draw shows there.
   template <class F>
