@@ -341,6 +341,12 @@ void SoftRenderer::DrawOne(const TextDraw& t) {
   if (t.underlineTo > t.underlineFrom) Underline(t);
 }
 
+void SoftRenderer::FacesChanged() {
+  layout_.Forget();
+  lines_.clear();
+  lineAges_.clear();
+}
+
 // Under the bytes [underlineFrom, underlineTo) of the text, line by line: each placed line is a
 // piece of the text, found in order (a break drops at most the spaces between pieces).
 void SoftRenderer::Underline(const TextDraw& t) {

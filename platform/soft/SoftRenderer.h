@@ -31,6 +31,8 @@ class SoftRenderer {
   // Draws the list over the whole frame (list coordinates are the frame's pixels).
   void Draw(const DrawList& list, PixelImage& frame);
   TextLayout& layout() { return layout_; }
+  // The font set gained a face: texts drawn before are laid out and drawn again with it.
+  void FacesChanged();
 
   // A picture ready to copy: premultiplied pixels and, per row, the span that is not see-through.
   struct Copy {

@@ -47,6 +47,8 @@ class TextLayout {
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
 
   static int ClampSize(int size);
+  // The faces changed: every line is broken again.
+  void Forget() { layouts_.clear(); }
 
  private:
   int Advance(char32_t c, int size, bool bold);

@@ -24,7 +24,7 @@ target_link_options(starshop PRIVATE
   -sENVIRONMENT=web
   -sMODULARIZE=1 -sEXPORT_NAME=createStarshop
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query,_starshop_face_arrived
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -sFORCE_FILESYSTEM=1
   --pre-js ${STARSHOP_PAGE}/host.js)

@@ -59,11 +59,36 @@ EM_JS(void, web_safe_area, (int width, int height, int* out), {
 });
 }  // namespace
 
-WebHost::WebHost(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_) {
+namespace {
+FontFiles RegularOnly(const FontFiles& fonts) {
+  FontFiles first;
+  first.regular = fonts.regular;
+  return first;
+}
+}  // namespace
+
+WebHost::WebHost(const FontFiles& fonts) : late_(fonts), fonts_(RegularOnly(fonts)), renderer_(fonts_) {
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
 WebHost::~WebHost() { ResourceStore::SetImageDecoder(nullptr); }
+
+void WebHost::FaceArrived(const std::string& file) {
+  bool added = false;
+  if (!late_.bold.file.empty() && file == late_.bold.file) {
+    added = fonts_.AddLate(late_.bold, true);
+    late_.bold = {};
+  }
+  for (auto it = late_.fallbacks.begin(); it != late_.fallbacks.end(); ++it) {
+    if (it->file != file) continue;
+    added = fonts_.AddLate(*it, false);
+    late_.fallbacks.erase(it);
+    break;
+  }
+  if (!added) return;
+  renderer_.FacesChanged();
+  Log::Info("字型已載入：" + file);
+}
 
 void WebHost::Fatal(const std::string& message) {
   Log::Error(message);

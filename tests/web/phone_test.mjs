@@ -225,13 +225,14 @@ async function emojiName(browser, url) {
   const name = '星仔🐱🍜★';
   await page.keyboard.insertText(name);
   await waitFor(page, 'field', (f) => f && f.text === name, 5);
+  // The symbol face comes after the first frame: the name is drawn again with it once it is here.
+  const want = '["main","main","fallback","fallback","main"]';
+  const faces = await waitFor(page, `faces ${name}`, (f) => JSON.stringify(f) === want, 20).catch(() => null);
   await page.waitForTimeout(300);
   await shot(page, 'name_emoji.png');
-  const faces = await query(page, `faces ${name}`);
   await context.close();
   // ★ is Noto's own, as on the desktop; the cat and the noodles are Symbola's.
-  check(JSON.stringify(faces) === '["main","main","fallback","fallback","main"]',
-    `the emoji of a name are drawn with the fallback face (${faces})`);
+  check(JSON.stringify(faces) === want, `the emoji of a name are drawn with the fallback face once it arrived (${faces})`);
 }
 
 // What a phone's Chinese input method does: a composition (bopomofo) shown apart from the text,
@@ -465,8 +466,13 @@ async function updateBetweenBuilds(browser) {
     execFileSync('/usr/bin/python3', [join(ROOT, 'tools/web/stamp_build.py'), '--stage', join(dirname(site), 'pack', 'build'),
       '--page', join(ROOT, 'platform/web/page'), '--site', copy, '--id', 'second']);
     fetched.length = 0;
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await waitFor(page, 'point UpdateReady_Panel', (p) => p !== null, 30);
+    // The browser's own look for a new worker, as the page does every half hour; again every
+    // few seconds, since a look made while the worker is still busy finds nothing.
+    for (let tries = 0; tries < 12 && (await query(page, 'point UpdateReady_Panel')) === null; ++tries) {
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+      await page.waitForTimeout(5000);
+    }
+    await waitFor(page, 'point UpdateReady_Panel', (p) => p !== null, 5);
     await shot(page, 'update_ready.png');
     const caches = await page.evaluate(() => caches.keys());
     const foreign = fetched.filter((p) => p.includes('/b/') && !p.startsWith(first));

@@ -52,11 +52,12 @@ SYMBOL_RANGES = "U+2100-214F,U+2190-21FF,U+2300-23FF,U+2460-24FF,U+25A0-27BF,U+2
 # The page's files that belong to one build (index.html and sw.js are stamped with it: stamp_build.py).
 BUILD_PAGE_FILES = ["support.js", "boot.js", "store.js", "page.css"]
 # What the game needs up to the name scene: its records and templates, the interface pictures,
-# the name scene's background and the fonts. Sound is never in the file system's bytes: the
-# browser plays it from its address.
-BOOT = ["TextAsset/", "Prefabs/", "Image/UI/", "Image/StoryBackground/Shop_Day.png", "Fonts/"]
-# The order the rest is fetched in: what the first chapter shows first.
-LATER_ORDER = ["Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image/Main/", "Image/Tutorial/",
+# the name scene's background and the regular face. The bold face and the symbol face come first
+# after the first frame (bold text is drawn regular until then, an emoji as a box). Sound is never
+# in the file system's bytes: the browser plays it from its address.
+BOOT = ["TextAsset/", "Prefabs/", "Image/UI/", "Image/StoryBackground/Shop_Day.png", "Fonts/NotoSansTC-Regular.otf"]
+# The order the rest is fetched in: the faces, then what the first chapter shows first.
+LATER_ORDER = ["Fonts/", "Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image/Main/", "Image/Tutorial/",
                "Image/Work/", "Image/Guest/"]
 # Opaque pictures this wide or wider (backgrounds, gallery pictures) go as JPEG, which the game's
 # decoder reads as well: a painted picture shrinks to a third of its PNG, where pngquant often
