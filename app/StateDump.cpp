@@ -6,18 +6,10 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/TextMesh.h"
+#include "platform/Utf8.h"
 
 namespace StateDump {
 namespace {
-bool IsUtf8(const std::string& s) {
-  try {
-    (void)Json(s).dump();
-    return true;
-  } catch (const Json::exception&) {
-    return false;
-  }
-}
-
 std::string Base64(const std::string& bytes) {
   static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
@@ -74,7 +66,7 @@ Json Prefs(const IPrefStore& store) {
   for (auto& [k, v] : store.All()) {
     if (v.isInt)
       o[k] = v.i;
-    else if (IsUtf8(v.s))
+    else if (Utf8::Valid(v.s))
       o[k] = v.s;
     else
       o[k] = Json{{kNotUtf8, Base64(v.s)}};

@@ -18,7 +18,7 @@
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
-#include "platform/soft/Utf8.h"
+#include "platform/Utf8.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebPrefStore.h"
 #include "work/AutoWorkControl.h"

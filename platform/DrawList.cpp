@@ -43,6 +43,10 @@ std::optional<TextDraw> FromText(const Text& t) {
   d.underlineFrom = t.underlineFrom;
   d.underlineTo = t.underlineTo;
   d.minFontSize = t.resizeTextMinSize;
+  if (t.typingWhole.size() > t.text.size() && t.typingWhole.compare(0, t.text.size(), t.text) == 0) {
+    d.text = t.typingWhole;
+    d.shown = t.text.size();
+  }
   if (auto* o = t.gameObject()->GetComponent<Outline>(); o && o->enabled())
     d.outline = TextDraw::Effect{o->effectColor, o->effectDistance};
   if (auto* s = t.gameObject()->GetComponent<Shadow>(); s && s->enabled())

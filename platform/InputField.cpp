@@ -1,5 +1,6 @@
 #include "platform/InputField.h"
 
+#include "platform/BidiControls.h"
 #include "platform/GameObject.h"
 #include "platform/Grapheme.h"
 #include "platform/Runtime.h"
@@ -17,7 +18,11 @@ void InputField::Insert(const std::string& utf8) {
   // The limit counts characters as the player sees them, and a cut keeps only whole ones: an emoji
   // with its skin tone, or a letter with its accent, is never split.
   text += typed;
-  if (characterLimit > 0) text = Grapheme::Prefix(text, static_cast<size_t>(characterLimit));
+  if (characterLimit > 0 && Grapheme::Count(text) > static_cast<size_t>(characterLimit)) {
+    // A cut that drops the mark closing an isolate or an embedding drops its opening mark too:
+    // left open, it would turn every story line the name is put into.
+    text = BidiControls::DropUnclosed(Grapheme::Prefix(text, static_cast<size_t>(characterLimit)));
+  }
   onValueChanged.Invoke(text);
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/Utf8.h"
+
 namespace JsonCodec {
 namespace {
 // Line and column of a byte offset, for a person looking for the fault.
@@ -70,34 +72,14 @@ std::string KeyPathAtFailure(const std::string& text) {
 }
 }  // namespace
 
-namespace {
-// Length of the well-formed UTF-8 sequence at text[i] (RFC 3629: no overlong forms, no surrogates,
-// nothing past U+10FFFF), or 0.
-size_t SequenceLength(std::string_view text, size_t i) {
-  const auto at = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
-  const auto tail = [&](size_t k) { return (at(k) & 0xC0u) == 0x80u; };
-  const unsigned c = at(0);
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-    return at(1) >= lo && at(1) <= hi && tail(2) ? 3 : 0;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-    return at(1) >= lo && at(1) <= hi && tail(2) && tail(3) ? 4 : 0;
-  }
-  return 0;
-}
-}  // namespace
-
 // As the library writes texts without forcing ASCII: the two-letter escapes, \u00xx for the other
 // control characters, every other character as it is.
 bool AppendText(std::string& out, std::string_view text) {
   out += '"';
   for (size_t i = 0; i < text.size();) {
-    const size_t n = SequenceLength(text, i);
-    if (n == 0) return false;
+    const Utf8::Decoded d = Utf8::Next(text, i);
+    if (!d.valid) return false;
+    const size_t n = d.length;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
       case '\b':

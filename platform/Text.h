@@ -21,6 +21,10 @@ class Text : public UIElement {
  public:
   COMPONENT(Text)
   std::string text;
+  // While a line types out, the whole line that text is the start of: the text is laid out as
+  // the whole and only its start drawn, so a word never jumps to the next line as it is typed.
+  // Empty (or not a line text starts) for a text shown whole.
+  std::string typingWhole;
   int fontSize = 32;
   Color color{0.2f, 0.15f, 0.1f, 1};
   TextAnchor alignment = TextAnchor::MiddleCenter;

@@ -8,7 +8,7 @@ pkgs=(
   nlohmann-json3-dev libsqlite3-dev libvorbis-dev libogg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy clang libclang-rt-14-dev
-  fonts-noto-cjk fonts-symbola librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
+  fonts-noto-cjk fonts-symbola unicode-data librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
   xdotool time
   emscripten chromium fonttools pngquant vorbis-tools
 )

@@ -61,7 +61,10 @@ void StoryPlayer::Awake() {
   targetLength_ = 0;
   if (Name_Txt) Name_Txt->text.clear();
   ShowNameBox();
-  if (Dialog_Txt) Dialog_Txt->text.clear();
+  if (Dialog_Txt) {
+    Dialog_Txt->text.clear();
+    Dialog_Txt->typingWhole.clear();
+  }
   Str_Index = 0;
   GetNextStory();
 }
@@ -167,6 +170,8 @@ void StoryPlayer::GetNextStory() {
   // Whole characters as the player sees them: an emoji sequence or a flag never shows half typed.
   unitEnds_ = Grapheme::Ends(Target_Str);
   targetLength_ = static_cast<int>(unitEnds_.size());
+  // Laid out whole from the first character, so what is typed stays where it will stand.
+  if (Dialog_Txt) Dialog_Txt->typingWhole = Target_Str;
   Backlog.Add(Name_Txt ? Name_Txt->text : "", Target_Str);
 }
 

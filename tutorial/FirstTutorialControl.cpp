@@ -12,6 +12,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "tutorial/TutorialTapGuard.h"
 
 void FirstTutorialControl::Awake() {
   BGM_Control = Runtime::Current()->Find<BGMControl>();
@@ -85,6 +86,7 @@ void FirstTutorialControl::SettingTutorial(int _Index) {
   }
   if (Txt) Txt->text = s.text;
   CurrentNum = s.no;
+  Guard(Btn);
   switch (s.Action) {
     case 0:
       Action_0();
@@ -99,7 +101,7 @@ void FirstTutorialControl::SettingTutorial(int _Index) {
       if (s.Action != -1)
         Log::Warning(std::string(kFile) + "：第 " + std::to_string(_Index) + " 步的 Action " +
                      std::to_string(s.Action) + " 不明，當作一般步驟");
-      if (Btn) Btn->SetInteractable(true);
+      Usable(Btn, true);
   }
 }
 
@@ -107,6 +109,7 @@ void FirstTutorialControl::Update() {
   if (!IsWait || !LocalData_Control || LocalData_Control->Player_Data.Money < kWaitMoney) return;
   IsWait = false;
   if (TutorialGroup) TutorialGroup->SetActive(true);
+  Guard(Btn);  // the card comes back while the player is still tapping guests
 }
 
 void FirstTutorialControl::ShowNextTutorial() {
@@ -133,7 +136,7 @@ bool FirstTutorialControl::LayOver(Button* own, const char* sceneButton) {
   GameObject* target = Runtime::Current()->FindObject(sceneButton);
   if (!target) {
     Log::Error(std::string("找不到物件：") + sceneButton + "，教學改用下一步按鈕");
-    if (Btn) Btn->SetInteractable(true);
+    Usable(Btn, true);
     return false;
   }
   if (!own) return false;
@@ -142,7 +145,8 @@ bool FirstTutorialControl::LayOver(Button* own, const char* sceneButton) {
   auto* theirs = target->GetComponent<RectTransform>();
   if (mine && theirs) mine->size = theirs->size;
   own->gameObject()->SetActive(true);
-  if (Btn) Btn->SetInteractable(false);
+  Guard(own);
+  Usable(Btn, false);
   return true;
 }
 
@@ -160,7 +164,7 @@ void FirstTutorialControl::Action_2() {
 }
 
 void FirstTutorialControl::Action_0_Click() {
-  if (Btn) Btn->SetInteractable(true);
+  Usable(Btn, true);
   if (ToWork_Button) ToWork_Button->gameObject()->SetActive(false);
   ToPersistent();
   ShowNextTutorial();
@@ -169,13 +173,26 @@ void FirstTutorialControl::Action_0_Click() {
 }
 
 void FirstTutorialControl::Action_2_Click() {
-  if (Btn) Btn->SetInteractable(true);
+  Usable(Btn, true);
   if (BackMain_Button) BackMain_Button->gameObject()->SetActive(false);
   ShowNextTutorial();
   if (LocalData_Control) LocalData_Control->SaveWorkFloor();
   ToPersistent();
   FadeTo("BGM_02");
   if (auto* fade = Runtime::Current()->Find<SenceFadeEffect>()) fade->FadeOut();
+}
+
+void FirstTutorialControl::Guard(Button* b) {
+  if (auto* g = b ? b->gameObject()->GetComponent<TutorialTapGuard>() : nullptr) g->Arm();
+}
+
+void FirstTutorialControl::Usable(Button* b, bool on) {
+  if (!b) return;
+  if (auto* g = b->gameObject()->GetComponent<TutorialTapGuard>()) {
+    g->Want(on);
+  } else {
+    b->SetInteractable(on);
+  }
 }
 
 void FirstTutorialControl::ToPersistent() {

@@ -61,6 +61,9 @@ class FirstTutorialControl : public Component {
  private:
   // Lays a tutorial button over the scene's button of that name; false when the scene has none.
   bool LayOver(Button* own, const char* sceneButton);
+  // A card's buttons ignore taps for a moment after it appears (TutorialTapGuard).
+  static void Guard(Button* b);
+  static void Usable(Button* b, bool on);
   void ToPersistent();
   void FadeTo(const char* clip);
   void Remove();

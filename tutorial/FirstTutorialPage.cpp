@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "tutorial/FirstTutorialControl.h"
+#include "tutorial/TutorialTapGuard.h"
 #include "ui/UIFactory.h"
 
 namespace {
@@ -26,6 +27,7 @@ Button* LaidOver(GameObject* parent, const char* name, const char* sprite, const
   UIFactory::Picture(b->gameObject(), "Icon", icon, iconAt, {72, 72});
   Outlined(UIFactory::Label(b->gameObject(), "Text", label, labelAt, {size.x - 8, 44}, fontSize, {1, 1, 1, 1},
                             TextAnchor::MiddleCenter));
+  b->gameObject()->AddComponent<TutorialTapGuard>();
   b->gameObject()->SetActive(false);
   return b;
 }
@@ -63,6 +65,7 @@ FirstTutorialControl* Build(GameObject* parent) {
   control->Txt = UIFactory::Label(panel, "Txt", "", {0, 196}, {548, 180}, 30, kInk, TextAnchor::UpperLeft);
   control->Btn = UIFactory::MakeButton(panel, "Tutorial_Next_Button", "Image/UI/Button_Small", "下一步", {180, 336},
                                        {220, 84}, 30);
+  control->Btn->gameObject()->AddComponent<TutorialTapGuard>();
   control->TutorialGroup = group;
 
   control->ToWork_Button = LaidOver(root, "Tutorial_ToWork_Button", "Image/UI/Button_Main", "Image/UI/Icon_Work",

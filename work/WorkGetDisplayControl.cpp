@@ -5,6 +5,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "ui/PopupEffect.h"
+#include "work/CoinFlight.h"
 
 namespace {
 Color Mix(Color a, Color b, float t) {
@@ -20,8 +21,9 @@ void WorkGetDisplayControl::ShowGetDisplay(int _Value) {
   speed = 0;
   if (Display_txt) {
     Display_txt->text = "+" + std::to_string(_Value);
-    Display_txt->color = kWhite;
+    Display_txt->color = Ink;
   }
+  if (Coin_Flight) Coin_Flight->Launch();
   if (Display_Icon) Display_Icon->color = kWhite;
   if (Popup) Popup->SetPopup(false);
   timer = 0;
@@ -36,7 +38,8 @@ void WorkGetDisplayControl::Update() {
   timer += speed / 10;
   gameObject()->SetPosition(Vector3::Lerp(StartPos, TargetPos, timer));
   if (Display_Icon) Display_Icon->color = Mix(kWhite, {1, 1, 1, 0}, timer);
-  if (Display_txt) Display_txt->color = Mix(kWhite, {0, 0, 0, 0}, timer);
+  // Fades out in its own ink: fading toward black greyed the gain as it rose.
+  if (Display_txt) Display_txt->color = Mix(Ink, {Ink.r, Ink.g, Ink.b, 0}, timer);
   if (timer >= 1) {
     SetEnabled(false);
     gameObject()->SetActive(false);

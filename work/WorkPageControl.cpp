@@ -29,8 +29,11 @@ void WorkPageControl::Update() {
   const int inUse = Guest_Control ? Guest_Control->CurrentNum : 0;
   const bool full = inUse > kPublicityMaxGuests;
   Publicity_Btn->SetInteractable(!buff && !full);
-  // A greyed button alone leaves the player guessing; while a buff runs its badge says why.
-  if (PublicityFull && PublicityFull->activeSelf() != (full && !buff)) PublicityFull->SetActive(full && !buff);
+  // A greyed button alone leaves the player guessing; while a buff runs its badge says why. Not
+  // during the first-run tutorial, whose first shop is full and which is about to teach 宣傳.
+  const bool tutorial = LocalData_Control && LocalData_Control->Player_Data.Tutorial_Index == 0;
+  const bool tag = full && !buff && !tutorial;
+  if (PublicityFull && PublicityFull->activeSelf() != tag) PublicityFull->SetActive(tag);
 }
 
 void WorkPageControl::Publicity() {

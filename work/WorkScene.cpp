@@ -6,10 +6,13 @@
 #include "ui/UIFactory.h"
 #include "work/AutoModeControl.h"
 #include "work/AutoWorkControl.h"
+#include "work/CoinFlight.h"
 #include "work/GuestControl.h"
+#include "work/PlayerControl.h"
 #include "work/RandomHelperControl.h"
 #include "work/SpecialGuestClass.h"
 #include "work/SpecialGuestControl.h"
+#include "work/WorkGetDisplayControl.h"
 #include "work/WorkPageControl.h"
 #include "work/WorkSceneParts.h"
 #include "work/WorkTimeDataControl.h"
@@ -24,6 +27,9 @@ void BuildWorkScene(Runtime& rt) {
   Page page = BuildPage(rt);
   World world = BuildWorld(rt);
   world.special->Dialog_Arr = {nullptr, page.couponMessage};
+  page.coins->From = PlayerControl::kDeliveryPoint;  // where a guest pays
+  page.coins->Counter_Bump = world.counterBump;
+  world.moneyGain->Coin_Flight = page.coins;
 
   GameObject* control = rt.CreateObject("WorkControl");
   control->SetActive(false);

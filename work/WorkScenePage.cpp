@@ -11,6 +11,8 @@
 #include "ui/UIFactory.h"
 #include "widgets/DialogClass.h"
 #include "widgets/UIControl.h"
+#include "work/Bump.h"
+#include "work/CoinFlight.h"
 #include "work/TimerDisplayControl.h"
 #include "work/WelcomeBackControl.h"
 #include "work/WorkBookMarkControl.h"
@@ -56,9 +58,14 @@ Button* RoundButton(GameObject* parent, const char* name, const char* icon, cons
 void BuildCounters(GameObject* canvas, GameObject* top) {
   UIFactory::Picture(top, "CountersPanel", "Image/UI/Dialog_Panel", At(300, 98), {580, 176});
   auto* ui = canvas->AddComponent<UIControl>();
-  UIFactory::Picture(top, "MoneyIcon", "Image/UI/Icon_Money", At(62, 58), {54, 54});
+  Image* moneyIcon = UIFactory::Picture(top, "MoneyIcon", "Image/UI/Icon_Money", At(62, 58), {54, 54});
   ui->Money_txt = Label(top, "Money_txt", "0", At(178, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Money_txt->bold = true;
+  // Where the coins of the pay land, swelling as they do.
+  auto* coins = canvas->AddComponent<CoinFlight>();
+  coins->Target = moneyIcon->gameObject();
+  coins->Land_Bumps = {moneyIcon->gameObject()->AddComponent<Bump>(),
+                       ui->Money_txt->gameObject()->AddComponent<Bump>()};
   UIFactory::Picture(top, "AchievementIcon", "Image/UI/Icon_Achievement", At(318, 58), {54, 54});
   ui->Achievement_txt = Label(top, "Achievement_txt", "0", At(434, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Achievement_txt->bold = true;
@@ -108,6 +115,17 @@ DialogClass* TwoButtonDialog(GameObject* canvas, const char* name, Vector2 size)
   d->Popup_Effect =
       UIFactory::Picture(o, "Panel", "Image/UI/Dialog_Panel", {0, 0}, size)->gameObject()->AddComponent<PopupEffect>();
   return d;
+}
+
+// The coins in flight, over the floor and the counters, under the item page and the dialogs.
+void BuildCoins(GameObject* canvas, Page& p) {
+  p.coins = canvas->GetComponent<CoinFlight>();
+  for (int i = 0; i < 4; ++i) {
+    Image* coin = UIFactory::Picture(canvas, "Coin_" + std::to_string(i), "Image/UI/Icon_Money", {0, 0}, {58, 58});
+    coin->raycastTarget = false;
+    coin->gameObject()->SetActive(false);
+    p.coins->Coin_List.push_back(coin);
+  }
 }
 
 void BuildItemPage(GameObject* canvas, Page& p) {
@@ -237,6 +255,7 @@ Page BuildPage(Runtime& rt) {
   BuildBadges(p.canvas, top, p);
   BuildWelcomeBack(top, p);
   BuildBottomBar(p.canvas, p);
+  BuildCoins(p.canvas, p);
   BuildItemPage(p.canvas, p);
   BuildHomeDialog(p.canvas, p);
   BuildCouponMessage(p.canvas, p);

@@ -16,26 +16,35 @@ class WorkPageControl;
 class AutoModeControl;
 class Button;
 class WelcomeBackControl;
+class CoinFlight;
+class Bump;
 
 namespace WorkSceneParts {
 
 // World units. The view is 5.625 units wide and 10 high, centred on the origin.
-// The open floor a guest's feet keep to, between the back counter and the front one. Its bottom
-// lies above the jar and the cash box on the front counter (their tops at y -2.81 and -2.97); its
-// sides keep a knocked-down guest, who lies up to 0.87 units to either side of its feet, inside
-// the view. The guest template's RangeX and RangeY are the same rectangle.
-inline constexpr Vector2 kFloorX{-1.9f, 1.9f};
-inline constexpr Vector2 kFloorY{-2.6f, -0.6f};
-inline constexpr Vector2 kPlayerRangeX{-2.0f, 2.0f};
-inline constexpr Vector2 kPlayerRangeY{-2.6f, -0.8f};
-inline constexpr Vector2 kSpecialRangeX{-1.8f, 1.8f};
-inline constexpr Vector2 kSpecialRangeY{-2.6f, -0.9f};
-// Guests come in at the side doors, on the floor's edge.
-inline const std::vector<Vector3> kSpawnPoints{
-    {-1.9f, -1.4f, -0.14f}, {1.9f, -1.4f, -0.14f}, {-1.9f, -2.5f, -0.25f}, {1.9f, -2.5f, -0.25f}};
-inline const std::vector<Vector3> kSpecialSpawnPoints{{-2.2f, -2.0f, -0.2f}, {2.2f, -2.0f, -0.2f}};
-// The special guest is drawn over the whole crowd (fallen guests lie one order above standing
-// ones), so it is seen, and touched, even behind others.
+// The open floor a guest's feet keep to: from the rug before the back counter (whose foot is at
+// y 0.45) down to just above the jar and the cash box on the front counter (their tops at y -2.81
+// and -2.97), and across the planks the art shows. At the sides a knocked-down guest, who lies up
+// to 0.87 units to one side of its feet, may lose a hand's width past the view's edge (2.81).
+// The guest template's RangeX and RangeY are the same rectangle.
+inline constexpr Vector2 kFloorX{-2.1f, 2.1f};
+inline constexpr Vector2 kFloorY{-2.75f, 0.1f};
+// The shopkeeper's own patch, where it strolls and waits between guests: the back of the floor
+// before its counter, so a crowd in front does not swallow it.
+inline constexpr Vector2 kPlayerRangeX{-1.6f, 1.6f};
+inline constexpr Vector2 kPlayerRangeY{-1.3f, 0.1f};
+inline constexpr Vector3 kPlayerStart{0, -0.8f, -0.08f};
+// The special guest keeps to the front of the floor, clear of the shopkeeper's patch and of the
+// delivery point, so each is seen whole although it is drawn over everyone.
+inline constexpr Vector2 kSpecialRangeX{-2.0f, 2.0f};
+inline constexpr Vector2 kSpecialRangeY{-2.75f, -1.9f};
+// Guests come in at the side doors, just past the floor's edge and past the band the automatic
+// mode serves, so a crowd that arrives together walks in instead of appearing on the floor.
+inline constexpr float kDoorX = 2.45f;
+inline const std::vector<Vector3> kSpawnPoints{{-kDoorX, -0.3f, -0.03f}, {kDoorX, -0.3f, -0.03f},
+                                               {-kDoorX, -1.4f, -0.14f}, {kDoorX, -1.4f, -0.14f},
+                                               {-kDoorX, -2.5f, -0.25f}, {kDoorX, -2.5f, -0.25f}};
+inline const std::vector<Vector3> kSpecialSpawnPoints{{-kDoorX, -2.3f, -0.23f}, {kDoorX, -2.3f, -0.23f}};
 inline constexpr int kSpecialOrder = 20;
 
 struct World {
@@ -45,6 +54,7 @@ struct World {
   std::vector<GameObject*> spawns;
   WorkGetDisplayControl* moneyGain = nullptr;
   WorkGetDisplayControl* achievementGain = nullptr;
+  Bump* counterBump = nullptr;     // the collection counter
   std::vector<GameObject*> roots;  // built inactive, switched on in this order
 };
 World BuildWorld(Runtime& rt);
@@ -57,6 +67,7 @@ struct Page {
   Button* homeButton = nullptr;
   GameObject* couponMessage = nullptr;
   WelcomeBackControl* welcomeBack = nullptr;
+  CoinFlight* coins = nullptr;
 };
 Page BuildPage(Runtime& rt);
 

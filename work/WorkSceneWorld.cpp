@@ -7,9 +7,12 @@
 #include "platform/TextMesh.h"
 #include "ui/PopupEffect.h"
 #include "ui/TextOutline.h"
+#include "work/Bump.h"
+#include "work/CarryHighlight.h"
 #include "work/FloatMarker.h"
 #include "work/GuestPool.h"
 #include "work/PlayerControl.h"
+#include "work/ShopCat.h"
 #include "work/SpecialGuestClass.h"
 #include "work/WorkGetDisplayControl.h"
 #include "work/WorkSceneParts.h"
@@ -50,26 +53,38 @@ void BuildShop(Runtime& rt, World& w) {
   GameObject* counter = Root(rt, w, "Counter", {0, 0.45f, 0.6f});
   counter->localScale = {0.9f, 0.9f, 1};
   Sprite(counter, "Image/Work/Counter", 10);
+  w.counterBump = counter->AddComponent<Bump>();
+  w.counterBump->Amount = 0.06f;
 }
 
 void BuildPlayer(Runtime& rt, World& w) {
-  GameObject* o = Root(rt, w, "Player", {0, -2.0f, -0.2f});
+  GameObject* o = Root(rt, w, "Player", kPlayerStart);
   Sprite(o, "Image/Work/Player/Player_Idle_0", 10);
   o->AddComponent<Animator>()->SetController("Prefabs/Anim/Work/Player");
   AddShadow(o, 1.1f);
   w.player = o->AddComponent<PlayerControl>();
   w.player->RangeX = kPlayerRangeX;
   w.player->RangeY = kPlayerRangeY;
+  // Over the carried guest's head, which rides at the shopkeeper's shoulder.
+  GameObject* arrow = o->AddChild("Carry_Marker");
+  arrow->localPosition = {0.55f, 2.0f, 0};
+  arrow->localScale = {0.6f, 0.6f, 1};
+  Sprite(arrow, "Image/Work/Carry_Marker", CarryHighlight::kCarriedOrder + 1);
+  arrow->AddComponent<FloatMarker>();
+  o->AddComponent<CarryHighlight>()->Marker = arrow;
 }
+
+// The gold of the money icon, so a gain reads as money at a glance.
+constexpr Color kMoneyInk{1, 0.80f, 0.22f, 1};
 
 WorkGetDisplayControl* BuildGain(Runtime& rt, World& w, const char* name, const char* icon, Vector3 from, Color ink) {
   GameObject* o = Root(rt, w, name, from, false);  // hidden until a guest pays
   GameObject* pic = o->AddChild("Icon");
-  pic->localPosition = {-0.42f, -0.22f, 0};
-  pic->localScale = {0.34f, 0.34f, 1};
+  pic->localPosition = {-0.56f, -0.26f, 0};
+  pic->localScale = {0.44f, 0.44f, 1};
   auto* sr = Sprite(pic, icon, 99);
   auto* label = o->AddChild("Text")->AddComponent<TextMesh>();
-  label->fontSize = 40;
+  label->fontSize = 54;
   label->color = ink;
   label->outline = true;
   auto* ring = label->gameObject()->AddComponent<TextOutline>();
@@ -79,10 +94,23 @@ WorkGetDisplayControl* BuildGain(Runtime& rt, World& w, const char* name, const 
   auto* gain = o->AddComponent<WorkGetDisplayControl>();
   gain->Display_txt = label;
   gain->Display_Icon = sr;
+  gain->Ink = ink;
   gain->StartPos = from;
   gain->TargetPos = from + Vector3{0, 1.4f, 0};
   gain->Popup = o->GetComponent<PopupEffect>();
   return gain;
+}
+
+// Under the guests, who walk past it.
+void BuildCat(Runtime& rt, World& w) {
+  GameObject* o = Root(rt, w, "ShopCat", {-1.5f, -0.3f, -0.03f});
+  o->localScale = {0.7f, 0.7f, 1};
+  Sprite(o, "Image/Work/Cat/Cat_Sit", 9);
+  auto* cat = o->AddComponent<ShopCat>();
+  auto& res = rt.resources();
+  cat->Sit = res.LoadSprite("Image/Work/Cat/Cat_Sit");
+  cat->Nap = res.LoadSprite("Image/Work/Cat/Cat_Nap");
+  cat->Steps = {res.LoadSprite("Image/Work/Cat/Cat_Walk_0"), res.LoadSprite("Image/Work/Cat/Cat_Walk_1")};
 }
 
 void BuildSpecialGuest(Runtime& rt, World& w) {
@@ -116,8 +144,9 @@ World BuildWorld(Runtime& rt) {
   World w;
   BuildShop(rt, w);
   BuildPlayer(rt, w);
+  BuildCat(rt, w);
   // The gains rise beside the collection counter, where guests pay.
-  w.moneyGain = BuildGain(rt, w, "MoneyGet_Display", "Image/UI/Icon_Money", {-0.8f, 1.9f, -1}, {1, 0.93f, 0.55f, 1});
+  w.moneyGain = BuildGain(rt, w, "MoneyGet_Display", "Image/UI/Icon_Money", {-0.8f, 1.9f, -1}, kMoneyInk);
   w.achievementGain =
       BuildGain(rt, w, "AchievementGet_Display", "Image/UI/Icon_Achievement", {0.9f, 1.9f, -1}, {0.75f, 0.95f, 1, 1});
   w.player->MoneyGet_Display = w.moneyGain;

@@ -47,12 +47,15 @@ def arrow(d, col=P.LANTERN):
 
 
 def main_0():
-    # the home page: 阿星 on the shop floor, counters on top, buttons below
-    inner = [scene_thumb("Home", 216, 28, 168, 300), rect(222, 36, 156, 24, P.CREAM, rx=8, sw=3),
-             circle(236, 48, 8, P.GOLD, INK, 2.5), rect(250, 44, 70, 8, P.GOLD, rx=4, stroke=None),
-             chibi(people.axing_look(1), pose(), 300, 270, 1.3)]
-    inner += [circle(240 + i * 40, 306, 14, c, INK, 3) for i, c in enumerate((P.LANTERN, P.TEAL, P.GOLD, P.PINK))]
-    return card([phone(216, 28, 168, 300, inner), star(120, 120, 30, P.GOLD, INK, 4), star(480, 260, 22, P.GOLD, INK, 4)])
+    # the counters at the top of the page, pointed at: money with its coin, achievement with its
+    # medal, the chapter's progress; below them the page's two long buttons
+    panel = [rect(60, 30, 480, 170, P.CREAM, rx=22, sw=5),
+             nest(ui.icon_money(), 86, 50, 64, 64), text(186, 100, "0", 44, INK),
+             nest(ui.icon_achievement(), 306, 50, 64, 64), text(406, 100, "0", 44, INK),
+             nest(ui.progress(True), 90, 140, 420, 34)]
+    buttons = [wide_button(70, 300, 200, ui.icon_story()), wide_button(330, 300, 200, ui.icon_work())]
+    return card(panel + buttons + [arrow("M300 24 L300 4"), tap_rings(118, 82), finger(126, 92, 0.9, -25),
+                                   arrow("M300 214 Q300 250 300 282", P.TEAL)])
 
 
 def main_1():
@@ -78,7 +81,9 @@ def main_3():
 def main_4():
     coins = [g([circle(0, 8, 34, shade(P.GOLD, 0.78)), circle(0, 0, 34, P.GOLD), text(0, 14, "星", 34, INK)],
                f"translate({x} {y})") for x, y in ((170, 260), (230, 220), (300, 270), (360, 200), (430, 250))]
-    return card(coins + [nest(ui.icon_money(), 60, 40, 110, 110), text(330, 130, "+100", 72, P.GOLD, stroke=INK, sw=10)])
+    # a guest pays +5 at the counter: four of them make the 20 the step asks for
+    return card(coins + [nest(ui.icon_money(), 60, 40, 110, 110), text(250, 130, "+5", 72, P.GOLD, stroke=INK, sw=10),
+                         text(440, 130, "20", 72, P.GOLD, stroke=INK, sw=10), arrow("M320 106 Q350 80 380 106")])
 
 
 def main_5():

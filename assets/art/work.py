@@ -1,6 +1,6 @@
 """Work scene pictures: the shopkeeper with the luck mallet, the guests, the special guest,
-the shop floor, the counter, the foot shadow and the two coupon items."""
-from svg import doc, g, path, circle, ellipse, rect, star, shade, n, INK, rad_grad, text
+the shop floor, the counter, the foot shadow, the shop cat and the two coupon items."""
+from svg import doc, g, path, circle, ellipse, rect, star, shade, n, INK, rad_grad, text, poly
 import palette as P
 import chibi
 from chibi import pose, Figure, place, dizzy_stars
@@ -171,6 +171,53 @@ def special_marker():
                circle(40, 42, 4, "#fffbe6", None))
 
 
+def carry_marker():
+    # a bouncing arrow over the guest on the shopkeeper's shoulder: the one being served
+    return doc(80, 88, path("M16 14 L64 14 L64 40 L76 40 L40 80 L4 40 L16 40 Z", "#ff8a5c", INK, 5) +
+               path("M24 22 L34 22 L34 44", "none", "#ffd9c4", 5))
+
+
+CAT = "#f0a55a"
+CAT_DARK = "#c97a3a"
+
+
+def shop_cat(pose):
+    """The shop's ginger cat, facing right: "Sit", "Nap", or a walk step "Walk_0" / "Walk_1"."""
+    w, h = 160, 120
+    parts = []
+    if pose == "Nap":
+        parts += [path("M36 96 Q10 92 22 74 Q30 66 40 76", "none", INK, 11),
+                  path("M36 96 Q10 92 22 74 Q30 66 40 76", "none", CAT, 6),
+                  ellipse(78, 90, 46, 22, CAT, INK, 4),
+                  path("M62 74 Q66 90 60 108 M82 70 Q86 88 82 110", "none", CAT_DARK, 4),
+                  circle(118, 88, 22, CAT, INK, 4),
+                  poly([(104, 72), (106, 54), (118, 66)], CAT, INK, 4), poly([(122, 66), (134, 56), (134, 76)], CAT, INK, 4),
+                  path("M106 90 Q111 94 116 90 M122 90 Q127 94 132 90", "none", INK, 3),
+                  text(142, 50, "z", 22, P.INK_SOFT), text(154, 34, "z", 16, P.INK_SOFT)]
+        return doc(w, h, g(parts))
+    sitting = pose == "Sit"
+    step = pose == "Walk_1"
+    tail = "M40 84 Q8 70 20 36" if sitting else "M38 70 Q10 58 16 30"
+    parts += [path(tail, "none", INK, 12), path(tail, "none", CAT, 7)]
+    if sitting:
+        parts += [ellipse(70, 86, 34, 28, CAT, INK, 4), ellipse(88, 108, 12, 7, CAT, INK, 4)]
+    else:
+        fore, hind = (0, 10) if step else (10, 0)
+        for x, dx in ((50, hind), (62, -hind), (92, fore), (104, -fore)):
+            parts.append(path(f"M{x} 88 L{x + dx} 112", "none", INK, 11))
+            parts.append(path(f"M{x} 88 L{x + dx} 112", "none", CAT, 6))
+        parts += [ellipse(76, 80, 40, 20, CAT, INK, 4)]
+    parts += [path("M62 66 Q66 78 62 92 M80 64 Q84 76 80 94", "none", CAT_DARK, 4)]
+    hx, hy = (92, 52) if sitting else (112, 62)
+    parts += [circle(hx, hy, 22, CAT, INK, 4),
+              poly([(hx - 16, hy - 10), (hx - 14, hy - 32), (hx - 2, hy - 20)], CAT, INK, 4),
+              poly([(hx + 4, hy - 20), (hx + 16, hy - 32), (hx + 17, hy - 9)], CAT, INK, 4),
+              circle(hx - 6, hy - 2, 3.2, INK, None), circle(hx + 9, hy - 2, 3.2, INK, None),
+              path(f"M{hx - 2} {hy + 7} Q{hx + 1.5} {hy + 10} {hx + 5} {hy + 7}", "none", INK, 2.5),
+              circle(hx - 12, hy + 6, 4, P.PINK, None), circle(hx + 15, hy + 6, 4, P.PINK, None)]
+    return doc(w, h, g(parts))
+
+
 def shop_floor():
     return scenes.wide_floor()
 
@@ -205,6 +252,9 @@ def images():
     out["Image/Work/Shadow"] = shadow
     out["Image/Work/Special_Glow"] = special_glow
     out["Image/Work/Special_Marker"] = special_marker
+    out["Image/Work/Carry_Marker"] = carry_marker
+    for pose in ("Sit", "Nap", "Walk_0", "Walk_1"):
+        out[f"Image/Work/Cat/Cat_{pose}"] = lambda pose=pose: shop_cat(pose)
     out["Image/Work/Item_Discount"] = lambda: coupon("discount")
     out["Image/Work/Item_Product"] = lambda: coupon("product")
     return out

@@ -1,25 +1,15 @@
 #include "platform/soft/TextLayout.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/DrawList.h"
-#include "platform/soft/Utf8.h"
+#include "platform/Grapheme.h"
+#include "platform/LineBreak.h"
+#include "platform/LineBreakTailoring.h"
+#include "platform/Utf8.h"
 
 namespace {
-bool NoLineStart(const std::string& u) {
-  static const char* marks[] = {"，", "。", "、", "！", "？", "」", "』", "）", "：",
-                                "；", "…",  "—",  "～", ",",  ".",  "!",  "?",  ")"};
-  for (const char* m : marks)
-    if (u == m) return true;
-  return false;
-}
-
-bool IsWordChar(const std::string& u) {
-  return u.size() == 1 && (std::isalnum(static_cast<unsigned char>(u[0])) || u[0] == '\'' || u[0] == '-');
-}
-
 // Font units to whole pixels the way a hinting rasteriser rounds outward.
 int Ceil(int units, float scale) { return static_cast<int>(std::ceil(units * scale - 1e-4f)); }
 }  // namespace
@@ -33,14 +23,11 @@ int TextLayout::Advance(char32_t c, int size, bool bold) {
   return static_cast<int>(std::lround(f.face->Advance(f.glyph) * f.face->Scale(size)));
 }
 
-int TextLayout::ClusterWidth(const std::string& cluster, int size, bool bold) {
-  int w = 0;
-  for (char32_t c : Utf8::Decode(cluster)) w += Advance(c, size, bold);
-  return w;
-}
-
 int TextLayout::LineWidth(const std::string& line, int size, bool bold) {
-  return ClusterWidth(line, ClampSize(size), bold);
+  size = ClampSize(size);
+  int w = 0;
+  for (char32_t c : Utf8::Decode(line)) w += Advance(c, size, bold);
+  return w;
 }
 
 int TextLayout::LineHeight(int size, bool bold) {
@@ -76,38 +63,61 @@ std::vector<TextLayout::Glyph> TextLayout::Glyphs(const std::string& line, int s
   return out;
 }
 
+std::vector<TextLayout::Cluster> TextLayout::Clusters(const std::string& p, int size, bool bold) {
+  std::vector<char32_t> cps;
+  std::vector<size_t> starts;  // byte offset of each code point
+  for (size_t i = 0; i < p.size();) {
+    const Utf8::Decoded d = Utf8::Next(p, i);
+    cps.push_back(d.codePoint);
+    starts.push_back(i);
+    i += d.length;
+  }
+  auto breaks = LineBreak::Opportunities(cps);
+  LineBreakTailoring::Apply(cps, breaks);
+  std::vector<Cluster> out;
+  Grapheme::Breaker grapheme;
+  for (size_t k = 0; k < cps.size(); ++k) {
+    // A line breaks only where a character starts: never inside a flag or an accented letter.
+    if (grapheme.BreakBefore(cps[k])) out.push_back({starts[k], starts[k], 0, breaks[k], cps[k] == U' '});
+    out.back().end = k + 1 < cps.size() ? starts[k + 1] : p.size();
+    out.back().width += Advance(cps[k], size, bold);
+  }
+  return out;
+}
+
 void TextLayout::BreakParagraph(const std::string& p, int size, bool bold, float maxWidth,
                                 std::vector<std::string>& lines) {
   if (maxWidth <= 0) {
     lines.push_back(p);
     return;
   }
-  auto units = Utf8::Clusters(p);
-  std::string line;
-  int width = 0;  // of line: glyphs advance independently (no kerning), so widths add up
-  size_t i = 0;
-  while (i < units.size()) {
-    // Take a whole ASCII word, or a single character.
-    size_t j = i + 1;
-    if (IsWordChar(units[i]))
-      while (j < units.size() && IsWordChar(units[j])) ++j;
-    std::string piece;
-    for (size_t k = i; k < j; ++k) piece += units[k];
-    int pieceWidth = ClusterWidth(piece, size, bold);
-    if (!line.empty() && width + pieceWidth > maxWidth && !NoLineStart(units[i])) {
-      lines.push_back(line);
-      line.clear();
-      width = 0;
-      if (piece == " ") {
-        i = j;
-        continue;
-      }
+  const auto clusters = Clusters(p, size, bold);
+  // A line from clusters [from, to), without the spaces it ends on (they hang past the edge).
+  const auto emit = [&](size_t from, size_t to) {
+    while (to > from + 1 && clusters[to - 1].space) --to;
+    lines.push_back(from == to ? "" : p.substr(clusters[from].begin, clusters[to - 1].end - clusters[from].begin));
+  };
+  size_t start = 0, lastBreak = 0;  // the line's first cluster; the last place it may break (0: none)
+  int width = 0;                    // of the line so far: glyphs advance independently (no kerning), so widths add up
+  for (size_t k = 0; k < clusters.size();) {
+    const Cluster& c = clusters[k];
+    if (k > start && c.before == LineBreak::Break::Mandatory) {
+      emit(start, k);
+      start = k, lastBreak = 0, width = 0;
+    } else if (k > start && !c.space && width + c.width > maxWidth) {
+      // Back to the last opportunity; where there is none (a long word, a run of closing marks)
+      // the line breaks here anyway rather than run past its box.
+      const size_t at = lastBreak > start ? lastBreak : k;
+      emit(start, at);
+      start = at, lastBreak = 0, width = 0;
+      for (size_t j = at; j < k; ++j) width += clusters[j].width;
+      continue;
     }
-    line += piece;
-    width += pieceWidth;
-    i = j;
+    width += c.width;
+    ++k;
+    if (k < clusters.size() && clusters[k].before != LineBreak::Break::Prohibited) lastBreak = k;
   }
-  lines.push_back(line);
+  emit(start, clusters.size());
 }
 
 std::vector<std::string> TextLayout::Layout(const std::string& text, int size, bool bold, float maxWidth) {
@@ -145,10 +155,14 @@ std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
   int col = a % 3, row = a / 3;
   float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
   std::vector<PlacedLine> out;
+  size_t at = 0;  // where the line starts in the text: lines are pieces of it, in order
   for (auto& line : lines) {
     float w = static_cast<float>(LineWidth(line, size, t.bold));
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
-    out.push_back({line, x, y, size});
+    at = std::min(t.text.find(line, at), t.text.size());
+    // Typing shows the start of each line where the whole line will stand.
+    if (at < t.shown) out.push_back({line.substr(0, t.shown - at), x, y, size});
+    at += line.size();
     y += lh;
   }
   return out;

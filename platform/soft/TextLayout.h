@@ -1,11 +1,15 @@
 #pragma once
 // Measures and breaks UTF-8 text the same way for every backend (window, screenshots, browser).
-// Lines break at any character (Chinese has no spaces), never before closing punctuation; ASCII
-// words stay whole. Sizes are pixels per em; widths and heights whole pixels.
+// Lines break where Unicode's line breaking rules allow (between Chinese characters, after the
+// spaces between words) and the game's marks for Chinese text do not forbid (LineBreakTailoring),
+// never inside a character (Grapheme); what cannot break and does not fit (a word or a run of
+// closing marks wider than the box) breaks between characters, so no line runs past its box. Sizes are pixels per em;
+// widths and heights whole pixels.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/LineBreak.h"
 #include "platform/TextFit.h"
 #include "platform/Vec.h"
 #include "platform/soft/FontSet.h"
@@ -41,7 +45,8 @@ class TextLayout {
     int size;    // pixels per em it is drawn at
   };
   // The lines of a UI text placed inside its rectangle by its alignment and line spacing (a text
-  // that fits its box shrinks first, by TextFit's rule).
+  // that fits its box shrinks first, by TextFit's rule). A typed text is placed whole and only
+  // the part typed so far returned.
   std::vector<PlacedLine> Arrange(const TextDraw& t);
   // The lines of a world text (bold, unwrapped), centred on a point.
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
@@ -52,7 +57,13 @@ class TextLayout {
 
  private:
   int Advance(char32_t c, int size, bool bold);
-  int ClusterWidth(const std::string& cluster, int size, bool bold);
+  struct Cluster {            // one character of a paragraph
+    size_t begin, end;        // bytes
+    int width;                // pixels
+    LineBreak::Break before;  // whether a line may break before it
+    bool space;
+  };
+  std::vector<Cluster> Clusters(const std::string& paragraph, int size, bool bold);
   void BreakParagraph(const std::string& p, int size, bool bold, float maxWidth, std::vector<std::string>& lines);
   FontSet& fonts_;
   std::map<std::string, std::vector<std::string>> layouts_;

@@ -65,16 +65,20 @@ def play(chapter, picks, scene="Story"):
     return steps + [{"wait": 1.0}, {"expect": {"scene": "Main"}}]
 
 
+# A tutorial card's buttons ignore taps for 0.6 s after it appears.
+CARD_PAUSE = {"wait": 0.7}
+
+
 def next_steps(count):
-    return [{"tap_object": "Tutorial_Next_Button", "optional": True}, {"frames": 2}] * count
+    return [CARD_PAUSE, {"tap_object": "Tutorial_Next_Button", "optional": True}] * count
 
 
 def finish_tutorial():
     """A new player's first home page: the tutorial walks to the shop and back. With the test funds the
     money wait is over at once; every step is optional, so a changed tutorial only leaves a step out."""
-    return (next_steps(2) + [{"tap_object": "Tutorial_ToWork_Button", "optional": True}, {"frames": 24}] +
-            next_steps(9) + [{"tap_object": "Tutorial_BackMain_Button", "optional": True}, {"frames": 24}] +
-            next_steps(2) + [{"expect": {"scene": "Main"}}])
+    return (next_steps(2) + [CARD_PAUSE, {"tap_object": "Tutorial_ToWork_Button", "optional": True}, {"frames": 24}] +
+            next_steps(9) + [CARD_PAUSE, {"tap_object": "Tutorial_BackMain_Button", "optional": True},
+                             {"frames": 24}] + next_steps(2) + [{"frames": 2}, {"expect": {"scene": "Main"}}])
 
 
 def buy():

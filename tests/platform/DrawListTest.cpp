@@ -10,6 +10,7 @@
 #include "platform/DrawList.h"
 #include "platform/RectMask2D.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIFactory.h"
 
@@ -164,6 +165,30 @@ TEST_F(DrawListTest, PressesFollowTheDrawingOrderAndMasks) {
 }
 // A picture's shape: the box around what is not clear and the largest run of 8 x 8 blocks that are
 // wholly opaque, from its alpha bytes.
+TEST_F(DrawListTest, ATypedTextIsDrawnAsItsWholeLineWithOnlyItsStartShown) {
+  GameObject* canvas = UIFactory::Canvas("Canvas");
+  auto* text = UIFactory::Rect(canvas, "T", {0, 0}, {300, 100})->AddComponent<Text>();
+  text->typingWhole = "Hello there";
+  struct Case {
+    std::string text, drawn;
+    size_t shown;
+  } cases[] = {
+      {"Hel", "Hello there", 3},
+      {"Hello there", "Hello there", std::string::npos},  // typed out: shown whole
+      {"Other", "Other", std::string::npos},              // not the start of the line: drawn as it is
+  };
+  for (const Case& c : cases) {
+    text->text = c.text;
+    list.Build(*w.rt);
+    const TextDraw* d = nullptr;
+    for (auto& item : list.items)
+      if (auto* t = std::get_if<TextDraw>(&item)) d = t;
+    ASSERT_NE(d, nullptr) << c.text;
+    EXPECT_EQ(d->text, c.drawn);
+    EXPECT_EQ(d->shown, c.shown) << c.text;
+  }
+}
+
 TEST(PictureShape, VisibleAndSolidBoxesFromAlpha) {
   struct Case {
     const char* name;

@@ -39,6 +39,22 @@ TEST(StoryPlayerTyping, EachStepAddsOneWholeCharacter) {
   }
 }
 
+TEST(StoryPlayerTyping, TheDialogIsLaidOutAsTheWholeLineWhileItTypes) {
+  W w;
+  std::vector<StoryDataClass> lines{W::Say("Hello Starshop friends, welcome back"), W::Say("二"), W::End()};
+  w.Play(lines);
+  Text* dialog = Player(w)->Dialog_Txt;
+  for (int i = 0; i < 10; ++i) {
+    w.Frame();
+    EXPECT_EQ(dialog->typingWhole, Player(w)->Target_Str);
+    EXPECT_EQ(Player(w)->Target_Str.compare(0, dialog->text.size(), dialog->text), 0) << dialog->text;
+  }
+  EXPECT_LT(dialog->text.size(), dialog->typingWhole.size()) << "still typing";
+  Player(w)->Skip();
+  Player(w)->Skip();
+  EXPECT_EQ(dialog->typingWhole, "二") << "the next line's whole";
+}
+
 TEST(StoryPlayerTyping, FirstLineWithoutTextShowsTheMarkerAtOnce) {
   W w;
   std::vector<StoryDataClass> lines{W::Say("n"), W::End()};

@@ -15,6 +15,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 #include "tutorial/FirstTutorialControl.h"
+#include "tutorial/TutorialTapGuard.h"
 #include "work/WorkScene.h"
 
 namespace fs = std::filesystem;
@@ -50,12 +51,16 @@ struct TutorialWorld : TestWorld {
   }
   GameObject* Obj(const std::string& name) const { return rt->FindObject(name); }
   bool Shown(const std::string& name) const { return Obj(name) != nullptr; }
-  // A touch on the middle of a UI object, as a player's finger would land.
+  Vector2 Middle(const std::string& name) const {
+    Rect r = Obj(name)->GetComponent<RectTransform>()->WorldRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  // A touch on the middle of a UI object, as a player's finger would land once the card is read
+  // (a card's buttons ignore taps for a moment after it appears).
   void Touch(const std::string& name) {
-    GameObject* o = Obj(name);
-    ASSERT_NE(o, nullptr) << name;
-    Rect r = o->GetComponent<RectTransform>()->WorldRect();
-    Tap({r.x + r.w / 2, r.y + r.h / 2});
+    ASSERT_NE(Obj(name), nullptr) << name;
+    Seconds(TutorialTapGuard::kDelay + 0.05f);
+    Tap(Middle(name));
     Frame();
   }
   GameObject* ParentOfTutorial() const { return tutorial->gameObject()->parent(); }
@@ -102,6 +107,10 @@ TEST(FirstTutorial, StepActions) {
     w.Frame();
     EXPECT_EQ(w.tutorial->TutorialGroup->activeSelf(), c.groupShown);
     EXPECT_EQ(w.tutorial->Mask->activeSelf(), c.maskShown);
+    if (c.groupShown) {
+      EXPECT_FALSE(w.tutorial->Btn->interactable());  // the new card's pause
+    }
+    w.Seconds(TutorialTapGuard::kDelay + 0.05f);
     EXPECT_EQ(w.tutorial->Btn->interactable(), c.nextUsable);
     EXPECT_EQ(w.tutorial->IsWait, c.action == 1);
     EXPECT_EQ(Log::Contains("Action 7"), c.action == 7);
@@ -236,9 +245,83 @@ TEST(FirstTutorial, BrokenContentNeverHoldsTheGame) {
     EXPECT_TRUE(Log::Contains(std::string("找不到物件：") + missing));
     EXPECT_FALSE(w.Shown("Tutorial_ToWork_Button"));
     EXPECT_FALSE(w.Shown("Tutorial_BackMain_Button"));
+    w.Seconds(TutorialTapGuard::kDelay + 0.05f);
     EXPECT_TRUE(w.tutorial->Btn->interactable());  // the step goes on by its own button
     w.Touch("Tutorial_Next_Button");
     w.Touch("Tutorial_Next_Button");
     EXPECT_EQ(w.rt->Find<FirstTutorialControl>(), nullptr);
   }
+}
+
+// A card appears under a finger that is busy with something else: the money step's card comes up
+// mid-tapping in the shop, and a quick second tap on 「下一步」 would skip the card it brings.
+TEST(FirstTutorial, ACardIgnoresTapsForAMomentAfterItAppears) {
+  TutorialWorld w;
+  w.Go("Main");
+  ASSERT_NE(w.tutorial, nullptr);
+  w.tutorial->TutorialData_List = {Step(0, -1), Step(1, -1), Step(2, -1), Step(3, 1), Step(4, -1)};
+  w.tutorial->SettingTutorial(0);
+  const Vector2 next = w.Middle("Tutorial_Next_Button");
+
+  // Straight after the card appears, and just before the pause ends: the tap does nothing.
+  w.Frame();
+  EXPECT_FALSE(w.tutorial->Btn->interactable());
+  w.Tap(next);
+  w.Seconds(TutorialTapGuard::kDelay - 0.05f);
+  w.Tap(next);
+  w.Frame();
+  EXPECT_EQ(w.tutorial->CurrentNum, 0);
+  w.Seconds(0.1f);
+  EXPECT_TRUE(w.tutorial->Btn->interactable());
+
+  // A double tap: the first goes on to the next card, the second lands in that card's pause.
+  w.Tap(next);
+  w.Frame();
+  w.Tap(next);
+  w.Frame();
+  EXPECT_EQ(w.tutorial->CurrentNum, 1);
+
+  // A press begun before the card and let go after the pause does not click it either.
+  w.Seconds(TutorialTapGuard::kDelay + 0.05f);
+  w.Tap(next);              // to card 2
+  w.rt->PointerDown(next);  // begun on card 2's first frame, inside its pause
+  w.Seconds(1.0f);
+  EXPECT_FALSE(w.tutorial->Btn->interactable()) << "usable under a press that began in the pause";
+  w.rt->PointerUp(next);
+  w.Frame();
+  EXPECT_EQ(w.tutorial->CurrentNum, 2);
+  w.Frame();
+  EXPECT_TRUE(w.tutorial->Btn->interactable());
+
+  // The money wait: the card comes back at 20 money while the player taps guests under it.
+  w.Tap(next);
+  w.Frame();
+  ASSERT_TRUE(w.tutorial->IsWait);
+  w.save->Player_Data.Money = 20;
+  w.Frame();
+  ASSERT_TRUE(w.tutorial->TutorialGroup->activeSelf());
+  w.Tap(next);
+  w.Frame();
+  EXPECT_EQ(w.tutorial->CurrentNum, 3) << "the card back from the wait went by unread";
+  w.Seconds(TutorialTapGuard::kDelay + 0.05f);
+  w.Tap(next);
+  w.Frame();
+  EXPECT_EQ(w.tutorial->CurrentNum, 4);
+}
+
+// The laid-over buttons that lead between the scenes keep the same pause.
+TEST(FirstTutorial, TheWayToTheShopWaitsItsMomentToo) {
+  TutorialWorld w;
+  w.Go("Main");
+  w.tutorial->TutorialData_List = {Step(0, 0), Step(1, -1)};
+  w.tutorial->SettingTutorial(0);
+  w.Frame();
+  Button* toWork = w.tutorial->ToWork_Button;
+  EXPECT_FALSE(toWork->interactable());
+  w.Tap(w.Middle("Tutorial_ToWork_Button"));
+  w.Frames(24);
+  EXPECT_EQ(w.rt->sceneName(), "Main");
+  w.Touch("Tutorial_ToWork_Button");
+  w.Frames(24);
+  EXPECT_EQ(w.rt->sceneName(), "Work");
 }

@@ -541,8 +541,8 @@ async function run(browser, url, log) {
   await waitScene(page, 'Main');
   check(true, `the first chapter played to its end by ${taps} taps`);
   for (let i = 0; i < 4; ++i) {
+    await page.waitForTimeout(700);  // a tutorial card ignores taps for 0.6 s after it appears
     if (!(await tapObject(page, 'Tutorial_Next_Button'))) break;
-    await page.waitForTimeout(300);
   }
   await page.waitForTimeout(500);
   await shot(page, 'home.png');
@@ -551,8 +551,8 @@ async function run(browser, url, log) {
   await waitScene(page, 'Work');
   await page.waitForTimeout(800);
   for (let i = 0; i < 4; ++i) {
+    await page.waitForTimeout(700);  // a tutorial card ignores taps for 0.6 s after it appears
     if (!(await tapObject(page, 'Tutorial_Next_Button'))) break;
-    await page.waitForTimeout(300);
   }
   const before = money(await query(page, 'prefs'));
   await waitFor(page, 'point Guest', (p) => p !== null, 20);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -193,8 +195,8 @@ TEST_F(WorkGuestTest, WorkNextQueuedGuestIsTakenUpInTheFrameTheServiceEnds) {
   EXPECT_EQ(w.player->moveStatus(), 0);
 }
 
-// Guests keep to the open floor: never on the front counter with its jar and cash box, never where
-// a knocked-down guest would lie outside the view. Checked every frame of a busy minute.
+// Guests keep to the open floor: never on the front counter with its jar and cash box, and off the
+// floor's sides only in the doorways they come in by. Checked every frame of a busy minute.
 TEST_F(WorkGuestTest, WorkGuestsKeepToTheFloor) {
   using namespace WorkSceneParts;
   for (GameObject* g : w.pool->Guest_List) {
@@ -203,7 +205,7 @@ TEST_F(WorkGuestTest, WorkGuestsKeepToTheFloor) {
     EXPECT_EQ(guest->RangeY, kFloorY);
   }
   for (const Vector3& p : kSpawnPoints) {
-    EXPECT_TRUE(p.x >= kFloorX.x && p.x <= kFloorX.y && p.y >= kFloorY.x && p.y <= kFloorY.y) << p.x << "," << p.y;
+    EXPECT_TRUE(std::fabs(p.x) == kDoorX && p.y >= kFloorY.x && p.y <= kFloorY.y) << p.x << "," << p.y;
   }
   w.buff->SetBuff(2);
   w.rt->FindObject("AutoButton")->GetComponent<Button>()->OnClick();  // knocks guests down as they come
@@ -214,9 +216,11 @@ TEST_F(WorkGuestTest, WorkGuestsKeepToTheFloor) {
     for (GuestClass* g : w.InUse()) {
       if (g->gameObject()->parent() != w.pool->gameObject()) continue;  // carried to the counter
       const Vector3 p = g->gameObject()->position();
-      ASSERT_TRUE(p.x >= kFloorX.x - 1e-4f && p.x <= kFloorX.y + 1e-4f && p.y >= kFloorY.x - 1e-4f &&
+      ASSERT_TRUE(p.x >= -kDoorX - 1e-4f && p.x <= kDoorX + 1e-4f && p.y >= kFloorY.x - 1e-4f &&
                   p.y <= kFloorY.y + 1e-4f)
           << "frame " << frame << ": a guest at " << p.x << "," << p.y;
+      const Vector3 t = g->TargetPos;
+      ASSERT_TRUE(t.x >= kFloorX.x && t.x <= kFloorX.y && t.y >= kFloorY.x && t.y <= kFloorY.y) << t.x << "," << t.y;
       fallen += g->IsDie;
     }
   }

@@ -5,6 +5,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/TextMesh.h"
 #include "tests/work/WorkWorld.h"
 #include "ui/PopupEffect.h"
 #include "widgets/UIControl.h"
@@ -200,4 +201,52 @@ TEST_F(WorkPageTest, WorkCountersShowChapterAndProgress) {
   ui->ShowChapter();
   EXPECT_EQ(ui->ChapterName_txt->text, "");
   EXPECT_EQ(ui->Progress_txt->text, "100/100");
+}
+
+// The full shop's tag says why 宣傳 is greyed; on the first-run tutorial's full first shop, which is
+// about to teach 宣傳, it would only puzzle.
+TEST_F(WorkPageTest, WorkFullShopTagWaitsUntilTheTutorialIsDone) {
+  for (int i = 0; i < 20; ++i) w.guests->SpawnOneGuest(i % 8, {0, -1, -0.1f});
+  for (int tutorial : {0, 1}) {
+    w.playerData().Tutorial_Index = tutorial;
+    w.Frame();
+    EXPECT_FALSE(Btn("Publicity_Btn")->interactable());
+    EXPECT_EQ(Obj("PublicityFull") != nullptr, tutorial == 1) << "Tutorial_Index " << tutorial;
+  }
+}
+
+// A guest paid: its money rises in the money's gold, and a coin flies from the delivery point to
+// the money counter, which swells as it lands, with the delivery's one "Get" and no other sound.
+TEST_F(WorkPageTest, WorkPayRisesInGoldAndSendsACoinToTheMoneyCounter) {
+  w.guests->SpawnOneGuest(0, {1, -1, -0.1f});
+  GuestClass* g = w.InUse().back();
+  g->OnPointerDown({});
+  w.Frame();
+  for (int i = 0; i < 600 && w.player->BehaviourStatus != 0; ++i) w.Frame();
+  g->OnPointerDown({});
+  for (int i = 0; i < 1200 && g->gameObject()->activeSelf(); ++i) w.Frame();
+  ASSERT_FALSE(g->gameObject()->activeSelf());
+  ASSERT_FALSE(w.audio.effects.empty());
+  EXPECT_EQ(w.audio.effects.back().first, "Get");
+  const size_t sounds = w.audio.effects.size();
+  GameObject* gain = Obj("MoneyGet_Display");
+  ASSERT_NE(gain, nullptr);
+  const Color ink = gain->FindChild("Text")->GetComponent<TextMesh>()->color;
+  EXPECT_GT(ink.r, 0.9f);
+  EXPECT_LT(ink.b, 0.5f) << "gold, not white or grey";
+  std::vector<GameObject*> coins;
+  for (int i = 0; i < 4; ++i)
+    if (GameObject* c = Obj(("Coin_" + std::to_string(i)).c_str())) coins.push_back(c);
+  ASSERT_EQ(coins.size(), 1u) << "one coin in the air";
+  const Vector3 start = coins[0]->position(), to = Obj("MoneyIcon")->position();
+  w.Seconds(0.3f);
+  EXPECT_LT(coins[0]->position().y, start.y) << "on its way up";
+  w.Seconds(0.1f);
+  EXPECT_NEAR(Obj("MoneyIcon")->localScale.x, 1, 1e-4f) << "not yet landed";
+  w.Seconds(0.25f);
+  EXPECT_FALSE(coins[0]->activeSelf()) << "landed at " << to.x << "," << to.y;
+  EXPECT_GT(Obj("MoneyIcon")->localScale.x, 1.02f) << "the counter swells as it lands";
+  w.Seconds(0.3f);
+  EXPECT_NEAR(Obj("MoneyIcon")->localScale.x, 1, 1e-4f);
+  EXPECT_EQ(w.audio.effects.size(), sounds) << "the flight adds no sound to the delivery's";
 }

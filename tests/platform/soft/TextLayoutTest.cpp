@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/DrawList.h"
+#include "platform/Grapheme.h"
+#include "platform/Utf8.h"
 #include "platform/soft/FontSet.h"
 #include "platform/soft/TextLayout.h"
-#include "platform/soft/Utf8.h"
 
 namespace {
 FontSet& LayoutFonts() {
@@ -23,7 +24,7 @@ TEST(TextLayout, ChineseFillsEveryEmAndLinesFollowTheFontsHeight) {
   EXPECT_EQ(layout.LineWidth("", 32, false), 0);
 }
 
-TEST(TextLayout, BreaksAnywhereInChineseButNeverBeforeClosingMarksNorInsideWords) {
+TEST(TextLayout, BreaksBetweenChineseCharactersButNeverBeforeClosingMarksNorInsideWords) {
   TextLayout layout(LayoutFonts());
   struct Case {
     const char* text;
@@ -32,13 +33,17 @@ TEST(TextLayout, BreaksAnywhereInChineseButNeverBeforeClosingMarksNorInsideWords
   };
   const Case cases[] = {
       {"一二三四五六", 60, {"一二三", "四五六"}},
-      {"一二三。四五", 60, {"一二三。", "四五"}},          // the mark stays with the line it closes
-      {"一二「三」四五", 60, {"一二「", "三」四", "五"}},  // an opening mark may start a line
-      {"一二 hello", 60, {"一二 ", "hello"}},              // the word is not cut, though wider than the line
+      {"一二三。四五", 60, {"一二", "三。四", "五"}},      // the mark goes down with the character it closes
+      {"一二「三」四五", 60, {"一二", "「三」", "四五"}},  // an opening mark goes down with what it opens
+      {"一二 hello", 60, {"一二", "hello"}},               // the word is not cut, though wider than the line
       {"ab cd ef", 25, {"ab", "cd", "ef"}},                // a space at the break is dropped
       {"一二\n三", 0, {"一二", "三"}},                     // no wrapping: only line feeds
       {"一二\n\n三", 200, {"一二", "", "三"}},
       {"", 100, {""}},
+      {"一」」」」」」", 60, {"一」」", "」」」", "」"}},  // closing marks that cannot fit break anyway
+      {"abcdefghij", 30, {"ab", "cd", "efg", "hij"}},      // so does a word wider than the box
+      {"一二🇹🇼🇯🇵", 60, {"一二", "🇹🇼", "🇯🇵"}},              // never inside a flag
+      {"一二三12,345", 100, {"一二三", "12,345"}},         // a number stays whole
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -73,7 +78,35 @@ TEST(TextLayout, DamagedTextLaysOutWithoutReadingPastItsEnd) {
     EXPECT_FALSE(lines.empty());
     EXPECT_GE(layout.LineWidth(bad, 24, false), 0);
   }
-  EXPECT_EQ(Utf8::Decode("a\xE6\x98"), (std::vector<char32_t>{'a', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(Utf8::Decode("a\xE6\x98"), (std::vector<char32_t>{'a', 0xFFFD}));
+}
+
+TEST(TextLayout, TypingShowsEachLineWhereTheWholeTextPutsIt) {
+  TextLayout layout(LayoutFonts());
+  const std::string whole = "阿明星說：Hello Starshop friends";
+  for (TextAnchor a : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter}) {
+    TextDraw t{whole, {0, 0, 200, 200}, 20, false, true, 1.25f, a, {}, {}, {}};
+    const auto full = layout.Arrange(t);
+    ASSERT_GE(full.size(), 2u);
+    bool prefixAloneWouldJump = false;
+    for (size_t end : Grapheme::Ends(whole)) {
+      t.shown = end;
+      const auto typed = layout.Arrange(t);
+      ASSERT_LE(typed.size(), full.size());
+      std::string shown;
+      for (size_t i = 0; i < typed.size(); ++i) {
+        EXPECT_EQ(full[i].text.compare(0, typed[i].text.size(), typed[i].text), 0) << end;
+        EXPECT_FLOAT_EQ(typed[i].x, full[i].x);
+        EXPECT_FLOAT_EQ(typed[i].y, full[i].y);
+        shown += typed[i].text;
+      }
+      EXPECT_FALSE(shown.empty());
+      // Laid out alone, a start such as "...Hello Starsh" keeps the half word on the first line.
+      prefixAloneWouldJump =
+          prefixAloneWouldJump || layout.Layout(whole.substr(0, end), 20, false, 200)[0] != full[0].text;
+    }
+    EXPECT_TRUE(prefixAloneWouldJump) << "the case shows nothing";
+  }
 }
 
 TEST(TextLayout, ArrangesLinesInsideTheRectangleByAlignment) {
