@@ -68,7 +68,7 @@ struct TextDraw {  // a UI text inside its rectangle
   bool bestFit = false;  // shrink (to minFontSize), then wrap, to stay inside rect: TextFit
   int minFontSize = 0;
   int underlineFrom = 0, underlineTo = 0;  // bytes of text drawn underlined
-  size_t shown = std::string::npos;  // typing: the bytes of text drawn; the lines are text's whole
+  size_t shown = std::string::npos;        // typing: the bytes of text drawn; the lines are text's whole
   bool operator==(const TextDraw&) const = default;
 };
 

@@ -29,8 +29,8 @@ TEST(InputField, TheCompositionIsUnderlinedWithAStillCaretAfterIt) {
   TestWorld w{TestWorld::Fixtures()};
   GameObject* canvas = UIFactory::Canvas("Canvas");
   auto* field = UIFactory::Rect(canvas, "F", {0, 0}, {300, 60})->AddComponent<InputField>();
-  field->textComponent = UIFactory::Label(field->gameObject(), "Text", "", {0, 0}, {300, 60}, 32, {0, 0, 0, 1},
-                                          TextAnchor::MiddleLeft);
+  field->textComponent =
+      UIFactory::Label(field->gameObject(), "Text", "", {0, 0}, {300, 60}, 32, {0, 0, 0, 1}, TextAnchor::MiddleLeft);
   w.rt->focusedField = field;
   w.rt->TextInput("星");
   w.rt->TextEditing("ㄗㄞˇ");

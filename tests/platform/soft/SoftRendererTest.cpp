@@ -236,8 +236,8 @@ TEST(SoftRenderer, UnderlinesOnlyTheBytesAskedForInABandUnderTheLine) {
   // A name being typed: "ab字" committed, "ㄗㄞˇ" still composing. Underlined, the composition
   // gets a thin band under its own letters only; the whole text, one under all of them.
   const std::string typed = "ab字", composing = "ㄗㄞˇ";
-  TextDraw plain{typed + composing, {100, 100, 500, 80}, 40, false, false, 1.25f, TextAnchor::MiddleLeft,
-                 {1, 1, 1, 1}, {}, {}};
+  TextDraw plain{typed + composing,      {100, 100, 500, 80}, 40, false, false, 1.25f,
+                 TextAnchor::MiddleLeft, {1, 1, 1, 1},        {}, {}};
   TextDraw tail = plain, whole = plain;
   tail.underlineFrom = static_cast<int>(typed.size());
   tail.underlineTo = static_cast<int>(plain.text.size());
