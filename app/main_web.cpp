@@ -136,6 +136,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   return answer.c_str();
 }
 
+// host.js: a font file the page fetched after the first frame is in the file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void starshop_face_arrived(const char* file) {
+  ThePage().FaceArrived(file ? file : "");
+}
+
 int main() {
   WebHost& host = ThePage();
   static WebPrefStore store;

@@ -11,6 +11,7 @@
 #include "core/SaveHooks.h"
 #include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
+#include "core/UpdateReadyDisplay.h"
 #include "events/data/EventDataControl.h"
 #include "gallery/data/IllustratedDataControl.h"
 #include "platform/Log.h"
@@ -50,6 +51,7 @@ std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharact
 
 void LocalDataControl::Awake() {
   SaveStatusDisplay::Build(gameObject());
+  UpdateReadyDisplay::Build(gameObject());
   if (IsReset) {
     SaveBackups::Make(prefs(), Runtime::Current()->clock(), "reset");
     prefs().DeleteAll();

@@ -46,6 +46,8 @@ TextDraw DrawList::Describe(const Text& t) {
   TextDraw d{t.text, rt ? rt->WorldRect() : Rect{}, t.fontSize, t.bold, t.wrap, t.lineSpacing, t.alignment, t.color, {},
              {}};
   d.bestFit = t.resizeTextForBestFit;
+  d.underlineFrom = t.underlineFrom;
+  d.underlineTo = t.underlineTo;
   d.minFontSize = t.resizeTextMinSize;
   d.scale = std::fabs(t.gameObject()->lossyScale().y);
   d.source = &t;

@@ -136,6 +136,10 @@ class Runtime {
   // Focused text field (set by InputField).
   UIElement* focusedField = nullptr;
   bool quitRequested = false;
+  // A newer build of the game is ready to start (the browser's host; UpdateReadyDisplay tells the
+  // player), and how the host starts it: the save is written first.
+  bool updateReady = false;
+  std::function<void()> reloadForUpdate;
 
   // Called just before objects are deleted: drops waits and input state that point at them.
   void ForgetObjects(const std::vector<GameObject*>& objects);

@@ -339,4 +339,30 @@ void SoftRenderer::DrawOne(const TextDraw& t) {
                {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
     DrawText(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
   }
+  if (t.underlineTo > t.underlineFrom) Underline(t);
+}
+
+void SoftRenderer::FacesChanged() {
+  layout_.Forget();
+  lines_.clear();
+  lineAges_.clear();
+}
+
+// Under the bytes [underlineFrom, underlineTo) of the text, line by line: each placed line is a
+// piece of the text, found in order (a break drops at most the spaces between pieces).
+void SoftRenderer::Underline(const TextDraw& t) {
+  size_t at = 0;
+  const auto from = static_cast<size_t>(t.underlineFrom), to = static_cast<size_t>(t.underlineTo);
+  for (const auto& line : layout_.Arrange(t)) {
+    const size_t start = t.text.find(line.text, at);
+    if (start == std::string::npos) break;
+    at = start + line.text.size();
+    const size_t a = std::max(from, start), b = std::min(to, at);
+    if (a >= b) continue;
+    const int x0 = layout_.LineWidth(line.text.substr(0, a - start), line.size, t.bold);
+    const int x1 = layout_.LineWidth(line.text.substr(0, b - start), line.size, t.bold);
+    const int thick = std::max(2, line.size / 16);
+    const int y = static_cast<int>(std::lround(line.y)) + layout_.Baseline(line.size, t.bold) + thick;
+    Fill(static_cast<int>(std::lround(line.x)) + x0, y, x1 - x0, thick, Tint(t.color));
+  }
 }

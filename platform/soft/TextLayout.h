@@ -63,6 +63,8 @@ class TextLayout {
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
 
   static int ClampSize(int size);
+  // The faces changed: every line is broken again.
+  void Forget() { layouts_.clear(); }
 
  private:
   // The lines laid out in the text's unscaled rectangle, and the size they are laid out at.

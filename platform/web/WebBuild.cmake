@@ -17,12 +17,15 @@ starshop_library(app app
 
 add_executable(starshop app/main_web.cpp)
 target_link_libraries(starshop PRIVATE ${STARSHOP_LIBRARIES} nlohmann_json::nlohmann_json)
-set_target_properties(starshop PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${STARSHOP_SITE})
+# Into the build's own files (build/web/pack/build), which the packer puts into the site under the
+# build's id (tools/web/stamp_build.py).
+set(STARSHOP_STAGE ${CMAKE_BINARY_DIR}/pack/build)
+set_target_properties(starshop PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${STARSHOP_STAGE})
 target_link_options(starshop PRIVATE
   -sENVIRONMENT=web
   -sMODULARIZE=1 -sEXPORT_NAME=createStarshop
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query,_starshop_face_arrived
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -sFORCE_FILESYSTEM=1
   # SHELL: keeps each flag with its file (CMake folds repeated options into one).
@@ -37,7 +40,7 @@ set(STARSHOP_SQLITE_WASM ${CMAKE_SOURCE_DIR}/node_modules/@sqlite.org/sqlite-was
 add_custom_target(site ALL
   COMMAND ${STARSHOP_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/pack_content.py
           --content ${STARSHOP_NATIVE_CONTENT} --page ${STARSHOP_PAGE} --sqlite ${STARSHOP_SQLITE_WASM}
-          --site ${STARSHOP_SITE} --work ${CMAKE_BINARY_DIR}/pack
+          --site ${STARSHOP_SITE} --stage ${STARSHOP_STAGE} --work ${CMAKE_BINARY_DIR}/pack
   COMMENT "Packing the content and the page for the browser"
   VERBATIM)
 add_dependencies(site starshop)

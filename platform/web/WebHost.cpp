@@ -15,6 +15,9 @@ EM_JS(void, web_say, (const char* message), { Module.starshopSay(UTF8ToString(me
 EM_JS(void, web_put_frame, (const void* pixels, int width, int height), { WebCanvas.put(pixels, width, height); });
 EM_JS(void, web_wake_set, (int on), { WebWake.set(!!on); });
 EM_JS(int, web_back_take, (), { return WebBack.take() ? 1 : 0; });
+// A new build of the game is ready (boot.js: its service worker took over); a reload starts it.
+EM_JS(int, web_update_ready, (), { return Module.starshopUpdateReady ? 1 : 0; });
+EM_JS(void, web_reload, (), { location.reload(); });
 EM_JS(void, web_leave, (), { WebBack.leave(); });
 // A new tab with no way back to this one; only http and https (UrlOpener checked already). With
 // noopener the browser tells nothing back, not even a blocked pop-up.
@@ -60,11 +63,36 @@ EM_JS(void, web_safe_area, (int width, int height, int* out), {
 });
 }  // namespace
 
-WebHost::WebHost(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_) {
+namespace {
+FontFiles RegularOnly(const FontFiles& fonts) {
+  FontFiles first;
+  first.regular = fonts.regular;
+  return first;
+}
+}  // namespace
+
+WebHost::WebHost(const FontFiles& fonts) : late_(fonts), fonts_(RegularOnly(fonts)), renderer_(fonts_) {
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
 WebHost::~WebHost() { ResourceStore::SetImageDecoder(nullptr); }
+
+void WebHost::FaceArrived(const std::string& file) {
+  bool added = false;
+  if (!late_.bold.file.empty() && file == late_.bold.file) {
+    added = fonts_.AddLate(late_.bold, true);
+    late_.bold = {};
+  }
+  for (auto it = late_.fallbacks.begin(); it != late_.fallbacks.end(); ++it) {
+    if (it->file != file) continue;
+    added = fonts_.AddLate(*it, false);
+    late_.fallbacks.erase(it);
+    break;
+  }
+  if (!added) return;
+  renderer_.FacesChanged();
+  Log::Info("字型已載入：" + file);
+}
 
 void WebHost::Fatal(const std::string& message) {
   Log::Error(message);
@@ -74,6 +102,7 @@ void WebHost::Fatal(const std::string& message) {
 int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
+  rt_->reloadForUpdate = [] { web_reload(); };
   // Laid out once for the shape the page started with; a later resize scales that canvas to fit.
   int viewport[2] = {0, 0};
   web_viewport(viewport);
@@ -123,6 +152,10 @@ void WebHost::PumpInput(Runtime& rt) {
   pointer_.Deliver(rt);
   text_.Sync(rt);
   if (web_back_take()) rt.input.back = true;
+  if (!rt.updateReady && web_update_ready()) {
+    rt.updateReady = true;
+    Log::Info("新版本已下載完成，等玩家點選重新載入");
+  }
   if (rt.screen.neverSleep != wakeWanted_) {
     wakeWanted_ = rt.screen.neverSleep;
     web_wake_set(wakeWanted_ ? 1 : 0);

@@ -8,9 +8,10 @@
 //
 // Exit 0 when every check held, 1 naming the failed one, 77 (skipped) only when Chromium cannot
 // start on this machine.
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { PHONE, launch, query, serve, waitFor, waitScene } from './browser.mjs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { PHONE, ROOT, launch, query, serve, waitFor, waitScene } from './browser.mjs';
 import { saveTransfer } from './save_transfer.mjs';
 
 const [site, out] = process.argv.slice(2);
@@ -225,13 +226,14 @@ async function emojiName(browser, url) {
   const name = '星仔🐱🍜★';
   await page.keyboard.insertText(name);
   await waitFor(page, 'field', (f) => f && f.text === name, 5);
+  // The symbol face comes after the first frame: the name is drawn again with it once it is here.
+  const want = '["main","main","fallback","fallback","main"]';
+  const faces = await waitFor(page, `faces ${name}`, (f) => JSON.stringify(f) === want, 20).catch(() => null);
   await page.waitForTimeout(300);
   await shot(page, 'name_emoji.png');
-  const faces = await query(page, `faces ${name}`);
   await context.close();
   // ★ is Noto's own, as on the desktop; the cat and the noodles are Symbola's.
-  check(JSON.stringify(faces) === '["main","main","fallback","fallback","main"]',
-    `the emoji of a name are drawn with the fallback face (${faces})`);
+  check(JSON.stringify(faces) === want, `the emoji of a name are drawn with the fallback face once it arrived (${faces})`);
 }
 
 // What a phone's Chinese input method does: a composition (bopomofo) shown apart from the text,
@@ -245,6 +247,7 @@ async function typeByInputMethod(page, steps) {
     }
     const mid = await waitFor(page, 'field', (f) => f && f.composition === composing, 5);
     check(!mid.text.includes(composing), `while composing 「${composing}」 it is shown apart, not typed (「${mid.text}」)`);
+    if (mid.text) await shot(page, 'composing.png');  // underlined, the caret after it
     await cdp.send('Input.insertText', { text: chosen });
     await waitFor(page, 'field', (f) => f && f.composition === '' && f.text.endsWith(chosen), 5);
   }
@@ -439,6 +442,61 @@ async function coldVisit(browser, url, log) {
     `a cold visit downloads each of its ${downloads.size} files once (${twice.join(', ') || 'none twice'})`);
 }
 
+// An update while a page runs: a copy of the site, the page playing build A, then the same build
+// stamped with a second id (tools/web/stamp_build.py, as a new release is put on the site). The
+// running page keeps fetching only A's files and keeps A's cache, is told a new build is ready
+// (UpdateReady_Panel, on the home page), and a tap reloads it into the new build with the save.
+async function updateBetweenBuilds(browser) {
+  const copy = join(out, 'update-site');
+  rmSync(copy, { recursive: true, force: true });
+  cpSync(site, copy, { recursive: true });
+  const { server, url } = await serve(copy);
+  try {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    const fetched = [];
+    page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+    await page.goto(url);
+    const first = await page.evaluate(() => new URL('.', document.baseURI).pathname);
+    await nameAPlayer(page, '阿明');
+    await playFirstChapter(page);
+    await waitScene(page, 'Main');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor(page, 'scene', () => true, 1);
+    const saved = await query(page, 'prefs');
+    execFileSync('/usr/bin/python3', [join(ROOT, 'tools/web/stamp_build.py'), '--stage', join(dirname(site), 'pack', 'build'),
+      '--page', join(ROOT, 'platform/web/page'), '--site', copy, '--id', 'second']);
+    fetched.length = 0;
+    // The browser's own look for a new worker, as the page does every half hour; again every
+    // few seconds, since a look made while the worker is still busy finds nothing.
+    for (let tries = 0; tries < 12 && (await query(page, 'point UpdateReady_Panel')) === null; ++tries) {
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+      await page.waitForTimeout(5000);
+    }
+    await waitFor(page, 'point UpdateReady_Panel', (p) => p !== null, 5);
+    await shot(page, 'update_ready.png');
+    const caches = await page.evaluate(() => caches.keys());
+    const foreign = fetched.filter((p) => p.includes('/b/') && !p.startsWith(first));
+    check(foreign.length === 0, `the page running the first build fetches none of the second's files (${foreign.slice(0, 3)})`);
+    check(caches.some((c) => first.includes(c.slice('starshop-'.length))) && caches.includes('starshop-second'),
+      `the first build's cache stays while a page runs it (${caches})`);
+    const reloaded = page.waitForEvent('load', { timeout: 20000 });
+    check(await tapObject(page, 'UpdateReady_Panel'), 'the player is told a new build is ready, on the home page');
+    await reloaded;
+    await waitFor(page, 'scene', (s) => s === 'Main', 30);
+    const now = await page.evaluate(() => new URL('.', document.baseURI).pathname);
+    const after = await query(page, 'prefs');
+    check(now.endsWith('/b/second/'), `a tap reloads into the new build (${first} → ${now})`);
+    check(after.PlayerData === saved.PlayerData, 'the save carries over into the new build');
+    await page.waitForTimeout(2500);
+    const left = await page.evaluate(() => caches.keys());
+    check(left.length === 1 && left[0] === 'starshop-second', `the first build's cache goes once no page runs it (${left})`);
+    await context.close();
+  } finally {
+    server.kill();
+  }
+}
+
 async function run(browser, url, log) {
   await coldVisit(browser, url, log);
   for (const row of UNSUPPORTED) await unsupported(browser, url, row);
@@ -541,6 +599,7 @@ async function run(browser, url, log) {
 
   check(problems.length === 0, `no script errors (${problems.join(' | ')})`);
   await context.close();
+  await updateBetweenBuilds(browser);
 }
 
 // The browser store gives back exactly what it was given: a text that is not UTF-8, an empty text,

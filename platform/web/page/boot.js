@@ -4,6 +4,9 @@
 import sqlite3InitModule from './sqlite/sqlite3.mjs';
 import { BrowserStore } from './store.js';
 
+// The build this page runs: its files are under b/BUILD/, the page's <base>.
+const BUILD = new URL('.', document.baseURI).pathname.split('/').filter(Boolean).pop();
+
 // ?bench: a page for measuring (bench/web_bench.mjs), on a throwaway save in session storage.
 const BENCH = new URLSearchParams(location.search).has('bench');
 
@@ -160,12 +163,33 @@ async function start() {
     query: (what) => JSON.parse(game.ccall('starshop_query', 'string', ['string'], [what])),
   };
   await ready;
-  // The offline copy, once the first download is done: the worker then stores the very files
-  // this page fetched from the browser's own cache, instead of downloading them a second time
-  // beside the page's own requests.
-  if (window.isSecureContext && 'serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy:', e));
-  }
+  keepOffline(game);
+}
+
+// The offline copy, once the first download is done: the worker then stores the very files this
+// page fetched from the browser's own cache, instead of downloading them a second time beside the
+// page's own requests. A worker that takes over from another one brings a new build: the game
+// tells the player (UpdateReady_Panel) and reloads when they tap it. The browser looks for a new
+// worker when a page opens; a page left open looks again every half hour and when it is shown.
+function keepOffline(game) {
+  if (!window.isSecureContext || !('serviceWorker' in navigator)) return;
+  const sw = navigator.serviceWorker;
+  sw.addEventListener('message', (e) => {
+    if (e.data === 'starshop-which-build' && e.ports[0]) e.ports[0].postMessage(BUILD);
+  });
+  // The first worker taking this page over is the offline copy's start, not an update.
+  let controlled = !!sw.controller;
+  sw.addEventListener('controllerchange', () => {
+    if (controlled) game.starshopUpdateReady = true;
+    controlled = true;
+  });
+  // The worker lives at the site's root (this page's <base> is its build's folder).
+  sw.register(new URL('sw.js', location.href)).then((registration) => {
+    if (sw.controller) sw.controller.postMessage('starshop-started');
+    const look = () => registration.update().catch(() => {});
+    setInterval(look, 30 * 60 * 1000);
+    document.addEventListener('visibilitychange', () => document.visibilityState === 'visible' && look());
+  }).catch((e) => console.warn('no offline copy:', e));
 }
 
 start().catch((e) => {

@@ -58,6 +58,8 @@ const WebContent = {
     node.usedBytes = bytes.length;
     this.pending.delete(path);
     this.fetchedBytes += bytes.length;
+    // The bold and the fallback faces come after the first frame: the game takes them up.
+    if (path.startsWith('Fonts/')) Module.ccall('starshop_face_arrived', null, ['string'], [this.root + '/' + path]);
   },
 
   // A synchronous request, for a file wanted before the background fetch brought it. Binary data
