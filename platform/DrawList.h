@@ -70,9 +70,9 @@ struct TextDraw {  // a UI text inside its rectangle
   // The object's scale (a panel popping in): the text is laid out in rect / scale at its own size,
   // as it stands once the panel rests, and that layout is drawn scaled, never wrapped again.
   float scale = 1;
-  const Component* source = nullptr;  // the Text it comes from, for checks that read the tree
+  const Component* source = nullptr;       // the Text it comes from, for checks that read the tree
   int underlineFrom = 0, underlineTo = 0;  // bytes of text drawn underlined
-  size_t shown = std::string::npos;   // typing: the bytes of text drawn; the lines are text's whole
+  size_t shown = std::string::npos;        // typing: the bytes of text drawn; the lines are text's whole
   bool operator==(const TextDraw&) const = default;
 };
 
