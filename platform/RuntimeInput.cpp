@@ -124,8 +124,9 @@ void Runtime::PointerUp(Vector2 p) {
   if (!e || !e->isActiveAndEnabled()) return;
   GameObject* o = e->gameObject();
   DeliverPointer(o, &Component::OnPointerUp, p);
-  RectTransform* r = e->rect();
-  if (!e->isActiveAndEnabled() || !r || !r->WorldRect().Contains(p)) return;
+  // A release that a press there would lead to the same control is a click: over the control's
+  // own art or over a see-through touch area below it that reaches past the art.
+  if (!e->isActiveAndEnabled() || HitUI(p) != e) return;
   e->OnClick();
   DeliverPointer(o, &Component::OnPointerClick, p);
 }

@@ -13,6 +13,7 @@
 namespace RecordsPageBuilder {
 namespace {
 constexpr Vector2 kPanelSize{620, 980};  // design pixels
+constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 }  // namespace
 
 RecordsPageControl* Build(GameObject* canvas) {
@@ -23,10 +24,10 @@ RecordsPageControl* Build(GameObject* canvas) {
   panel->gameObject()->AddComponent<PopupEffect>();
   GameObject* p = panel->gameObject();
   UIFactory::Picture(p, "Records_Icon", "Image/UI/Icon_Records", {-120, -425}, {64, 64});
-  Text* title = UIFactory::Label(p, "Title", "紀錄", {10, -425}, {200, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  Text* title = UIFactory::Label(p, "Title", "紀錄", {10, -425}, {200, 64}, 44, kInk, TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
-  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectColor = {1, 0.96f, 0.88f, 0.9f};  // dark ink on the light panel, as on every page
   outline->effectDistance = {2, 2};
 
   auto* control = page->AddComponent<RecordsPageControl>();

@@ -16,6 +16,7 @@
 #include "settings/SettingPageControl.h"
 #include "settings/VolumeSlider.h"
 #include "ui/PopupEffect.h"
+#include "ui/TouchArea.h"
 #include "ui/UIFactory.h"
 
 namespace SettingPageBuilder {
@@ -39,6 +40,7 @@ Toggle* SwitchRow(GameObject* panel, const std::string& name, const std::string&
   toggle->graphic =
       UIFactory::Picture(back->gameObject(), "On", "Image/UI/Toggle_On", {0, 0}, kToggleSize)->gameObject();
   back->gameObject()->AddComponent<ToggleAudio>();
+  TouchArea::Around(back->gameObject(), kToggleSize);
   return toggle;
 }
 
@@ -74,12 +76,13 @@ VolumeSlider* SliderRow(GameObject* panel, const std::string& name, float y) {
   slider->Label =
       UIFactory::Label(panel, name + "_Value", "100%", {230, y}, {100, 44}, 28, kInk, TextAnchor::MiddleCenter);
   UIFactory::Label(panel, name + "_Quiet", "小", {-190, y}, {40, 40}, 24, kInk, TextAnchor::MiddleCenter);
+  // The track is thinner than a fingertip: presses and drags just above or below it move the slider too.
+  TouchArea::Around(track->gameObject(), kTrackSize);
   return slider;
 }
 
 Text* Title(GameObject* panel) {
-  Text* title =
-      UIFactory::Label(panel, "Title", "設定", {0, -425}, {300, 64}, 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+  Text* title = UIFactory::Label(panel, "Title", "設定", {0, -425}, {300, 64}, 44, kInk, TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
   outline->effectColor = {1, 0.96f, 0.88f, 0.9f};
@@ -96,8 +99,9 @@ void Tabs(GameObject* panel, SettingPageControl* control) {
     UIFactory::Picture(tab->gameObject(), "Lit", "Image/UI/Tab_Active", {0, 0}, kTabSize)
         ->gameObject()
         ->SetActive(false);
+    // Centred on the tab below the lit tab's red band, which would otherwise run through the ink's top.
     Text* t =
-        UIFactory::Label(tab->gameObject(), "Text", words[i], {0, -2}, {220, 50}, 30, kInk, TextAnchor::MiddleCenter);
+        UIFactory::Label(tab->gameObject(), "Text", words[i], {0, 6}, {220, 50}, 30, kInk, TextAnchor::MiddleCenter);
     t->bold = true;
     tab->onClick.AddPersistentListener([control, i] { control->ShowTab(i); });
     control->Tab_Arr[i] = tab;

@@ -4,6 +4,7 @@
 
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "settings/SettingPageControl.h"
 #include "settings/VolumeSlider.h"
 #include "tests/home/HomeWorld.h"
@@ -149,6 +150,32 @@ TEST(SettingVolume, TheSlidersStoreTheirValueAndSetTheMusicsLevelAfterItsFades) 
   EXPECT_EQ(w.save->Setting(PlayerSetting::SEVolume), 0);
   EXPECT_FLOAT_EQ(w.music->gain(), 1);
   EXPECT_FLOAT_EQ(w.effects->gain(), 0);
+}
+
+// The track is 30 units high and the switch art 76: a fingertip that lands just off the art, inside
+// the 80-unit touch area, still moves the slider (a tap and a drag) or flips the switch.
+TEST(SettingVolume, APressJustOffTheThinArtStillReachesTheSliderAndTheSwitch) {
+  HomeWorld w;
+  OpenSettings(w);
+  const Rect track = RectOf(w, "BGMVolume_Slider");
+  ASSERT_LT(track.h, 79.f);
+  const float above = track.y - 20;  // off the track's art, inside its touch area
+  w.Tap({track.x + track.w * 0.4f, above});
+  w.Frame();
+  EXPECT_EQ(w.prefs.GetInt("BGM_Volume", -9), 40);
+  w.rt->PointerDown({track.x + track.w * 0.4f, above});
+  for (int i = 1; i <= 4; ++i) w.rt->PointerMove({track.x + track.w * (0.4f + 0.1f * static_cast<float>(i)), above});
+  w.rt->PointerUp({track.x + track.w * 0.8f, above});
+  w.Frame();
+  EXPECT_EQ(w.prefs.GetInt("BGM_Volume", -9), 80);
+  EXPECT_EQ(w.prefs.GetInt("SE_Volume", -9), -9) << "the other slider's area is not reached";
+
+  const Rect toggle = RectOf(w, "SE_Toggle");
+  ASSERT_LT(toggle.h, 79.f);
+  ASSERT_TRUE(w.Obj("SE_Toggle")->GetComponent<Toggle>()->isOn());
+  w.Tap({toggle.x + toggle.w / 2, toggle.y + toggle.h + 1});  // just below the switch's art
+  w.Frame();
+  EXPECT_FALSE(w.Obj("SE_Toggle")->GetComponent<Toggle>()->isOn());
 }
 
 TEST(SettingVolume, AStoredVolumeOutOfRangeIsSetAsideAndReadsAsFull) {
