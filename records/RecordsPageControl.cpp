@@ -13,10 +13,11 @@
 namespace {
 // Design pixels from the panel's centre.
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
-constexpr Color kFaint{0.6f, 0.5f, 0.42f, 1};
+constexpr Color kFaint{0.47f, 0.38f, 0.31f, 1};  // paler than the ink, yet 4.5:1 on the panel
 constexpr Color kHeading{0.55f, 0.3f, 0.12f, 1};
 constexpr float kEndingTop = -330;
-constexpr float kEndingStep = 36;
+constexpr float kEndingStep =
+    40;  // the rows' own height: their lines never meet, even as the panel pops past full size
 constexpr float kRowStep = 40;
 constexpr float kLabelX = -150, kValueX = 120;
 

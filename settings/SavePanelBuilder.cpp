@@ -60,9 +60,10 @@ GameObject* BackupList(GameObject* page, SaveTransferControl* control) {
   GameObject* listPage = cover->gameObject();
   Image* panel = UIFactory::Picture(listPage, "Panel", "Image/UI/Dialog_Panel", {0, 0}, kListPanel);
   GameObject* p = panel->gameObject();
-  Text* title = UIFactory::Label(p, "Title", "存檔備份", {0, -450}, {400, 56}, 38, kInk, TextAnchor::MiddleCenter);
+  // The title, the hint and the first backup's band stacked with no overlap of their lines.
+  Text* title = UIFactory::Label(p, "Title", "存檔備份", {0, -452}, {400, 56}, 38, kInk, TextAnchor::MiddleCenter);
   title->bold = true;
-  UIFactory::Label(p, "Hint", "點一份備份即可還原", {0, -408}, {560, 36}, 24, kInk, TextAnchor::MiddleCenter);
+  UIFactory::Label(p, "Hint", "點一份備份即可還原", {0, -404}, {560, 36}, 24, kInk, TextAnchor::MiddleCenter);
   for (int i = 0; i < SaveTransferControl::kRows; ++i) {
     // A plain band per backup: the pill pictures do not stretch to a row this wide.
     Button* row =

@@ -70,7 +70,11 @@ def first_visit():
         ("home", [{"expect": {"scene": "Main"}}, {"wait": 1.0}]),
         ("price_dialog", tap("Story_Button")),
         ("settings", tap("SelectB") + [{"frames": 20}] + tap("Setting_Button")),
-        ("gallery_heroines", tap("SettingClose_Button") + [{"frames": 20}] + tap("Illustrated_Button")),
+        ("settings_reading", tap("SettingTab_1") + [{"frames": 5}]),
+        ("save_backups_none", tap("SettingTab_0") + [{"frames": 5}] + tap("SaveBackup_Button") + [{"frames": 5}]),
+        ("records", tap("SaveBackupClose_Button") + [{"frames": 5}] + tap("SettingClose_Button") + [{"frames": 20}] +
+         tap("Records_Button")),
+        ("gallery_heroines", tap("Records_Close") + [{"frames": 20}] + tap("Illustrated_Button")),
         ("gallery_guests", tap("BookMark_Guest") + [{"frames": 5}]),
         ("home_again", tap("Illustrated_Close") + [{"frames": 20}]),
         ("shop", tap("Work_Button") + [{"wait": 1.5}, {"expect": {"scene": "Work"}}]),
@@ -170,6 +174,39 @@ def shop_day():
         ("shop_crowded", tap("CouponClose_Button") + [{"wait": 600.0}]),
         ("welcome_back", tap("Home_Button") + [{"wait": 1.5}, {"expect": {"scene": "Main"}}, {"advance_clock": 10800}] +
          tap("Work_Button") + [{"wait": 1.2}]),
+    ] + save_rows()
+
+
+def save_rows():
+    """After the day in the shop (over ten minutes of play, so a backup was made): the save's row of
+    the settings page, its backup list, the restore question, the export's message with its path and
+    the import's question over the exported text on the clipboard."""
+    return [
+        ("save_backups", [{"wait": 1.0}] + tap("Home_Button") + [{"wait": 1.5}, {"expect": {"scene": "Main"}},
+                                                                 {"wait": 1.0}] +
+         tap("Setting_Button") + [{"wait": 1.0}] + tap("SaveBackup_Button") + [{"frames": 5}]),
+        ("save_restore_ask", tap("SaveBackup_0")),
+        ("save_export_message", tap("SelectB") + [{"frames": 10}] + tap("SaveBackupClose_Button") + [{"frames": 5}] +
+         tap("SaveExport_Button")),
+        ("save_import_ask", tap("SelectA") + [{"frames": 10}] + tap("SaveImport_Button")),
+    ]
+
+
+def large_text():
+    """Back from the first chapter, the player picks the large text and reads the second: its caption,
+    a spoken line with the speaker in view, narration, the player's line, a long announcement, and
+    the backlog."""
+    return [
+        ("settings_text_large", [{"wait": 6.6}, {"expect": {"scene": "Main"}}, {"wait": 1.0}] +
+         tap("Setting_Button") + [{"wait": 1.0}] + tap("SettingTab_1") + [{"frames": 5}] + tap("TextSize_Large") +
+         [{"frames": 5}]),
+        ("large_story_caption", tap("SettingClose_Button") + [{"frames": 20}] + story.buy() +
+         [{"expect": {"scene": "Story"}}, {"wait": 2.5}]),
+        ("large_story_spoken_line", line()),
+        ("large_story_narration", line()),
+        ("large_story_player_line", line() + line()),
+        ("large_story_announcement", line() + line() + line()),
+        ("large_story_backlog", tap("StoryLog_Button") + [{"frames": 20}]),
     ]
 
 
@@ -182,6 +219,9 @@ JOURNEYS = {
     "after_ending": (after_ending, "--test-funds", None, None),
     "shop_day": (shop_day, "--test-funds", past_first_chapter, BROKE_SQL),
     "damaged": (damaged, "--test-funds", past_first_chapter, DAMAGE),
+    "large_text": (large_text, "--test-funds", past_first_chapter, None),
+    # A notch at the top and a home indicator at the bottom: every page of a first visit keeps clear.
+    "first_visit_notch": (first_visit, "--test-funds --safe-area 87,0,63,0", None, None),
 }
 
 
