@@ -81,7 +81,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     } else if (a == "--clock-start") {
       if (!value(v)) return std::nullopt;
       double t;
-      if (!ParseNumber(v, t)) return error = "bad --clock-start: " + v, std::nullopt;
+      // Seconds since 1970 from the epoch to well past any save's lifetime: beyond that the clock's
+      // arithmetic (and the stamps stored from it) would overflow.
+      if (!ParseNumber(v, t) || !(t >= 0 && t <= 1e12))
+        return error = "bad --clock-start (0 to 1000000000000): " + v, std::nullopt;
       c.clockStart = t;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;

@@ -23,13 +23,21 @@ bool MakeDataFolder(const std::string& dataDir, std::string& error) {
 
 std::unique_ptr<SqlitePrefStore> OpenForPlay(const std::string& dataDir, DataFolderLock& lock, std::string& error,
                                              const std::string& commitReport) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const bool hadFolder = fs::exists(dataDir, ec);
   if (!MakeDataFolder(dataDir, error)) return nullptr;
+  const std::string lockFile = dataDir + "/" + DataFolderLock::kFileName;
+  const bool hadLock = fs::exists(fs::symlink_status(lockFile, ec));
   if (!lock.Acquire(dataDir, error)) return nullptr;
   SqlitePrefStore::Options options;
   options.commitReport = commitReport;
   auto store = std::make_unique<SqlitePrefStore>(dataDir + "/prefs.sqlite3", options);
   if (store->state() == SqlitePrefStore::State::Unusable) {
     error = store->error();
+    // A start that fails leaves the folder as it found it (the store took away its own files).
+    if (!hadLock) fs::remove(lockFile, ec);
+    if (!hadFolder) fs::remove(dataDir, ec);  // only if empty
     return nullptr;
   }
   return store;

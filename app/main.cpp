@@ -29,21 +29,18 @@
 #include "platform/sqlite/SqlitePrefStore.h"
 
 namespace {
-std::unique_ptr<SqlitePrefStore> OpenStore(const std::string& dataDir, std::string& error) {
-  if (!StartupChecks::MakeDataFolder(dataDir, error)) return nullptr;
-  auto store = std::make_unique<SqlitePrefStore>(dataDir + "/prefs.sqlite3");
-  if (!store->ok()) {
-    error = store->error();
-    return nullptr;
-  }
-  return store;
-}
-
+// Reads the save and writes nothing at all: no folder made, no file created, no mode changed. A
+// folder without a save holds no values.
 int DumpPrefs(const CommandLine& cl) {
-  std::string error;
-  auto store = OpenStore(cl.ResolvedDataDir(), error);
-  if (!store) return std::fprintf(stderr, "starshop: %s\n", error.c_str()), 1;
-  std::cout << JsonCodec::Dump(StateDump::Prefs(*store), 2) << '\n';
+  const std::string file = cl.ResolvedDataDir() + "/prefs.sqlite3";
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+    std::fprintf(stderr, "starshop: no save at %s\n", file.c_str());
+    return std::printf("{}\n"), 0;
+  }
+  SqlitePrefStore store(file, {.readOnly = true});
+  if (!store.ok()) return std::fprintf(stderr, "starshop: %s\n", store.error().c_str()), 1;
+  std::cout << JsonCodec::Dump(StateDump::Prefs(store), 2) << '\n';
   return 0;
 }
 

@@ -137,16 +137,28 @@ void LocalDataControl::SaveCharacter(int index) {
 }
 
 void LocalDataControl::Store(const std::string& key, std::string text) {
+  Store(key, PrefValue{false, 0, std::move(text)});
+}
+
+void LocalDataControl::StoreInt(const std::string& key, int32_t value) { Store(key, PrefValue{true, value, ""}); }
+
+void LocalDataControl::Store(const std::string& key, PrefValue value) {
   if (!batching_) {
-    prefs().SetString(key, text);
+    prefs().WriteBatch({{key, std::move(value)}});
     return;
   }
   for (auto& [k, v] : batch_)
     if (k == key) {
-      v = std::move(text);
+      v = std::move(value);
       return;
     }
-  batch_.emplace_back(key, std::move(text));
+  batch_.emplace_back(key, std::move(value));
+}
+
+int32_t LocalDataControl::StoredFlag(const std::string& key) const {
+  for (const auto& [k, v] : batch_)
+    if (k == key && v.isInt) return static_cast<int32_t>(v.i);
+  return StoredValue::ReadInt(prefs(), key);
 }
 
 void LocalDataControl::BeginBatch() {
@@ -164,9 +176,7 @@ bool LocalDataControl::CommitBatch() {
     return true;
   }
   batching_ = 0;
-  IPrefStore::Writes writes;
-  writes.reserve(batch_.size());
-  for (auto& [key, text] : batch_) writes.push_back({key, PrefValue{false, 0, std::move(text)}});
+  IPrefStore::Writes writes = std::move(batch_);
   batch_.clear();
   return writes.empty() || prefs().WriteBatch(writes);
 }
@@ -310,9 +320,9 @@ void LocalDataControl::GetGuestIllustrated_Data() {
       LockedList(IllustratedData_Control ? IllustratedData_Control->Guest_IllustratedData_List.size() : 0);
 }
 
-void LocalDataControl::SaveGirlIllustrated_Data() { StoredValue::Write(prefs(), kGirlKey, Girl_Illustrated_Data); }
+void LocalDataControl::SaveGirlIllustrated_Data() { Store(kGirlKey, JsonCodec::ToText(Girl_Illustrated_Data)); }
 
-void LocalDataControl::SaveGuestIllustrated_Data() { StoredValue::Write(prefs(), kGuestKey, Guest_Illustrated_Data); }
+void LocalDataControl::SaveGuestIllustrated_Data() { Store(kGuestKey, JsonCodec::ToText(Guest_Illustrated_Data)); }
 
 void LocalDataControl::OpenIllustrated(int _Type, int _Index) {
   if (_Type != 0 && _Type != 1) return;

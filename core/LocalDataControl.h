@@ -17,6 +17,7 @@
 #include "core/StoryReadLines.h"
 #include "core/WorkGuestData.h"
 #include "platform/Component.h"
+#include "platform/Services.h"
 
 class StoryDataControl;
 class EventDataControl;
@@ -105,6 +106,9 @@ class LocalDataControl : public Component {
   void ResetCharacherScore();
   void CleanCharacterEventData(int _Ch_Index, int _Chapter_Index);
   bool IsAllStoryOver() const;
+  // No chapter of this play-through is finished: the free first chapter was left before its end
+  // (a kill, a reload) and is played again from its start rather than sold on the home page.
+  bool IsFirstChapterOwed() const { return Player_Data.CharacherIndex == 0 && Player_Data.StoryIndex < 0; }
   void ReplayGame();
 
   // The story reader (LocalDataReader.cpp): the lines read, under "StoryReadLines", and the typing
@@ -122,7 +126,8 @@ class LocalDataControl : public Component {
   // The key of a character's record.
   static std::string CharacterKey(int index);
 
-  // Holds back the player, character, crowd and paid-chapter writes from here on, so that
+  // Holds back every write of the records and flags from here on (not the switches or the reader's
+  // keys), so that
   // CommitBatch stores them in one transaction of the store (a key written twice keeps its last
   // value); DiscardBatch drops them. Records in memory change as usual either way. Batches nest:
   // only the outermost CommitBatch writes.
@@ -140,9 +145,15 @@ class LocalDataControl : public Component {
   bool ValidCharacter(int index, const char* operation) const;
   LocalEventData* EventEntry(int character, int eventIndex, const char* operation);
   void ApplyAnswer(LocalEventData& entry, int answer);
+  void RecordStoryData(const StoryPlayerData& s);
   void FinishRoute(int route);
+  void RaiseFlag(const char* key);
   void Store(const std::string& key, std::string text);
+  void StoreInt(const std::string& key, int32_t value);
+  void Store(const std::string& key, PrefValue value);
+  // An int flag as the store will hold it once the batch under way is committed.
+  int32_t StoredFlag(const std::string& key) const;
 
   int batching_ = 0;  // depth of BeginBatch calls not yet committed
-  std::vector<std::pair<std::string, std::string>> batch_;
+  std::vector<std::pair<std::string, PrefValue>> batch_;
 };

@@ -20,10 +20,11 @@ const char* kAllStoryOver = "AllStoryOver";
 // Heroine-gallery entries unlocked when a route ends (index = route).
 const std::vector<int> kRouteUnlocks[] = {{}, {}, {8, 9}, {10, 11}, {12, 13, 14}};
 
-void RaiseFlag(IPrefStore& prefs, const char* key) {
-  if (StoredValue::ReadInt(prefs, key) <= 0) prefs.SetInt(key, 1);
-}
 }  // namespace
+
+void LocalDataControl::RaiseFlag(const char* key) {
+  if (StoredFlag(key) <= 0) StoreInt(key, 1);
+}
 
 bool LocalDataControl::ValidCharacter(int index, const char* operation) const {
   if (index >= 0 && index < kCharacterCount) return true;
@@ -75,10 +76,19 @@ void LocalDataControl::SaveEventData(int beau, int Point, int Index, const Story
     SaveCharacter(s.Character_Index);
 }
 
+// Everything a finished chapter changes reaches the store in one transaction: killed at any moment,
+// the game comes back either before the chapter (still paid for, so replayed free) or after it with
+// the ending's counter, flags and pictures all stored, never with an ending to buy again.
 void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
+  if (!ValidCharacter(s.Character_Index, "SaveStoryData")) return;
+  BeginBatch();
+  RecordStoryData(s);
+  CommitBatch();
+}
+
+void LocalDataControl::RecordStoryData(const StoryPlayerData& s) {
   const int r = s.Character_Index;
   const int k = s.Story_Index;
-  if (!ValidCharacter(r, "SaveStoryData")) return;
   const auto* chapters = StoryData_Control ? StoryData_Control->RouteList(r) : nullptr;
   const int n = chapters ? static_cast<int>(chapters->size()) : 0;
   const bool last = k >= n - 1;
@@ -103,15 +113,16 @@ void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
   else
     Log::Error("SaveStoryData：角色 " + std::to_string(r) + " 沒有第 " + std::to_string(k) + " 章的紀錄");
   SaveCharacter(r);
-  // Only once the progress is stored: a crash before this line leaves the chapter free to replay.
   CleanPaidStory();
 
   if (Player_Data.IsEnd < 1) return;
-  // Written by the next SavePlayerData: the last chapter brings it to 1, the ending chapter to 2.
+  // The last chapter brings it to 1, the ending chapter to 2. Stored here with the rest, not left
+  // to the next save of the player record: a crash before that would sell the ending again.
   Player_Data.CharacherOver += 1;
+  SavePlayerData();
   if (Player_Data.CharacherOver < 2) return;
-  RaiseFlag(prefs(), kOneStoryOver);
-  if (IsAllStoryOver()) RaiseFlag(prefs(), kAllStoryOver);
+  RaiseFlag(kOneStoryOver);
+  if (IsAllStoryOver()) RaiseFlag(kAllStoryOver);
 }
 
 // The last chapter of a character route (and again its ending chapter): unlock the route's
@@ -123,7 +134,7 @@ void LocalDataControl::FinishRoute(int route) {
   const int v = record.Socre >= 1 ? 1 : 2;
   Player_Data.IsEnd = v;
   record.EndIndex |= v;
-  prefs().SetInt(kIsEvent, 1);
+  StoreInt(kIsEvent, 1);
   SavePlayerData();
 }
 

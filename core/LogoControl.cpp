@@ -40,7 +40,7 @@ void LogoControl::ChangeToMain() {
   }
   if (LocalData_Control->IsFirst) {
     rt->LoadScene("Name");
-  } else if (LocalData_Control->Player_Data.IsBackTime <= 0) {
+  } else if (LocalData_Control->Player_Data.IsBackTime <= 0 && !LocalData_Control->IsFirstChapterOwed()) {
     rt->LoadScene("Main");
   } else {
     LocalData_Control->Player_Data.IsBackTime = 0;

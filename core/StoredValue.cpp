@@ -35,6 +35,9 @@ std::string CopyAside(IPrefStore& prefs, const std::string& key, const std::stri
 
 void SetAside(IPrefStore& prefs, const std::string& key, const std::string& raw, const std::string& why) {
   const std::string copyKey = CopyAside(prefs, key, raw);
+  // The key goes back to its default (a missing key reads as the default), so the same value is
+  // not copied aside again on every start; the copy is written first, in call order.
+  if (prefs.HasKey(copyKey)) prefs.DeleteKey(key);
   Log::Error("存檔內容無法讀取，已另存為 " + copyKey + " 並視為沒有資料：" + key + "（" + why + "）");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing save values with the store's damage rules: text that does not decode is
-// logged with its key, copied aside under key + ".corrupt.N" and then treated as missing, so the
-// caller's rebuild never destroys the only copy.
+// logged with its key, copied aside under key + ".corrupt.N" and then removed (read as missing), so
+// the caller's rebuild never destroys the only copy and the next start does not copy it again.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,7 +15,8 @@ namespace StoredValue {
 // that key; only the last five copies are kept. Returns the copy's key.
 std::string CopyAside(IPrefStore& prefs, const std::string& key, const std::string& raw);
 
-// Copies the raw value aside and logs why it could not be read.
+// Copies the raw value aside, returns the key to its default (removes it) and logs why it could not
+// be read.
 void SetAside(IPrefStore& prefs, const std::string& key, const std::string& raw, const std::string& why);
 
 // The integer under key; a missing key reads as 0. A text where an integer belongs, or an integer

@@ -1,5 +1,7 @@
 #include "home/MainGirlDataControl.h"
 
+#include <algorithm>
+
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -27,9 +29,16 @@ void MainGirlDataControl::Awake() {
   CharacterD_End_GirlTalkData_Json = Load("CharacterD_End");
   ResourceStore& res = Runtime::Current()->resources();
   GirlPrefab_Arr.clear();
-  for (const std::string& file : res.ListFiles("Prefabs/Main/Girl", {".json"})) {
+  const auto files = res.ListFiles("Prefabs/Main/Girl", {".json"});
+  for (const std::string& file : files) {
     std::string path = "Prefabs/Main/Girl/" + file.substr(0, file.rfind('.'));
     if (auto t = res.LoadJson(path)) GirlPrefab_Arr.push_back(t);
+  }
+  // One look per heroine level (0 to 8): a gap would give the later levels the wrong look.
+  for (int level = 0; !files.empty() && level <= 8; ++level) {
+    const std::string name = "Girl_" + std::to_string(level) + ".json";
+    if (std::find(files.begin(), files.end(), name) == files.end())
+      Log::Error("找不到女主角外觀樣板：" + res.root() + "/Prefabs/Main/Girl/" + name);
   }
 }
 

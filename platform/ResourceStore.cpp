@@ -92,13 +92,21 @@ std::vector<std::string> ResourceStore::ListFiles(const std::string& folder,
   return names;
 }
 
+// Text files are the game's data: each is opened by a fixed path, so one that is not there is a
+// fault of the content tree, named with the path it was looked for at.
 std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
   auto file = FindFile(path, kTextExt);
-  if (!file) return std::nullopt;
+  if (!file) {
+    Log::Error("找不到資料檔：" + (fs::path(root_) / path).string() + "（.json 或 .txt）");
+    return std::nullopt;
+  }
   return ReadFile(*file);
 }
 
 std::vector<TextAsset> ResourceStore::LoadAllTexts(const std::string& folder) const {
+  std::error_code ec;
+  if (InsideRoot(folder) && !fs::is_directory(fs::path(root_) / folder, ec))
+    Log::Error("找不到資料夾：" + (fs::path(root_) / folder).string());
   std::vector<TextAsset> out;
   for (auto& name : ListFiles(folder, kTextExt)) {
     auto text = ReadFile((fs::path(root_) / folder / name).string());

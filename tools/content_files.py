@@ -101,8 +101,30 @@ def _templates(root, need):
         walk(os.path.relpath(path, root), _load(path))
 
 
+# The text files and templates the game opens by a fixed path (the story's chapters are checked by
+# their numbers). They are sources, in every tree.
+TALK_FOLDERS = ["Common", "CharacterA", "CharacterB", "CharacterC", "CharacterD", "CharacterA_End",
+                "CharacterB_End", "CharacterC_End", "CharacterD_End"]
+FIXED_FILES = (["TextAsset/Economy/Price", "TextAsset/Guest/Guest_WorkData", "TextAsset/Guest/Guest_Weights",
+                "TextAsset/Illustrated/Girl_IllustratedData", "TextAsset/Illustrated/Guest_IllustratedData",
+                "TextAsset/Illustrated/CG_IllustratedData", "TextAsset/Tutorial/TutorialData_Main",
+                "TextAsset/Tutorial/TutorialData_Event", "TextAsset/Story/All_End/END8",
+                "Prefabs/Event/Chapter", "Prefabs/Event/Result", "Prefabs/Work/Prototype/Prefab"] +
+               [f"TextAsset/MainTalk/{folder}/MainTalkData" for folder in TALK_FOLDERS] +
+               [f"Prefabs/Main/Girl/Girl_{level}" for level in range(9)] +
+               [f"Prefabs/Work/Guest/Guest_{kind}" for kind in range(8)])
+
+
+def check_fixed_files(report, root):
+    """Adds one problem per file of a fixed path that is not there."""
+    for path in FIXED_FILES:
+        if not _exists(root, path, (".json", ".txt")):
+            report.problems.append(f"{path}.json: missing (the game opens it by this path)")
+
+
 def check_files(report, root):
     """Adds one problem per load path without a file. Only meaningful on a built tree."""
+    check_fixed_files(report, root)
     if not os.path.isdir(os.path.join(root, "Image")):
         report.missing(os.path.join(root, "Image"), "built pictures; file checks need the build tree")
         return

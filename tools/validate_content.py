@@ -380,7 +380,9 @@ def check_numbers(report, folder, chapters, first, count):
     numbers = [n for _, n, _ in chapters]
     want = list(range(first, first + count))
     if numbers != want:
-        report.bad(folder, f"chapter numbers {numbers}, expected {want} in file order")
+        gone = [n for n in want if n not in numbers]
+        missing = f" (chapter {', '.join(map(str, gone))} missing)" if gone else ""
+        report.bad(folder, f"chapter numbers {numbers}, expected {want} in file order{missing}")
 
 
 def check_no_choices(report, chapters):
@@ -397,7 +399,7 @@ def event_file(report, root, index, kind):
     found = [p for p in list_files(folder)
              if os.path.basename(p).startswith(f"{kind}_{index}_")]
     if len(found) != 1:
-        report.missing(os.path.join(folder, f"{kind}_{index}_*.json"), f"{kind.lower()} file")
+        report.bad(os.path.join(folder, f"{kind}_{index}_*.json"), f"missing {kind.lower()} file")
         return None
     return found[0]
 

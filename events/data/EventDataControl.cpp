@@ -1,5 +1,7 @@
 #include "events/data/EventDataControl.h"
 
+#include <algorithm>
+
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -13,12 +15,23 @@ std::shared_ptr<const Json> LoadTemplate(const std::string& path) {
   if (!tmpl) Log::Warning("找不到事件節點樣板：" + path);
   return tmpl;
 }
+// The files of a folder in character order, named "<prefix>_<index>" or "<prefix>_<index>_...":
+// one that is missing is named and held by an empty list, so the characters after it keep their own.
+std::vector<TextAsset> ByCharacter(std::vector<TextAsset> files, const std::string& folder, const std::string& prefix) {
+  for (size_t i = 0; i < 5; ++i) {
+    const std::string expected = prefix + "_" + std::to_string(i);
+    if (i < files.size() && (files[i].name == expected || files[i].name.rfind(expected + "_", 0) == 0)) continue;
+    Log::Error("找不到角色 " + std::to_string(i) + " 的檔案：" + folder + "/" + expected + "_*.json");
+    files.insert(files.begin() + static_cast<std::ptrdiff_t>(std::min(i, files.size())), TextAsset{expected, "[]"});
+  }
+  return files;
+}
 }  // namespace
 
 void EventDataControl::Awake() {
   auto& store = Runtime::Current()->resources();
-  EventResultJson_Arr = store.LoadAllTexts(kResultFolder);
-  EventDataJson_Arr = store.LoadAllTexts(kEventFolder);
+  EventResultJson_Arr = ByCharacter(store.LoadAllTexts(kResultFolder), kResultFolder, "Result");
+  EventDataJson_Arr = ByCharacter(store.LoadAllTexts(kEventFolder), kEventFolder, "Event");
 
   // Both arrays follow the event files: position i is character index i in both folders.
   const size_t n = EventDataJson_Arr.size();

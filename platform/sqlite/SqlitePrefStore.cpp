@@ -66,10 +66,35 @@ std::string UriPath(const std::string& path) {
 
 // Runs a statement that returns no rows; the SQLite result code.
 int ExecRc(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+const char* kDiskFull = "the disk is full (磁碟空間已滿)";
+
+// SQLite's NOFOLLOW refuses a link anywhere in the path, and many homes are reached through one:
+// the save is opened by its folder's real path, so only links at the save's own files are refused.
+std::string RealFolderPath(std::string file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path(file);
+  const fs::path folder = fs::canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), ec);
+  return ec ? std::move(file) : (folder / path.filename()).string();
+}
+
+// The table the game keeps its values in; a file holding anything else is not one of its saves.
+bool IsOurTable(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  std::string columns;
+  if (sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", -1, &st, nullptr) ==
+      SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0; c < 4; ++c)
+        columns += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + (c < 3 ? "," : ";");
+  sqlite3_finalize(st);
+  return columns == "key,TEXT,1,1;value,,1,0;";
+}
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::string file, Options options)
-    : file_(std::move(file)), options_(std::move(options)) {
+    : file_(RealFolderPath(std::move(file))), options_(std::move(options)) {
   Open();
   if (ok() && !readOnly_) writer_ = std::thread([this] { WriterLoop(); });
 }
@@ -82,7 +107,7 @@ bool SqlitePrefStore::RestrictFile() {
   const int fd = open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     const int why = errno;
-    error_ = "cannot open the save file " + file_ + ": " + std::strerror(why);
+    error_ = "cannot open the save file " + file_ + ": " + (why == ENOSPC ? kDiskFull : std::strerror(why));
     errno = why;
     return false;
   }
@@ -95,10 +120,24 @@ bool SqlitePrefStore::RestrictFile() {
 }
 
 void SqlitePrefStore::Open() {
+  asFound_ = {};
+  OpenFiles();
+  // A start that fails leaves the folder as it was: the files it made go again.
+  if (state_ == State::Unusable && !options_.readOnly) asFound_.RemoveCreated(file_);
+  if (state_ == State::Ok) asFound_.Forget();
+}
+
+void SqlitePrefStore::OpenFiles() {
   const bool readOnly = options_.readOnly;
   readOnly_ = readOnly;
   values_.clear();
   state_ = State::Unusable;
+  if (const std::string link = SaveFilesAsFound::Link(file_); !link.empty()) {
+    error_ = "the save's file " + link + " is a symbolic link; the game does not write through links";
+    return;
+  }
+  // The bytes as found, before SQLite may fold a journal into the file.
+  if (!readOnly && !asFound_.Take(file_, error_)) return;
   // A file that cannot be written at all (read-only disk or file) is still read below.
   if (!readOnly && !RestrictFile()) {
     if (errno != EROFS && errno != EACCES) return;
@@ -108,19 +147,49 @@ void SqlitePrefStore::Open() {
   // opening a symlink put in the file's place after the check.
   mode_t old = umask(077);
   int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW;
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+  // Only a look, at a file no game has open (no journal beside it): read as it lies, so not even
+  // the shared-memory file is made.
+  std::error_code ec;
+  const bool asItLies = readOnly && !std::filesystem::exists(file_ + "-wal", ec);
+  const std::string uri = "file:" + UriPath(file_) + "?immutable=1";
+  int rc = asItLies ? sqlite3_open_v2(uri.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr)
+                    : sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
   umask(old);
   auto fail = [&](State state, const std::string& what) {
     state_ = state;
-    error_ = what + " " + file_ + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+    const bool full = db_ && ((sqlite3_errcode(db_) & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_) == ENOSPC);
+    error_ = what + " " + file_ + ": " + (full ? kDiskFull : db_ ? sqlite3_errmsg(db_) : "out of memory");
     Finalize();
     sqlite3_close(db_);
     db_ = nullptr;
   };
   if (rc != SQLITE_OK) return fail(IsDamage(rc) ? State::Damaged : State::Unusable, "cannot open the save file");
+  // Until the file is known to be a sound save of ours, closing must not fold its journal into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Opening waits only briefly for another connection: it runs before the first frame.
   sqlite3_busy_timeout(db_, 200);
   readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;
+  // A damaged page may sit anywhere, also in rows a start-up never reads: check them all.
+  std::string verdict;
+  rc = IntegrityCheck(verdict);
+  if (readOnly_ && (rc & 0xff) == SQLITE_CANTOPEN) {
+    // A journaled file on a read-only disk has no shared-memory file and cannot get one: nothing
+    // else can be writing it, so it is read as it lies.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) return fail(State::Unusable, "cannot open the save file");
+    rc = IntegrityCheck(verdict);
+  }
+  if (verdict == "ok" && !IsOurTable(db_) && HasTables()) verdict = "it holds tables of another program";
+  if (verdict != "ok") {
+    if (verdict.empty() && !IsDamage(rc)) return fail(State::Unusable, "cannot read the save file");
+    state_ = State::Damaged;
+    error_ = "the save file " + file_ + " is damaged: " + (verdict.empty() ? sqlite3_errmsg(db_) : verdict);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return;
+  }
   if (!readOnly_) {
     // WAL with a full sync per commit; the journal is copied back into the file every 64 pages and
     // cut back to 256 KB, so a disk that fills up is not made fuller by the journal.
@@ -135,27 +204,6 @@ void SqlitePrefStore::Open() {
       return fail(IsDamage(rc) ? State::Damaged : State::Unusable, "cannot use the save file");
     }
   }
-  // A damaged page may sit anywhere, also in rows a start-up never reads: check them all.
-  std::string verdict;
-  rc = IntegrityCheck(verdict);
-  if (readOnly_ && (rc & 0xff) == SQLITE_CANTOPEN) {
-    // A journaled file on a read-only disk has no shared-memory file and cannot get one: nothing
-    // else can be writing it, so it is read as it lies.
-    sqlite3_close(db_);
-    db_ = nullptr;
-    const std::string uri = "file:" + UriPath(file_) + "?immutable=1";
-    rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc != SQLITE_OK) return fail(State::Unusable, "cannot open the save file");
-    rc = IntegrityCheck(verdict);
-  }
-  if (verdict != "ok") {
-    if (verdict.empty() && !IsDamage(rc)) return fail(State::Unusable, "cannot read the save file");
-    state_ = State::Damaged;
-    error_ = "the save file " + file_ + " is damaged: " + (verdict.empty() ? sqlite3_errmsg(db_) : verdict);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return;
-  }
   sqlite3_stmt* st = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &st, nullptr);
   if (rc == SQLITE_OK) rc = SQLITE_ROW;
@@ -167,9 +215,21 @@ void SqlitePrefStore::Open() {
   }
   if (readOnly_ && !readOnly) problem_ = Reason(SQLITE_READONLY);
   if (!readOnly_ && !Prepare()) return fail(State::Unusable, "cannot use the save file");
+  // A sound save of ours: closing folds the journal back in as usual.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // From here on the connection belongs to the writer thread.
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   state_ = State::Ok;
+}
+
+// Any table at all: a file with none (new, or left by a start that never made its table) holds
+// nothing to lose.
+bool SqlitePrefStore::HasTables() {
+  sqlite3_stmt* st = nullptr;
+  bool any = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK;
+  if (!any) any = sqlite3_step(st) != SQLITE_DONE;
+  sqlite3_finalize(st);
+  return any;
 }
 
 int SqlitePrefStore::IntegrityCheck(std::string& verdict) {
@@ -218,22 +278,28 @@ void SqlitePrefStore::Close() {
 std::string SqlitePrefStore::SetAsideDamaged() const {
   namespace fs = std::filesystem;
   std::error_code ec;
+  std::string why;
   for (int n = 1; n < 1000; ++n) {
     std::string copy = file_ + ".damaged-" + std::to_string(n);
-    if (fs::exists(copy, ec)) continue;
+    if (fs::exists(copy, ec) || fs::exists(copy + "-wal", ec) || fs::exists(copy + "-journal", ec)) continue;
+    if (asFound_.taken()) {
+      if (!asFound_.WriteCopy(copy, why)) break;
+      return copy;
+    }
+    // Opened read-only: nothing was folded in, the files are as found.
     if (!fs::copy_file(file_, copy, ec)) break;
     if (fs::exists(file_ + "-wal", ec)) fs::copy_file(file_ + "-wal", copy + "-wal", ec);
     if (ec) break;
     return copy;
   }
-  Log::Error("無法另存損壞的存檔 " + file_ + "：" + ec.message());
+  Log::Error("無法另存損壞的存檔 " + file_ + "：" + (why.empty() ? ec.message() : why));
   return "";
 }
 
 bool SqlitePrefStore::StartOver() {
   Close();
   std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_ + suffix, ec);
+  for (const char* suffix : SaveFilesAsFound::kSuffixes) std::filesystem::remove(file_ + suffix, ec);
   {
     std::lock_guard lock(mutex_);
     owed_ = {};

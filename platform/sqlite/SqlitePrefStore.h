@@ -20,6 +20,7 @@
 
 #include "platform/OwedWrites.h"
 #include "platform/Services.h"
+#include "platform/sqlite/SaveFilesAsFound.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -54,8 +55,10 @@ class SqlitePrefStore : public IPrefStore {
   const std::string& error() const { return error_; }
   const std::string& file() const { return file_; }
 
-  // Copies a damaged file (with its journal) aside whole as file + ".damaged-N", N the first free
-  // number; returns the copy's path, or "" when it could not be made.
+  // Copies a damaged file with its journals aside, as they were found before SQLite opened them, as
+  // file + ".damaged-N" (and -wal, -journal), N the first free number; returns the copy's path, or
+  // "" when it could not be made. A file is damaged when it fails SQLite's integrity check or holds
+  // tables other than the game's one.
   std::string SetAsideDamaged() const;
 
   std::optional<PrefValue> Get(const std::string& key) const override;
@@ -71,6 +74,8 @@ class SqlitePrefStore : public IPrefStore {
   using Owed = OwedWrites;
   bool RestrictFile();
   void Open();
+  void OpenFiles();
+  bool HasTables();
   int IntegrityCheck(std::string& verdict);
   bool Prepare();
   void Finalize();
@@ -96,6 +101,7 @@ class SqlitePrefStore : public IPrefStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   std::map<std::string, PrefValue> values_;  // the game's thread only
+  SaveFilesAsFound asFound_;                 // until the file is found sound
 
   // Shared with the writer thread, under mutex_.
   std::mutex mutex_;

@@ -6,6 +6,8 @@
 
 namespace {
 const std::string kRoot = "TextAsset/Story/";
+// The chapter number each route starts at (common route, A, B, C, D); numbers run on across them.
+constexpr int kFirstChapter[] = {0, 8, 11, 13, 15};
 
 std::shared_ptr<Sprite> LoadPicture(const std::string& path, const std::string& name) {
   auto sprite = Runtime::Current()->resources().LoadSprite(path);
@@ -54,6 +56,11 @@ void StoryDataControl::Awake() {
   SetData(CharacterB_StoryDataJson_Arr, CharacterB_StoryData_List, "CharacterB");
   SetData(CharacterC_StoryDataJson_Arr, CharacterC_StoryData_List, "CharacterC");
   SetData(CharacterD_StoryDataJson_Arr, CharacterD_StoryData_List, "CharacterD");
+  FillChapterGaps(Common_StoryData_List, kFirstChapter[0], "Common");
+  FillChapterGaps(CharacterA_StoryData_List, kFirstChapter[1], "CharacterA");
+  FillChapterGaps(CharacterB_StoryData_List, kFirstChapter[2], "CharacterB");
+  FillChapterGaps(CharacterC_StoryData_List, kFirstChapter[3], "CharacterC");
+  FillChapterGaps(CharacterD_StoryData_List, kFirstChapter[4], "CharacterD");
   SetEndData(CharacterA_End_StoryData_List, "CharacterA");
   SetEndData(CharacterB_End_StoryData_List, "CharacterB");
   SetEndData(CharacterC_End_StoryData_List, "CharacterC");
@@ -73,6 +80,27 @@ void StoryDataControl::SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std:
     for (const auto& line : chapter.StoryData_List) {
       if (line.selectA != "n") chapter.SelectEventIndex = counter++;
     }
+  }
+}
+
+// A chapter file gone from a route would let the next one take its place, its price and its
+// position in the saved progress: the gap is named and held by an empty chapter, which the game
+// treats as it treats a file that does not parse.
+void StoryDataControl::FillChapterGaps(std::vector<CharacterStoryData>& _List, int first, const std::string& _name) {
+  int expected = first;
+  for (size_t i = 0; i < _List.size(); ++i) {
+    if (_List[i].StoryData_List.empty()) {
+      ++expected;  // unreadable: it holds its own place
+      continue;
+    }
+    const int chapter = _List[i].StoryData_List.front().Chapter;
+    for (; expected < chapter; ++expected, ++i) {
+      Log::Error("找不到第 " + std::to_string(expected) + " 章的劇情檔（" + kRoot + _name + "），該章以空白劇情代替");
+      CharacterStoryData gap;
+      gap.File = _name + "/(missing chapter " + std::to_string(expected) + ")";
+      _List.insert(_List.begin() + static_cast<std::ptrdiff_t>(i), gap);
+    }
+    expected = chapter + 1;
   }
 }
 

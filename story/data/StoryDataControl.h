@@ -59,4 +59,5 @@ class StoryDataControl : public Component {
   void SetData(const std::vector<TextAsset>& _TxtAsset_Arr, std::vector<CharacterStoryData>& _List,
                const std::string& _name);
   void SetEndData(std::vector<CharacterStoryData>& _List, const std::string& _name);
+  static void FillChapterGaps(std::vector<CharacterStoryData>& _List, int first, const std::string& _name);
 };

@@ -32,3 +32,24 @@ TEST(CommandLineTest, ContentDirPrefersFlagThenInstalledTreeThenBuildTree) {
   }
   fs::remove_all(root);
 }
+
+// The wall clock a headless run starts from: whole seconds since 1970 up to 10^12; anything else
+// is a bad command line, never a clock that wraps.
+TEST(CommandLineTest, ClockStartInRangeOnly) {
+  struct Case {
+    const char* value;
+    bool taken;
+  } cases[] = {{"0", true},   {"1767225600", true},           {"1000000000000", true}, {"1000000000001", false},
+               {"-5", false}, {"9223372036854775807", false}, {"nan", false},          {"inf", false},
+               {"12x", false}};
+  for (const Case& c : cases) {
+    std::string value = c.value, error;
+    char game[] = "starshop", headless[] = "--headless", flag[] = "--clock-start";
+    char* argv[] = {game, headless, flag, value.data()};
+    auto cl = CommandLine::Parse(4, argv, error);
+    EXPECT_EQ(cl.has_value(), c.taken) << c.value << ": " << error;
+    if (cl) {
+      EXPECT_EQ(cl->clockStart, std::stod(c.value));
+    }
+  }
+}

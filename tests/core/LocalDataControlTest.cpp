@@ -133,6 +133,12 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
       {"PlayerData", R"({"Name":"小明","GirlLevel":99999999999})", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
       {"TempGuestList", R"([{"Type":1e400}])", [](DataWorld& w) { EXPECT_TRUE(w.save->TempGuestList.empty()); }},
       {"PlayerData", "{\"Name\":\"\xff\xfe\"}", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
+      // Keys the game rewrites only when the player changes them.
+      {"SE_Stuats", "off", [](DataWorld& w) { EXPECT_EQ(w.save->SE_Stuats, 0); }},
+      {"TextSpeed", "fast", [](DataWorld& w) { EXPECT_EQ(w.save->Text_Speed, 1); }},
+      {"StoryReadLines", "[[", [](DataWorld& w) { EXPECT_FALSE(w.save->Read_Lines.IsRead("Common/0", 0)); }},
+      {"Guest_Illustrated_Data", "[{", [](DataWorld& w) { EXPECT_EQ(w.save->Guest_Illustrated_Data[0].Status, 0); }},
+      {"PaidStory", R"({"Character_Index":)", [](DataWorld& w) { EXPECT_FALSE(w.save->PaidStory.has_value()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + (c.raw ? c.raw : "7"));
@@ -145,6 +151,11 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
     w.Boot();
     EXPECT_EQ(w.Stored(std::string(c.key) + ".corrupt.1"), c.raw ? c.raw : "7");
     EXPECT_EQ(CountLines(std::string(c.key) + ".corrupt.1"), 1);
+    c.check(w);
+    // Once copied aside, the key no longer holds the bad value: a second start sets nothing aside.
+    w.Restart();
+    EXPECT_FALSE(w.prefs.HasKey(std::string(c.key) + ".corrupt.2")) << "set aside again on the second start";
+    EXPECT_EQ(CountLines(std::string(c.key) + ".corrupt.2"), 0);
     c.check(w);
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "tests/core/DataWorld.h"
 
@@ -106,8 +107,41 @@ TEST(LocalDataProgress, AWholePlayThroughFromCommonRouteToEnding) {
   ASSERT_TRUE(StoredValue::Read(w.prefs, "LocalGameCharacterData_1", stored));
   EXPECT_EQ(stored.LocalStoryData_List[0].Status, 1);
   EXPECT_EQ(stored.LocalStoryData_List[1].Status, 1);
-  EXPECT_NE(w.Stored("PlayerData").find(R"("IsEnd":1,"CharacherOver":1)"), std::string::npos)
-      << "the second increment waits for the next write";
+  EXPECT_NE(w.Stored("PlayerData").find(R"("IsEnd":1,"CharacherOver":2)"), std::string::npos)
+      << "the ending's counter is stored with the ending, not left to the next save";
+}
+
+// A route's last chapter and its ending chapter: everything each changes (the player with the
+// ending's counter, the route's record, the cleared paid chapter, the flags, the pictures) goes to
+// the store in one call, so no crash can leave part of it behind.
+TEST(LocalDataProgress, TheEndingReachesTheStoreInOneCall) {
+  Progress w;
+  w.PlayCommon("AB");  // a tie: route D, whose last chapter unlocks pictures
+  w.Play("A");
+  const std::set<std::string> expected[] = {
+      {"PlayerData", "LocalGameCharacterData_4", "PaidStory", "IsEvent", "Girl_Illustrated_Data"},
+      {"PlayerData", "PaidStory", "OneStoryOver"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "the route's last chapter" : "the ending chapter");
+    w.select->SetStoryData();
+    w.save->SavePaidStory(w.select->StoryPlayer_Data);
+    const auto before = w.prefs.values;
+    const int calls = w.prefs.writes;
+    w.save->SaveStoryData(w.select->StoryPlayer_Data);
+    EXPECT_EQ(w.prefs.writes, calls + 1);
+    std::set<std::string> changed;
+    for (const auto& [key, value] : w.prefs.values) {
+      auto it = before.find(key);
+      if (it == before.end() || it->second.isInt != value.isInt || it->second.i != value.i || it->second.s != value.s)
+        changed.insert(key);
+    }
+    EXPECT_EQ(changed, expected[round]);
+    EXPECT_EQ(w.Stored("PaidStory"), "");
+    PlayerData stored;
+    ASSERT_TRUE(StoredValue::Read(w.prefs, "PlayerData", stored));
+    EXPECT_EQ(stored.CharacherOver, round + 1);
+  }
 }
 
 TEST(LocalDataProgress, EndIndexAcrossPlayThroughs) {

@@ -56,6 +56,9 @@ TEST_F(StartupTest, NameIsNeededBeforeTheFirstChapterOpens) {
   EXPECT_NE(w.prefs.GetString("PlayerData").find("星仔😀"), std::string::npos);
 }
 
+// Where the logo sends a named player, by the stored record: home once a chapter of this
+// play-through is finished; straight into the next chapter after play again; and into the free
+// first chapter, from its start, when it was left before its end (it is never sold on the home page).
 TEST_F(StartupTest, ReturningPlayerGoesHomeAndPlayAgainGoesStraightToTheStory) {
   Boot();
   w.Seconds(6);
@@ -63,31 +66,40 @@ TEST_F(StartupTest, ReturningPlayerGoesHomeAndPlayAgainGoesStraightToTheStory) {
   w.Frame();
   Confirm()->OnClick();
   w.Frame();
-  auto prefs = w.prefs.values;
-  for (int backTime : {0, 1}) {
+  const auto prefs = w.prefs.values;
+  struct Case {
+    const char* name;
+    const char* from;  // in the stored player record
+    const char* to;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {"first chapter finished", R"("StoryIndex":-1)", R"("StoryIndex":0)", "Main"},
+      {"a route chapter finished", R"("CharacherIndex":0,"StoryIndex":-1)", R"("CharacherIndex":2,"StoryIndex":-1)",
+       "Main"},
+      {"play again", R"("IsBackTime":0)", R"("IsBackTime":1)", "Story"},
+      {"first chapter left before its end", "", "", "Story"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     TestWorld again;
     again.prefs.values = prefs;
-    RegisterScenes(*again.rt);
-    again.rt->LoadScene("Logo");
-    again.Frame();
-    again.Frame();
-    if (backTime) {
-      auto* save = again.rt->Find<LocalDataControl>();
-      (void)save;
-    }
-    // IsBackTime is set by play again; simulate it in the stored player record.
-    if (backTime) {
-      std::string pd = again.prefs.GetString("PlayerData");
-      auto at = pd.find("\"IsBackTime\":0");
-      ASSERT_NE(at, std::string::npos);
-      pd.replace(at, 14, "\"IsBackTime\":1");
+    std::string pd = again.prefs.GetString("PlayerData");
+    if (*c.from) {
+      const auto at = pd.find(c.from);
+      ASSERT_NE(at, std::string::npos) << pd;
+      pd.replace(at, std::string(c.from).size(), c.to);
       again.prefs.SetString("PlayerData", pd);
     }
+    RegisterScenes(*again.rt);
+    again.rt->LoadScene("Logo");
     again.Seconds(6);
-    EXPECT_EQ(again.rt->sceneName(), backTime ? "Story" : "Main");
-    if (backTime) {
-      EXPECT_NE(again.prefs.GetString("PlayerData").find("\"IsBackTime\":0"), std::string::npos);
-    }
+    EXPECT_EQ(again.rt->sceneName(), c.scene);
+    EXPECT_NE(again.prefs.GetString("PlayerData").find("\"IsBackTime\":0"), std::string::npos);
+    auto* save = again.rt->Find<LocalDataControl>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->Player_Data.Name, "阿明");
+    EXPECT_EQ(save->Player_Data.Tutorial_Index, 0) << "the tutorial still follows the first chapter";
   }
 }
 

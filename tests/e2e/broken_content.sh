@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A table of broken content files, each run through the game and the content validator: the game
-# plays on from the name page to the shop without crashing and logs the broken file, the validator
-# refuses it. usage: broken_content.sh STARSHOP WORKDIR
+# A table of broken and missing content files, each run through the game and the content validator:
+# the game plays on from the name page to the shop without crashing and logs the file by its path,
+# the validator refuses it. usage: broken_content.sh STARSHOP WORKDIR
 set -uo pipefail
 game=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -57,14 +57,39 @@ CASES = {
                          "TextAsset/MainTalk/Common/MainTalkData: line 1, column 257: nested deeper than",
                          "nested deeper than"),
 }
+# Files gone (text None): the game names each with its path; the validator refuses a missing chapter
+# and names every other missing file.
+MISSING = {
+    "common_chapter_missing": ("TextAsset/Story/Common/Common_03.json", "找不到第 3 章的劇情檔（TextAsset/Story/Common）",
+                               "chapter numbers [0, 1, 2, 4, 5, 6, 7], expected [0, 1, 2, 3, 4, 5, 6, 7]"),
+    "route_chapter_missing": ("TextAsset/Story/CharacterA/A_00.json", "找不到第 8 章的劇情檔（TextAsset/Story/CharacterA）",
+                              "chapter numbers [9, 10], expected [8, 9, 10]"),
+    "guest_list_missing": ("TextAsset/Guest/Guest_WorkData.json", "/TextAsset/Guest/Guest_WorkData（",
+                           "Guest_WorkData.json"),
+    "guest_template_missing": ("Prefabs/Work/Guest/Guest_3.json", "/Prefabs/Work/Guest/Guest_3.json", "Guest_3"),
+    "girl_template_missing": ("Prefabs/Main/Girl/Girl_4.json", "/Prefabs/Main/Girl/Girl_4.json", "Girl_4"),
+    "talk_missing": ("TextAsset/MainTalk/CharacterB/MainTalkData.json", "/TextAsset/MainTalk/CharacterB/MainTalkData（",
+                     "MainTalkData.json"),
+    "event_file_missing": ("TextAsset/Event/Event/Event_2_B.json", "TextAsset/Event/Event/Event_2_*.json", "Event_2"),
+    "result_file_missing": ("TextAsset/Event/Result/Result_3_C.json", "TextAsset/Event/Result/Result_3_*.json",
+                            "Result_3"),
+    "tutorial_missing": ("TextAsset/Tutorial/TutorialData_Main.json", "/TextAsset/Tutorial/TutorialData_Main（",
+                         "TutorialData_Main"),
+    "price_table_missing": ("TextAsset/Economy/Price.json", "/TextAsset/Economy/Price（", "Price.json"),
+    "gallery_missing": ("TextAsset/Illustrated/Guest_IllustratedData.json",
+                        "/TextAsset/Illustrated/Guest_IllustratedData（", "Guest_IllustratedData"),
+}
+for name, (rel, game_log, report) in MISSING.items():
+    CASES[name] = (rel, None, game_log, report)
 for name, (rel, text, game_log, report) in CASES.items():
     root = os.path.join(work, name, "content")
     os.makedirs(os.path.dirname(root), exist_ok=True)
     os.system(f"cp -rs '{content}' '{root}'")
     path = os.path.join(root, rel)
     os.remove(path)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    if text is not None:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
     with open(os.path.join(work, name, "expect"), "w", encoding="utf-8") as f:
         f.write(f"{game_log}\n{report}\n")
 PY

@@ -46,4 +46,34 @@ run --script "$work/new.json" 2>"$work/new.log" || fail "new game run: $(tail -3
 cmp -s "$db.damaged-1" "$work/damaged.bytes" || fail "the first copy changed"
 cmp -s "$db.damaged-2" "$work/damaged.bytes" || fail "no copy before the new game"
 [ "$(sqlite3 "$db" 'PRAGMA integrity_check')" = ok ] || fail "the new save is not sound"
-echo "broken store: second copy refused, damaged save kept in $(ls "$work/data" | grep -c damaged) copies"
+
+# A data folder reached through links (the folder itself and one above it): the game plays and saves
+# in the real folder.
+mkdir -p "$work/disk/home" && mv "$work/data" "$work/disk/home/real"
+ln -s "$work/disk/home" "$work/home" && ln -s "$work/home/real" "$work/home/data"
+SDL_VIDEODRIVER=dummy "$game" --headless --data-dir "$work/home/data" --script "$work/first.json" \
+  2>"$work/linked.log" || fail "a linked data folder: $(tail -3 "$work/linked.log")"
+[ "$(sqlite3 "$work/disk/home/real/prefs.sqlite3" "SELECT count(*) FROM prefs WHERE key = 'PlayerData'")" = 1 ] ||
+  fail "nothing saved in the linked folder's real place"
+
+# Another database's write-ahead journal beside the save: damaged, set aside as found, journal too.
+mv "$work/disk/home/real" "$work/data"
+python3 - "$work" <<'PY'
+import sqlite3, shutil, sys
+work = sys.argv[1]
+other = sqlite3.connect(f"{work}/other.sqlite3", isolation_level=None)
+other.execute("PRAGMA journal_mode=WAL")
+other.execute("PRAGMA wal_autocheckpoint=0")
+other.execute("CREATE TABLE notes (body TEXT)")
+for _ in range(20):
+    other.execute("INSERT INTO notes VALUES (?)", ("n" * 300,))
+shutil.copyfile(f"{work}/other.sqlite3-wal", f"{work}/data/prefs.sqlite3-wal")
+other.close()
+PY
+cp "$db" "$work/found.bytes" && cp "$db-wal" "$work/found-wal.bytes"
+before=$(ls "$work/data" | grep -c 'damaged-[0-9]*$')
+run --script "$work/quit.json" 2>"$work/foreign.log" || fail "foreign journal: $(tail -3 "$work/foreign.log")"
+copy="$db.damaged-$((before + 1))"
+cmp -s "$copy" "$work/found.bytes" || fail "the copy is not the file as found"
+cmp -s "$copy-wal" "$work/found-wal.bytes" || fail "the copy's journal is not the journal as found"
+echo "broken store: second copy refused, damaged save kept in $(ls "$work/data" | grep -c 'damaged-[0-9]*$') copies, linked folder followed, foreign journal set aside as found"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A new player names themselves; the save is then read with the sqlite3 client, and a second run on
+# A new player names themselves and plays the first chapter; the save is then read with the sqlite3 client, and a second run on
 # the same data directory goes from the logo to the home page.
 # usage: returning_player.sh STARSHOP WORKDIR
 set -euo pipefail
@@ -7,7 +7,8 @@ game=$1 work=$2
 rm -rf "$work" && mkdir -p "$work"
 cat > "$work/first.json" <<'JSON'
 [{"wait": 6.0}, {"expect": {"scene": "Name"}}, {"text": "霧港的阿明"}, {"tap_object": "Confirm_Button"},
- {"frames": 2}, {"expect": {"scene": "Story"}}]
+ {"frames": 2}, {"expect": {"scene": "Story"}}, {"key": "space", "frames": 231}, {"tap_object": "Select_A"},
+ {"key": "space", "frames": 231}, {"wait": 1.0}, {"expect": {"scene": "Main"}}]
 JSON
 cat > "$work/second.json" <<'JSON'
 [{"wait": 5.4}, {"expect": {"scene": "Logo"}}, {"wait": 0.5}, {"expect": {"scene": "Main"}}]

@@ -14,7 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
+#ifndef STARSHOP_STORE_ONLY
+#include "app/StartupChecks.h"
+#endif
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/sqlite/SqlitePrefStore.h"
@@ -256,4 +260,195 @@ TEST(BrokenStore, SecondCopyOfTheGameIsRefused) {
   EXPECT_TRUE(mine.Acquire(dir.str(), error)) << error;
   close(ready[0]);
   close(ready[1]);
+}
+
+namespace {
+// A folder the store is started on, made ready by a case: where the save lies (after links) and
+// what the case left beside it.
+struct StoreEnv {
+  TempDir dir;
+  std::string save;                            // the path the game is given
+  std::string real;                            // the file it must really use
+  std::map<std::string, std::string> asFound;  // suffix -> bytes of the files before the start
+  void Keep() {
+    for (const char* suffix : {"", "-wal", "-journal"})
+      if (fs::exists(real + suffix)) asFound[suffix] = Bytes(real + suffix);
+  }
+};
+
+// The write-ahead journal of another database: valid frames SQLite would fold into any file.
+std::string ForeignWal(const std::string& folder) {
+  const std::string other = folder + "/other.sqlite3";
+  SqlitePeer peer(other);
+  peer.Exec("PRAGMA journal_mode=WAL");
+  peer.Exec("PRAGMA wal_autocheckpoint=0");
+  peer.Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)");
+  for (int i = 0; i < 30; ++i) peer.Exec("INSERT INTO notes (body) VALUES ('" + std::string(200, 'n') + "')");
+  return Bytes(other + "-wal");  // read while the peer is open, before closing folds it in
+}
+
+struct EnvCase {
+  const char* name;
+  std::function<void(StoreEnv&)> make;
+  SqlitePrefStore::State state;
+  const char* error;  // part of the store's error ("" none)
+};
+}  // namespace
+
+// Save folders as players' machines have them, each row started on by the store: a foreign journal
+// or database is damage (set aside as found, never written into, never a silent new game); links in
+// the folders above are followed; links at the save's own files are refused.
+TEST(BrokenStore, StartsOnFoldersOfEveryKind) {
+  using State = SqlitePrefStore::State;
+  auto plain = [](StoreEnv& e) {
+    e.save = e.real = e.dir.str() + "/data/prefs.sqlite3";
+    fs::create_directories(e.dir.path / "data");
+  };
+  auto linkAt = [plain](const char* suffix) {
+    return [plain, suffix](StoreEnv& e) {
+      plain(e);
+      MakeSave(e.save);
+      const std::string target = e.dir.Write("elsewhere", "not the game's");
+      fs::remove(e.save + suffix);
+      fs::create_symlink(target, e.save + suffix);
+    };
+  };
+  const std::vector<EnvCase> cases = {
+      {"a foreign write-ahead journal beside a good save",
+       [plain](StoreEnv& e) {
+         plain(e);
+         MakeSave(e.save);
+         const std::string wal = ForeignWal(e.dir.str());
+         std::ofstream(e.save + "-wal", std::ios::binary) << wal;
+         e.Keep();
+       },
+       State::Damaged, "damaged"},
+      {"a foreign database at the save's path",
+       [plain](StoreEnv& e) {
+         plain(e);
+         SqlitePeer peer(e.save);
+         peer.Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)");
+         peer.Exec("INSERT INTO notes (body) VALUES ('someone else''s')");
+         e.Keep();
+       },
+       State::Damaged, "another program"},
+      {"a table called prefs of another shape",
+       [plain](StoreEnv& e) {
+         plain(e);
+         SqlitePeer peer(e.save);
+         peer.Exec("CREATE TABLE prefs (key, value, extra)");
+         e.Keep();
+       },
+       State::Damaged, "another program"},
+      {"the data folder is a link",
+       [](StoreEnv& e) {
+         fs::create_directories(e.dir.path / "real");
+         fs::create_directory_symlink(e.dir.path / "real", e.dir.path / "data");
+         e.save = e.dir.str() + "/data/prefs.sqlite3";
+         e.real = e.dir.str() + "/real/prefs.sqlite3";
+         MakeSave(e.real);
+       },
+       State::Ok, ""},
+      {"a folder above the data folder is a link",
+       [](StoreEnv& e) {
+         fs::create_directories(e.dir.path / "disk" / "home" / "data");
+         fs::create_directory_symlink(e.dir.path / "disk" / "home", e.dir.path / "home");
+         e.save = e.dir.str() + "/home/data/prefs.sqlite3";
+         e.real = e.dir.str() + "/disk/home/data/prefs.sqlite3";
+         MakeSave(e.real);
+       },
+       State::Ok, ""},
+      {"an empty file is a new save",
+       [plain](StoreEnv& e) {
+         plain(e);
+         std::ofstream(e.save, std::ios::binary).flush();
+       },
+       State::Ok, ""},
+      {"a link at the save file", linkAt(""), State::Unusable, "symbolic link"},
+      {"a link at its -wal", linkAt("-wal"), State::Unusable, "symbolic link"},
+      {"a link at its -shm", linkAt("-shm"), State::Unusable, "symbolic link"},
+      {"a link at its -journal", linkAt("-journal"), State::Unusable, "symbolic link"},
+  };
+  Log::SetQuiet(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreEnv env;
+    c.make(env);
+    const std::string elsewhere = Bytes(env.dir.str() + "/elsewhere");
+    SqlitePrefStore store(env.save);
+    ASSERT_EQ(store.state(), c.state) << store.error();
+    EXPECT_NE(store.error().find(c.error), std::string::npos) << store.error();
+    EXPECT_EQ(Bytes(env.dir.str() + "/elsewhere"), elsewhere) << "nothing written through a link";
+    if (c.state == State::Ok) {
+      EXPECT_EQ(store.file(), env.real);
+      EXPECT_TRUE(store.SetInt("Money", 7));
+      ASSERT_TRUE(store.Flush());
+      SqlitePeer peer(env.real);
+      EXPECT_EQ(peer.Rows("SELECT value FROM prefs WHERE key = 'Money'"), std::vector<std::string>{"7"});
+    }
+    if (c.state != State::Damaged) continue;
+    // Set aside as it was found, journals included; the file itself is left as it lay.
+    const std::string copy = store.SetAsideDamaged();
+    ASSERT_EQ(copy, env.real + ".damaged-1");
+    for (const auto& [suffix, bytes] : env.asFound) {
+      EXPECT_EQ(Bytes(copy + suffix), bytes) << "copy" << suffix;
+      EXPECT_EQ(Bytes(env.real + suffix), bytes) << "file" << suffix;
+    }
+    SqlitePeer peer(copy);
+    EXPECT_TRUE(peer.Rows("SELECT name FROM sqlite_master WHERE name = 'prefs' AND sql LIKE '%PRIMARY KEY%'").empty())
+        << "the game's table was never written into it";
+  }
+}
+
+// A disk full when the game starts: the player is told so, and the start leaves no file behind.
+TEST(BrokenStore, FullDiskAtStartIsSaidAndLeavesNothing) {
+  SmallDisk disk("256k");
+  if (!disk.mounted) GTEST_SKIP() << "needs a small disk of its own (root)";
+  const std::string filler = disk.dir.str() + "/filler";
+  {
+    std::ofstream out(filler, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+    }
+  }
+  Log::SetQuiet(true);
+  SqlitePrefStore store(disk.File());
+  EXPECT_EQ(store.state(), SqlitePrefStore::State::Unusable);
+  EXPECT_NE(store.error().find("disk is full"), std::string::npos) << store.error();
+#ifndef STARSHOP_STORE_ONLY  // the thread-sanitizer build holds the store alone, not the game's start
+  // The whole start as the game makes it: the data folder, its lock, the store.
+  DataFolderLock lock;
+  std::string error;
+  EXPECT_EQ(StartupChecks::OpenForPlay(disk.dir.str() + "/starshop", lock, error), nullptr);
+  EXPECT_NE(error.find("disk is full"), std::string::npos) << error;
+#endif
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(disk.dir.path))
+    if (entry.path() != filler) left.push_back(entry.path().filename().string());
+  EXPECT_TRUE(left.empty()) << left.front();
+}
+
+// The lock and the log are refused where a link sits in their place: nothing is written through it.
+TEST(BrokenStore, LinksAtTheLockAndTheLogAreNotFollowed) {
+  Log::SetQuiet(true);
+  TempDir dir;
+  const std::string target = dir.Write("elsewhere", "not the game's");
+  fs::create_symlink(target, dir.path / DataFolderLock::kFileName);
+  DataFolderLock lock;
+  std::string error;
+  EXPECT_FALSE(lock.Acquire(dir.str(), error));
+  EXPECT_NE(error.find("lock file"), std::string::npos) << error;
+  // The log: a link at the log itself is not opened; one at its rotated copy is replaced, not
+  // written through.
+  fs::create_symlink(target, dir.path / "starshop.log");
+  Log::SetFile(dir.str() + "/starshop.log");
+  Log::Info("a line that must not reach the link's target");
+  fs::remove(dir.path / "starshop.log");
+  fs::create_symlink(target, dir.path / "starshop.log.1");
+  Log::SetFile(dir.str() + "/starshop.log");
+  const std::string line(1024, 'x');
+  for (size_t written = 0; written <= Log::kRotateBytes + line.size(); written += line.size() + 1) Log::Info(line);
+  Log::SetFile("");
+  EXPECT_EQ(Bytes(target), "not the game's");
+  EXPECT_FALSE(fs::is_symlink(dir.path / "starshop.log.1"));
 }

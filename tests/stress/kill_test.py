@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The game headless, playing the shop and the story, killed with SIGKILL at seeded instants.
 
-After each kill: the save passes `PRAGMA integrity_check`, `--dump-prefs` exits 0, the stored
-player record is the one of the last commit the game reported done (or of a commit it had begun:
-the kill may land in the middle of one), so money never falls below what the game had saved, and a
-restart reaches the home page (the first chapter when the kill came between "play again" and the
-chapter it opens). Several games run side by side, each on a save folder of its own.
+After each kill: the save passes `PRAGMA integrity_check`, `--dump-prefs` exits 0, every stored key
+is that of the state before the run with a whole prefix of the commits the game reported applied
+(all it reported done, perhaps the one it had begun: stored_state.py), so nothing saved is lost and
+no commit is half there, and a restart reaches the home page (the first chapter when the kill came
+between "play again" and the end of the chapter it opens). Several games run side by side, each on a save folder of its own.
 
 usage: kill_test.py STARSHOP WORKDIR [--kills N] [--lanes N] [--seed N]
 """
@@ -19,6 +19,8 @@ import subprocess
 import sys
 import threading
 import time
+
+from stored_state import commits, matching_prefix
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
@@ -52,7 +54,9 @@ STORY = [{"tap_object": "Story_Button", "optional": True}, {"frames": 3},
          {"key": "space", "frames": 200}, {"wait": 1.0}] + TUTORIAL
 
 # A returning player, until killed: home first (the restart check), then shop and story in turn.
-PLAY = [{"wait": 6.6}, {"expect": {"scene": "Main"}}] + TUTORIAL
+# (The free first chapter again instead, when the last kill left it unfinished: the restart check
+# holds which scene opens.)
+PLAY = [{"wait": 6.6}] + TUTORIAL
 for _ in range(6):
     PLAY += shift(3) + STORY
 PLAY += [{"wait": 3600}]
@@ -72,30 +76,6 @@ def player_of(values):
     return json.loads(text) if isinstance(text, str) else None
 
 
-def allowed_records(report_file, before):
-    """The player records the save may hold after a kill: that of the last commit reported done
-    (before the run: the record it started on), and those of the commits begun after it (one at
-    most is on its way when the kill lands)."""
-    allowed, last = [before], before
-    try:
-        lines = open(report_file, encoding="utf-8", errors="replace").read().splitlines()
-    except FileNotFoundError:
-        return last, allowed
-    for line in lines:
-        try:
-            entry = json.loads(line)
-        except ValueError:
-            continue  # the last line, cut by the kill
-        if "PlayerData" not in entry["values"]:
-            continue
-        if entry["commit"] == "done":
-            last = entry["values"]["PlayerData"]
-            allowed = [last]
-        else:
-            allowed.append(entry["values"]["PlayerData"])
-    return last, allowed
-
-
 class Lane:
     def __init__(self, game, work, index, kills, seed):
         self.game, self.index, self.kills = game, index, kills
@@ -103,7 +83,7 @@ class Lane:
         self.data = os.path.join(self.dir, "data")
         self.rng = random.Random(seed * 1000 + index)
         self.failures, self.done, self.early, self.mid_play = [], 0, 0, 0
-        self.before = None  # the stored player record (JSON text) a run starts on
+        self.before = {}  # every stored key a run starts on
         self.money = []
         self.replays = 0  # kills that left the save between "play again" and its first chapter
 
@@ -159,19 +139,23 @@ class Lane:
         dump = run([self.game, "--dump-prefs", "--data-dir", self.data])
         if dump.returncode != 0:
             return self.fail(kill, "--dump-prefs exited " + str(dump.returncode) + ": " + dump.stderr[-300:])
-        stored = player_of(json.loads(dump.stdout))
-        last, allowed = allowed_records(report, self.before)
-        if last != self.before:
+        after = json.loads(dump.stdout)
+        stored = player_of(after)
+        entries = commits(report)
+        held, keys = matching_prefix(self.before, after, entries)
+        if held is None:
+            return self.fail(kill, f"the save is no whole prefix of the {len(entries)} commits the game reported; "
+                                   f"keys that differ: {keys}")
+        if held:
             self.mid_play += 1
-        if stored not in [json.loads(a) for a in allowed if isinstance(a, str)]:
-            saved = json.loads(last)["Money"] if isinstance(last, str) else None
-            return self.fail(kill, f"the save holds {stored} but the game had committed {last}"
-                                   f" (money {stored and stored.get('Money')} against {saved})")
         self.money.append(stored["Money"])
         check = run(["sqlite3", db, "PRAGMA integrity_check"])
         if check.stdout.strip() != "ok":
             return self.fail(kill, "integrity_check: " + check.stdout.strip() + check.stderr.strip())
-        replay = stored.get("IsBackTime", 0) > 0
+        # After play again, and while the first chapter of a play-through is not finished, the
+        # logo opens that chapter.
+        replay = stored.get("IsBackTime", 0) > 0 or (stored.get("CharacherIndex", 0) == 0 and
+                                                     stored.get("StoryIndex", -1) < 0)
         if replay:
             self.replays += 1
         again = run(self.game_args(restarts[replay], 7, dt=0.25))
@@ -182,7 +166,7 @@ class Lane:
 
     def stored_record(self):
         dump = run([self.game, "--dump-prefs", "--data-dir", self.data])
-        return json.loads(dump.stdout).get("PlayerData") if dump.returncode == 0 else None
+        return json.loads(dump.stdout) if dump.returncode == 0 else {}
 
 
 def main():

@@ -1,5 +1,7 @@
 #include "work/data/GuestDataControl.h"
 
+#include <algorithm>
+
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -39,5 +41,13 @@ void GuestDataControl::Awake() {
     auto tmpl = res.LoadJson(path);
     if (!tmpl) Log::Error("找不到客人樣板：" + path);
     GuestPrefab_Arr.push_back(tmpl);
+  }
+  // One template per guest type of the catalogue, Guest_0 up: a gap would dress the later types
+  // in their neighbours' templates.
+  const auto files = res.ListFiles(kTemplates, {".json"});
+  for (size_t type = 0; type < Guest_WorkData_List.size(); ++type) {
+    const std::string name = "Guest_" + std::to_string(type) + ".json";
+    if (std::find(files.begin(), files.end(), name) == files.end())
+      Log::Error("找不到客人樣板：" + res.root() + "/" + kTemplates + "/" + name);
   }
 }
