@@ -8,6 +8,7 @@
 #include "platform/Check.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
+#include "platform/PictureLifetime.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UIElement.h"
 #include "platform/UIOrder.h"
@@ -240,6 +241,7 @@ void Runtime::StepFrame(float dt) {
   // After the sweep and the scene change: pictures of destroyed objects and of the old scene go now,
   // while those the new scene shares with the old one were found in the cache and stay.
   if (b_.resources) b_.resources->ReleaseReplaced();
+  if (b_.resources) LookForShownPictures(*this, *b_.resources);
 }
 
 void Runtime::RunDeferred() {
@@ -320,6 +322,7 @@ void Runtime::ApplySceneLoad() {
   old.reset();
   sceneName_ = entry->name;
   sceneIndex_ = entry->index;
+  if (b_.resources) b_.resources->SceneChanged();
   Log::Info("scene " + sceneName_);
   BeginBuild();
   entry->builder(*this);
