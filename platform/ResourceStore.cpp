@@ -197,6 +197,23 @@ void ResourceStore::ReleaseReplaced() {
   if (handedOut_ || ++framesSinceRelease_ >= kFramesPerSweep) ReleaseUnused();
 }
 
+namespace {
+void LetGo(const Sprite& s) {
+  if (s.letGo || (!s.surface && !s.texture && !s.mirrored)) return;
+  s.surface.reset();
+  s.texture.reset();
+  s.mirrored.reset();
+  s.textureOwner = nullptr;
+  s.letGo = true;
+}
+}  // namespace
+
+void ResourceStore::SceneChanged() {
+  sceneChanged_ = true;
+  for (auto& [path, s] : sprites_)
+    if (s.use_count() == 1) LetGo(*s);
+}
+
 void ResourceStore::LetGoOffScreen(const std::vector<const Sprite*>& shown, double now) {
   for (const Sprite* s : shown) {
     s->lastShown = now;
@@ -205,14 +222,8 @@ void ResourceStore::LetGoOffScreen(const std::vector<const Sprite*>& shown, doub
     if (s->letGo && g_decode) Pixels(*s);
   }
   const double before = sceneChanged_ ? now : now - kOffScreenSeconds;
-  for (auto& [path, s] : sprites_) {
-    if (s->lastShown >= before || s->letGo || (!s->surface && !s->texture && !s->mirrored)) continue;
-    s->surface.reset();
-    s->texture.reset();
-    s->mirrored.reset();
-    s->textureOwner = nullptr;
-    s->letGo = true;
-  }
+  for (auto& [path, s] : sprites_)
+    if (s->lastShown < before) LetGo(*s);
   sceneChanged_ = false;
   lastLook_ = now;
   nextLook_ = now + 1;

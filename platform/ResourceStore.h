@@ -41,7 +41,9 @@ class ResourceStore {
   static constexpr double kOffScreenSeconds = 5;
   bool TimeToLook(double now) const { return sceneChanged_ || now >= nextLook_; }
   void LetGoOffScreen(const std::vector<const Sprite*>& shown, double now);
-  void SceneChanged() { sceneChanged_ = true; }
+  // The old scene is gone and the new one not built yet: pictures only the cache holds now keep
+  // their place (the new scene may show them too) but not their pixels.
+  void SceneChanged();
   // Resource paths of the pictures holding pixels now, for a test of the above.
   std::vector<std::string> DecodedPictures() const;
   // Resource paths of the pictures held now, in path order (what a scene costs in pictures).

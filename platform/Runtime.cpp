@@ -320,9 +320,11 @@ void Runtime::ApplySceneLoad() {
   }
   ForgetObjects(all);
   old.reset();
+  // Before the new scene is built, so the old scene's pictures and the new one's are never all
+  // decoded at once.
+  if (b_.resources) b_.resources->SceneChanged();
   sceneName_ = entry->name;
   sceneIndex_ = entry->index;
-  if (b_.resources) b_.resources->SceneChanged();
   Log::Info("scene " + sceneName_);
   BeginBuild();
   entry->builder(*this);
