@@ -124,6 +124,7 @@ void Runtime::ForgetObjects(const std::vector<GameObject*>& objects) {
   if (pressed_ && dead.count(pressed_)) pressed_ = nullptr;
   if (dragTarget_ && dead.count(dragTarget_)) dragTarget_ = nullptr;
   if (focusedField && dead.count(focusedField)) focusedField = nullptr;
+  if (camera_ && dead.count(static_cast<const Component*>(camera_))) camera_ = nullptr;
   for (const Component* c : dead) Unlist(const_cast<Component*>(c));
 }
 
@@ -340,11 +341,14 @@ void Runtime::ApplySceneLoad() {
 }
 
 Camera* Runtime::mainCamera() const {
-  Camera* cam = nullptr;
+  // Held while it stays live (a scene has one camera; a frame asks for it many times), looked for
+  // again when it is disabled or goes (ForgetObjects).
+  if (camera_ && camera_->isActiveAndEnabled()) return camera_;
+  camera_ = nullptr;
   ForEachLive([&](Component* c) {
-    if (!cam) cam = dynamic_cast<Camera*>(c);
+    if (!camera_) camera_ = dynamic_cast<Camera*>(c);
   });
-  return cam;
+  return camera_;
 }
 
 UIElement* Runtime::HitUI(Vector2 p) const {
