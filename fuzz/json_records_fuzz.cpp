@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,15 @@
 #include "story/data/StoryDataClass.h"
 
 namespace {
-// A line with every kind of field the reader knows, an unsigned and a map among them.
+// A line with every kind of field the game's records hold, an unsigned among them. (No record holds
+// a map: the library's own conversion of one is left to the library.)
 struct Line {
   StoryDataClass line;
   uint8_t small = 0;
   float ratio = 0;
   bool flag = false;
   std::vector<int> jumps;
-  std::map<std::string, int> counts;
-  FIELDS(line, small, ratio, flag, jumps, counts)
+  FIELDS(line, small, ratio, flag, jumps)
 };
 
 template <class T>
