@@ -169,8 +169,23 @@ bool Reader::Number(double& out) {
   size_t end = 0;
   bool integer = false;
   if (!NumberExtent(s_, at_, end, integer)) return false;
-  const auto r = std::from_chars(s_.data() + at_, s_.data() + end, out);
-  if (r.ec != std::errc() || r.ptr != s_.data() + end || !std::isfinite(out)) return false;
+  const char *from = s_.data() + at_, *to = s_.data() + end;
+  // A whole number is read as one, as the library reads it (-0 is 0, not minus zero), and only
+  // one too large for 64 bits is read as a fraction.
+  int64_t i = 0;
+  uint64_t u = 0;
+  auto whole = [&](auto& v) {
+    const auto r = std::from_chars(from, to, v);
+    return r.ec == std::errc() && r.ptr == to;
+  };
+  if (integer && whole(i)) {
+    out = static_cast<double>(i);
+  } else if (integer && *from != '-' && whole(u)) {
+    out = static_cast<double>(u);
+  } else {
+    const auto r = std::from_chars(from, to, out);
+    if (r.ec != std::errc() || r.ptr != to || !std::isfinite(out)) return false;
+  }
   at_ = end;
   return true;
 }

@@ -47,6 +47,7 @@ TEST(JsonReader, PlainFormsGoStraightAndReadAsTheTreeReadsThem) {
       R"([{"name": "a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\u4e2d\ud83d\ude00"}])",
       R"([{"Price": -0, "Ratio": -1.5e3, "Small": 0}, {"Price": -2147483648}, {"Price": 2147483647}])",
       R"([{"Ratio": 7}, {"Ratio": 1E-2}, {"Ratio": 0.0000001}])",
+      R"([{"Ratio": -0}, {"Ratio": 18446744073709551615}, {"Ratio": 99999999999999999999}])",  // as whole numbers
       R"([{"name": null, "Price": null, "Unknown": {"deep": [1, 2.5, "x", true, false, null, {}]}}])",
       R"([{"Jumps": [], "name": ""}, {"name": "n", "Price": 1, "Flag": false}])",
       R"([{"Counts": {"a": 1, "b": 2}}])",
