@@ -1,6 +1,7 @@
 #include "platform/JsonReader.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/Json.h"
 #include "platform/Utf8.h"
@@ -183,8 +184,12 @@ bool Reader::Number(double& out) {
   } else if (integer && *from != '-' && whole(u)) {
     out = static_cast<double>(u);
   } else {
-    const auto r = std::from_chars(from, to, out);
-    if (r.ec != std::errc() || r.ptr != to || !std::isfinite(out)) return false;
+    // strtod, as the library reads fractions (the browser build's C++ library has no from_chars
+    // for them); the token is short, copied to end in a zero.
+    const std::string token(from, to);
+    char* stop = nullptr;
+    out = std::strtod(token.c_str(), &stop);
+    if (stop != token.c_str() + token.size() || !std::isfinite(out)) return false;
   }
   at_ = end;
   return true;
