@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Peak memory of the headless release game over the end-to-end play-throughs, with the screenshots
 the scripts take drawn in software: every ending and the all-routes story, the gallery tour, the
-event page's jump and the shop's screens. For each run: the peak resident set (the kernel's own
+event page's jump, the shop's screens, and a returning player's tour (bench/tour.json: the chapters
+up to the event page, the event page, the gallery with a detail page, a minute in the shop). For each run: the peak resident set (the kernel's own
 maximum, from wait4) and the peak private memory (Private_Clean + Private_Dirty of
 /proc/PID/smaps_rollup, sampled every 20 ms: what this process alone holds, the shared libraries'
 and other processes' pages left out), with the anonymous part of it. Prints the medians and the
@@ -15,8 +16,10 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCRIPTS = ["story_all_endings", "gallery/tour", "event/event_jump", "work_screens"]
+SCRIPTS = ["tests/e2e/story_all_endings", "tests/e2e/gallery/tour", "tests/e2e/event/event_jump",
+           "tests/e2e/work_screens", "bench/tour"]
 GOAL_RSS_MB = 100
+GOAL_TOUR_RSS_MB = 45
 
 
 def rollup(pid):
@@ -32,7 +35,7 @@ def rollup(pid):
 def run(game, script, work):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     log = open(work + ".log", "w+b")  # a file, not a pipe: a long run's log would fill a pipe and stall it
-    p = subprocess.Popen([os.path.join(ROOT, "tests/e2e/run.sh"), game, os.path.join(ROOT, "tests/e2e", script + ".json"),
+    p = subprocess.Popen([os.path.join(ROOT, "tests/e2e/run.sh"), game, os.path.join(ROOT, script + ".json"),
                           work], env=env, stdout=subprocess.DEVNULL, stderr=log)
     private = anon = 0
     while True:
@@ -69,9 +72,9 @@ def main():
             rows = [run(game, s, os.path.join(work, "run")) for _ in range(a.runs)]
             rss, private, anon = ([r[i] for r in rows] for i in range(3))
             worst = max(worst, max(rss))
-            print(f"  {s:20} resident median {mb(statistics.median(rss)):6.1f}, largest {mb(max(rss)):6.1f}; "
+            print(f"  {os.path.basename(os.path.dirname(s)) + '/' + os.path.basename(s):20} resident median {mb(statistics.median(rss)):6.1f}, largest {mb(max(rss)):6.1f}; "
                   f"private median {mb(statistics.median(private)):6.1f} (anonymous {mb(statistics.median(anon)):6.1f})")
-    print(f"largest resident peak: {mb(worst):.1f} MB (goal <= {GOAL_RSS_MB} MB)")
+    print(f"largest resident peak: {mb(worst):.1f} MB (goal <= {GOAL_RSS_MB} MB; the tour's <= {GOAL_TOUR_RSS_MB} MB)")
 
 
 if __name__ == "__main__":

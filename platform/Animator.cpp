@@ -127,6 +127,7 @@ void Animator::SetController(std::shared_ptr<AnimationSet> set) {
   set_ = std::move(set);
   triggers_.clear();
   state_.clear();
+  current_ = nullptr;
   if (set_) Enter(set_->defaultState);
 }
 
@@ -139,6 +140,7 @@ void Animator::Awake() {
 
 void Animator::SetBool(const std::string& name, bool value) {
   bools_[name] = value;
+  unsettled_ = true;
   ApplyTransitions();
 }
 
@@ -149,6 +151,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
   triggers_.insert(name);
+  unsettled_ = true;
   ApplyTransitions();
 }
 
@@ -158,11 +161,14 @@ void Animator::Play(const std::string& state) { Enter(state); }
 
 void Animator::Enter(const std::string& state) {
   if (!set_) return;
-  if (!set_->FindState(state)) {
+  const AnimationSet::State* found = set_->FindState(state);
+  if (!found) {
     Log::Error("animation state " + state + " missing in " + set_->path);
     return;
   }
   state_ = state;
+  current_ = found;
+  unsettled_ = true;
   stateTime_ = 0;
   ShowFrame();
 }
@@ -184,7 +190,10 @@ void Animator::ApplyTransitions() {
         break;
       }
     }
-    if (!taken) return;
+    if (!taken) {
+      unsettled_ = false;
+      return;
+    }
     if (!taken->trigger.empty()) triggers_.erase(taken->trigger);
     Enter(taken->to);
   }
@@ -192,7 +201,7 @@ void Animator::ApplyTransitions() {
 
 void Animator::ShowFrame() {
   if (!renderer_ || !set_) return;
-  const auto* st = set_->FindState(state_);
+  const auto* st = current_;
   if (!st || st->frames.empty()) return;
   const int n = static_cast<int>(st->frames.size());
   // Counted in double and folded into range before it becomes an index: a high rate held for a
@@ -206,11 +215,11 @@ void Animator::ShowFrame() {
 void Animator::Update() {
   if (!set_) return;
   stateTime_ += Runtime::Current()->time.deltaTime * speed;
-  const auto* st = set_->FindState(state_);
+  const auto* st = current_;
   if (st && !st->loop && !st->next.empty() && !st->frames.empty() &&
       stateTime_ * st->fps >= static_cast<float>(st->frames.size())) {
     Enter(st->next);
   }
-  ApplyTransitions();
+  if (unsettled_) ApplyTransitions();
   ShowFrame();
 }

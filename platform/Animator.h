@@ -64,5 +64,9 @@ class Animator : public Component {
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
   std::string state_;
+  // Held so a frame looks nothing up by name: the state entered, and whether anything a transition
+  // reads (the state, a bool, a trigger) changed since the transitions last found none to take.
+  const AnimationSet::State* current_ = nullptr;
+  bool unsettled_ = false;
   float stateTime_ = 0;
 };

@@ -21,6 +21,11 @@ struct Sprite {
   // pictures are drawn from their visible box, so a see-through margin costs nothing, and what lies
   // under a solid box is not drawn at all.
   mutable PictureShape shape;
+  // The last look (ResourceStore::LetGoOffScreen) that found the picture on screen, in seconds of the
+  // game's clock; and whether its pixels were let go for being off screen, to be decoded and kept
+  // again when it shows.
+  mutable double lastShown = 0;
+  mutable bool letGo = false;
 };
 
 struct AudioClip {

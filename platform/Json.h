@@ -14,6 +14,7 @@
 
 #include "platform/Fields.h"
 #include "platform/JsonFwd.h"
+#include "platform/JsonReader.h"
 
 namespace JsonCodec {
 
@@ -200,6 +201,16 @@ bool Parse(const std::string& text, Json& out, const std::string& source, std::s
 
 template <class T>
 bool FromText(const std::string& text, T& out, const std::string& source, std::string& error) {
+  // Straight into the records first; text it does not take is read through the tree, whose
+  // reading names the fault as it always has (and takes the rare forms left to it, such as a
+  // byte-order mark).
+  {
+    T fresh = out;
+    if (Reader(text).ReadDocument(fresh)) {
+      out = std::move(fresh);
+      return true;
+    }
+  }
   Json j;
   if (!Parse(text, j, source, error)) return false;
   std::string inner;

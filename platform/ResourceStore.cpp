@@ -49,6 +49,10 @@ std::shared_ptr<void> ResourceStore::Pixels(const Sprite& sprite) {
   auto pixels = g_decoder->Decode(sprite.file, w, h, shape, error);
   if (pixels && !sprite.shape.known) sprite.shape = shape;
   if (!pixels) Log::Error("cannot decode picture " + sprite.file + ": " + error);
+  if (pixels && sprite.letGo) {  // back on screen: kept again, as when it was first loaded
+    sprite.surface = pixels;
+    sprite.letGo = false;
+  }
   return pixels;
 }
 
@@ -124,6 +128,7 @@ std::shared_ptr<Sprite> ResourceStore::LoadSprite(const std::string& path) {
   s->path = path;
   s->name = fs::path(path).filename().string();
   s->file = *file;
+  s->lastShown = lastLook_;  // a picture not shown yet has the whole time before it goes
   if (g_decode && g_decoder) {
     std::string error;
     s->surface = g_decoder->Decode(*file, s->width, s->height, s->shape, error);
@@ -190,6 +195,45 @@ void ResourceStore::ReleaseUnused() {
 void ResourceStore::ReleaseReplaced() {
   constexpr int kFramesPerSweep = 60;
   if (handedOut_ || ++framesSinceRelease_ >= kFramesPerSweep) ReleaseUnused();
+}
+
+namespace {
+void LetGo(const Sprite& s) {
+  if (s.letGo || (!s.surface && !s.texture && !s.mirrored)) return;
+  s.surface.reset();
+  s.texture.reset();
+  s.mirrored.reset();
+  s.textureOwner = nullptr;
+  s.letGo = true;
+}
+}  // namespace
+
+void ResourceStore::SceneChanged() {
+  sceneChanged_ = true;
+  for (auto& [path, s] : sprites_)
+    if (s.use_count() == 1) LetGo(*s);
+}
+
+void ResourceStore::LetGoOffScreen(const std::vector<const Sprite*>& shown, double now) {
+  for (const Sprite* s : shown) {
+    s->lastShown = now;
+    // Headless runs draw only for screenshots: decode here, so a picture back on screen costs what
+    // it costs in a window.
+    if (s->letGo && g_decode) Pixels(*s);
+  }
+  const double before = sceneChanged_ ? now : now - kOffScreenSeconds;
+  for (auto& [path, s] : sprites_)
+    if (s->lastShown < before) LetGo(*s);
+  sceneChanged_ = false;
+  lastLook_ = now;
+  nextLook_ = now + 1;
+}
+
+std::vector<std::string> ResourceStore::DecodedPictures() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, sprite] : sprites_)
+    if (sprite->surface) paths.push_back(path);
+  return paths;
 }
 
 std::vector<std::string> ResourceStore::CachedPictures() const {

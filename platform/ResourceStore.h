@@ -33,6 +33,19 @@ class ResourceStore {
   // Once a frame: ReleaseUnused() when a picture or clip was handed out since the last time (whatever
   // it replaced is let go), and at least once a second for pictures let go without a new one.
   void ReleaseReplaced();
+  // Pictures held but not on screen cost their pixels for nothing (a shop page under another, the
+  // gallery's pictures after its page closed). Once a second, and at once after a scene change, the
+  // runtime names the pictures on screen: a picture not named for kOffScreenSeconds (after a scene
+  // change: not on the new scene's screen) lets go of its pixels and its renderer copies, keeping its
+  // size and shape; one named again that had let go is decoded and kept again.
+  static constexpr double kOffScreenSeconds = 5;
+  bool TimeToLook(double now) const { return sceneChanged_ || now >= nextLook_; }
+  void LetGoOffScreen(const std::vector<const Sprite*>& shown, double now);
+  // The old scene is gone and the new one not built yet: pictures only the cache holds now keep
+  // their place (the new scene may show them too) but not their pixels.
+  void SceneChanged();
+  // Resource paths of the pictures holding pixels now, for a test of the above.
+  std::vector<std::string> DecodedPictures() const;
   // Resource paths of the pictures held now, in path order (what a scene costs in pictures).
   std::vector<std::string> CachedPictures() const;
   // Drops the textures a renderer made of the cached pictures, before that renderer goes away.
@@ -52,6 +65,8 @@ class ResourceStore {
   std::string root_;
   bool handedOut_ = false;
   int framesSinceRelease_ = 0;
+  bool sceneChanged_ = false;
+  double nextLook_ = 0, lastLook_ = 0;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<const Json>> json_;

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Check.h"
 #include "platform/Log.h"
+#include "platform/PictureLifetime.h"
 #include "platform/UIElement.h"
 
 namespace {
@@ -119,6 +120,7 @@ void Runtime::ForgetObjects(const std::vector<GameObject*>& objects) {
   if (pressed_ && dead.count(pressed_)) pressed_ = nullptr;
   if (dragTarget_ && dead.count(dragTarget_)) dragTarget_ = nullptr;
   if (focusedField && dead.count(focusedField)) focusedField = nullptr;
+  if (camera_ && dead.count(static_cast<const Component*>(camera_))) camera_ = nullptr;
   for (const Component* c : dead) Unlist(const_cast<Component*>(c));
 }
 
@@ -236,6 +238,7 @@ void Runtime::StepFrame(float dt) {
   // After the sweep and the scene change: pictures of destroyed objects and of the old scene go now,
   // while those the new scene shares with the old one were found in the cache and stay.
   if (b_.resources) b_.resources->ReleaseReplaced();
+  if (b_.resources) LookForShownPictures(*this, *b_.resources);
 }
 
 void Runtime::RunDeferred() {
@@ -317,6 +320,9 @@ void Runtime::ApplySceneLoad() {
   old->SetActive(false);
   TearDown({old.get()});
   old.reset();
+  // Before the new scene is built, so the old scene's pictures and the new one's are never all
+  // decoded at once.
+  if (b_.resources) b_.resources->SceneChanged();
   sceneName_ = entry->name;
   sceneIndex_ = entry->index;
   Log::Info("scene " + sceneName_);
@@ -333,9 +339,12 @@ void Runtime::ApplySceneLoad() {
 }
 
 Camera* Runtime::mainCamera() const {
-  Camera* cam = nullptr;
+  // Held while it stays live (a scene has one camera; a frame asks for it many times), looked for
+  // again when it is disabled or goes (ForgetObjects).
+  if (camera_ && camera_->isActiveAndEnabled()) return camera_;
+  camera_ = nullptr;
   ForEachLive([&](Component* c) {
-    if (!cam) cam = dynamic_cast<Camera*>(c);
+    if (!camera_) camera_ = dynamic_cast<Camera*>(c);
   });
-  return cam;
+  return camera_;
 }

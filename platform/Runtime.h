@@ -210,6 +210,7 @@ class Runtime {
   bool holes_[4] = {};
   // The pointer: what the press went down on, where, and the drag it turned into.
   UIElement* pressed_ = nullptr;
+  mutable Camera* camera_ = nullptr;  // mainCamera()'s, while it stays live
   Component* dragTarget_ = nullptr;
   Vector2 pressPoint_{}, lastPoint_{};
   bool dragging_ = false;

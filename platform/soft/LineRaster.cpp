@@ -6,6 +6,8 @@
 
 namespace {
 constexpr size_t kMaxGlyphs = 6000;  // a few scenes' worth of characters at their sizes
+// and a bound in bytes, for large sizes (a title's glyphs are a hundred times a caption's)
+constexpr size_t kMaxGlyphBytes = size_t{4} << 20;
 
 // Each coverage value becomes the largest one within radius px around it, softened at the rim:
 // the ring an outline of px pixels draws around the letters.
@@ -38,8 +40,13 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& cov, int w, int h, int p
 const GlyphBitmap& LineRaster::Glyph(const FontFace* face, int glyph, int size) {
   auto key = std::make_tuple(face, glyph, size);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  if (glyphs_.size() > kMaxGlyphs) glyphs_.clear();
-  return glyphs_[key] = face->Rasterize(glyph, size);
+  if (glyphs_.size() > kMaxGlyphs || glyphBytes_ > kMaxGlyphBytes) {
+    glyphs_.clear();
+    glyphBytes_ = 0;
+  }
+  GlyphBitmap& made = glyphs_[key] = face->Rasterize(glyph, size);
+  glyphBytes_ += made.coverage.size() + sizeof(GlyphBitmap);
+  return made;
 }
 
 LineRaster::Line LineRaster::Draw(const std::string& text, int size, bool bold, Color fill, const Color* outline,

@@ -25,4 +25,5 @@ class LineRaster {
   const GlyphBitmap& Glyph(const FontFace* face, int glyph, int size);
   TextLayout& layout_;
   std::map<std::tuple<const FontFace*, int, int>, GlyphBitmap> glyphs_;
+  size_t glyphBytes_ = 0;  // coverage held by glyphs_
 };

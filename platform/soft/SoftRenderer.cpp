@@ -12,7 +12,8 @@
 
 namespace {
 constexpr size_t kCacheLines = 400;
-constexpr size_t kCopiesPerPicture = 12;  // sizes and mirrors of one picture; more means churn
+constexpr size_t kCacheLineBytes = size_t{8} << 20;  // and no more pixels than this: lines of a title are large
+constexpr size_t kCopiesPerPicture = 12;             // sizes and mirrors of one picture; more means churn
 constexpr uint32_t kNoTint = 0xffffffffu;
 constexpr int kDissolveSteps = 48;
 
@@ -309,8 +310,11 @@ void SoftRenderer::DrawText(const std::string& line, int size, bool bold, float 
     LineRaster::Line drawn = raster_.Draw(line, size, bold, c, outline, outlinePx);
     lineAges_.push_back(key);
     it = lines_.emplace(key, CachedLine{Prepare(std::move(drawn.image)), drawn.pad, std::prev(lineAges_.end())}).first;
-    if (lines_.size() > kCacheLines) {
-      lines_.erase(lineAges_.front());
+    lineBytes_ += LineBytes(it->second);
+    while (lines_.size() > 1 && (lines_.size() > kCacheLines || lineBytes_ > kCacheLineBytes)) {
+      auto oldest = lines_.find(lineAges_.front());
+      lineBytes_ -= LineBytes(oldest->second);
+      lines_.erase(oldest);
       lineAges_.pop_front();
     }
   } else {

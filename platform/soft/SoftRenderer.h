@@ -83,6 +83,10 @@ class SoftRenderer {
     int pad;
     std::list<std::string>::iterator age;
   };
+  static size_t LineBytes(const CachedLine& l) {
+    return l.copy.image.pixels.size() * sizeof(uint32_t) + l.copy.rows.size() * sizeof(Copy::Span);
+  }
   std::map<std::string, CachedLine> lines_;
   std::list<std::string> lineAges_;  // least recently drawn first
+  size_t lineBytes_ = 0;             // pixels held by lines_
 };

@@ -131,7 +131,13 @@ std::vector<std::string> TextLayout::Layout(const std::string& text, int size, b
     start = nl + 1;
   }
   BreakParagraph(text.substr(start), size, bold, maxWidth, lines);
-  if (layouts_.size() > 2000) layouts_.clear();
+  // Bounded in count and in bytes: a long page of text laid out at many widths adds up.
+  if (layouts_.size() > 2000 || layoutBytes_ > (size_t{1} << 20)) {
+    layouts_.clear();
+    layoutBytes_ = 0;
+  }
+  layoutBytes_ += key.size();
+  for (const auto& l : lines) layoutBytes_ += l.size() + sizeof(std::string);
   layouts_[key] = lines;
   return lines;
 }

@@ -80,4 +80,5 @@ class TextLayout {
   void BreakParagraph(const std::string& p, int size, bool bold, float maxWidth, std::vector<std::string>& lines);
   FontSet& fonts_;
   std::map<std::string, std::vector<std::string>> layouts_;
+  size_t layoutBytes_ = 0;  // text held by layouts_, keys and lines
 };

@@ -90,3 +90,28 @@ TEST_F(AnimatorTest, FrameRateOutsideReasonIsRefusedOrKeptInRange) {
     EXPECT_NE(std::string("W0 W1 I0").find(sr->sprite->name), std::string::npos);
   }
 }
+
+// A frame looks nothing up by name, but what a transition reads is still read when it changes: a
+// chain of bool transitions longer than one call's hops goes on at the next frame, and a state
+// entered on its own (next) takes its transitions in the frame it is entered.
+TEST_F(AnimatorTest, TransitionsLeftOverOrOpenedByANextStateAreTakenInTheFrame) {
+  dir.Write("Anim/Chain.json", R"({"default":"S0","states":[{"name":"S0","frames":["Image/W0"]},
+    {"name":"S1","frames":["Image/W0"]},{"name":"S2","frames":["Image/W0"]},{"name":"S3","frames":["Image/W0"]},
+    {"name":"S4","frames":["Image/W0"]},{"name":"S5","frames":["Image/W1"]},
+    {"name":"Once","frames":["Image/H0"],"fps":10,"loop":false,"next":"S0"}],
+    "transitions":[{"from":"S0","to":"S1","bool":"Go"},{"from":"S1","to":"S2","bool":"Go"},
+    {"from":"S2","to":"S3","bool":"Go"},{"from":"S3","to":"S4","bool":"Go"},{"from":"S4","to":"S5","bool":"Go"},
+    {"from":"*","to":"Once","trigger":"Once"}]})");
+  anim->SetController("Anim/Chain");
+  anim->SetBool("Go", true);
+  EXPECT_EQ(anim->currentState(), "S4");  // four hops in one call
+  w->Frame();
+  EXPECT_EQ(anim->currentState(), "S5");
+  EXPECT_EQ(sr->sprite->name, "W1");
+  w->Frames(3);
+  EXPECT_EQ(anim->currentState(), "S5");
+  anim->SetTrigger("Once");
+  EXPECT_EQ(anim->currentState(), "Once");
+  w->Frames(7);  // past its one frame: on to S0, whose Go transitions run from that frame on
+  EXPECT_EQ(anim->currentState(), "S5");
+}

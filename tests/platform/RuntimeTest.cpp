@@ -120,3 +120,22 @@ TEST_F(RuntimeTest, CameraMapsDesignPixelsToWorldUnits) {
   cam->orthographicSize = 10;
   EXPECT_NEAR(cam->ScreenToWorldPoint({360, 0}).y, 10, 1e-4);
 }
+
+// The main camera is held between asks, but never past its going: disabled, it gives way to the
+// next live camera; destroyed, it is looked for again (a held pointer would dangle).
+TEST_F(RuntimeTest, TheHeldMainCameraGivesWayWhenDisabledOrDestroyed) {
+  GameObject* first = w.rt->CreateObject("First");
+  auto* a = first->AddComponent<Camera>();
+  GameObject* second = w.rt->CreateObject("Second");
+  auto* b = second->AddComponent<Camera>();
+  w.Frame();
+  EXPECT_EQ(w.rt->mainCamera(), a);
+  a->SetEnabled(false);
+  EXPECT_EQ(w.rt->mainCamera(), b);
+  first->Destroy();
+  w.Frame();
+  EXPECT_EQ(w.rt->mainCamera(), b);
+  second->Destroy();
+  w.Frame();
+  EXPECT_EQ(w.rt->mainCamera(), nullptr);
+}
