@@ -223,6 +223,9 @@ JOURNEYS = {
     # A notch at the top and a home indicator at the bottom: every page of a first visit keeps clear.
     "first_visit_notch": (first_visit, "--test-funds --safe-area 87,0,63,0", None, None),
 }
+# Journeys that walk another's rows under other flags: checked, but their screenshots would take the
+# other's names.
+CHECK_ONLY = {"first_visit_notch"}
 
 
 # The screenshots kept in docs/screenshots/ (pages.py --shots OUTDIR writes scripts that take them
@@ -265,6 +268,8 @@ if __name__ == "__main__":
     out = OUT
     os.makedirs(out, exist_ok=True)
     for name, (rows, args, prelude, setup) in JOURNEYS.items():
+        if SHOTS_MODE and name in CHECK_ONLY:
+            continue
         write_steps(os.path.join(out, name + ".json"), script(rows(), SHOTS_MODE))
         with open(os.path.join(out, name + ".args"), "w") as f:
             f.write(args + "\n")
