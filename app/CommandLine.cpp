@@ -26,7 +26,8 @@ bool ParseNumber(const std::string& s, double& out) {
 
 const char* CommandLine::Usage() {
   return "usage:\n"
-         "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--test-funds] [--reset]\n"
+         "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--renderer gl|software]\n"
+         "           [--test-funds] [--reset]\n"
          "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
          "                      [--seed N] [--report-commits FILE]\n"
          "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
@@ -36,6 +37,7 @@ const char* CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
   CommandLine c;
+  bool rendererGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -72,6 +74,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.windowW, c.windowH)) return error = "bad --window size: " + v, std::nullopt;
+    } else if (a == "--renderer") {
+      if (!value(v)) return std::nullopt;
+      if (v != "gl" && v != "software") return error = "bad --renderer (gl or software): " + v, std::nullopt;
+      c.softwareRenderer = v == "software";
+      rendererGiven = true;
     } else if (a == "--screenshot-size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.shotW, c.shotH)) return error = "bad --screenshot-size: " + v, std::nullopt;
@@ -98,6 +105,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
   }
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
+  // A headless run draws its screenshots in software whatever is asked: say so rather than ignore it.
+  if (rendererGiven && c.headless)
+    return error = "--renderer is for the window (headless runs draw in software)", std::nullopt;
   if (!c.commitReport.empty() && !c.headless) return error = "--report-commits needs --headless", std::nullopt;
   return c;
 }

@@ -7,6 +7,7 @@
 struct CommandLine {
   bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
   bool version = false, help = false;
+  bool softwareRenderer = false;  // --renderer software (the window); gl is the default
   std::string dataDir, contentDir, script;
   std::string commitReport;  // headless: where the store reports each commit (kill tests)
   int windowW = 0, windowH = 0;

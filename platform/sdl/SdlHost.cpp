@@ -7,6 +7,7 @@
 
 #include "platform/FrameLoop.h"
 #include "platform/InputField.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
@@ -15,6 +16,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/soft/SoftRenderer.h"
 
 namespace {
 constexpr int kDesignW = ScreenSettings::kDesignWidth, kDesignH = ScreenSettings::kDesignHeight;
@@ -22,6 +24,7 @@ constexpr int kDesignW = ScreenSettings::kDesignWidth, kDesignH = ScreenSettings
 
 SdlHost::SdlHost(Options options) : options_(options) {
   SDL_Init(0);
+  // Until the window is open and its renderer chosen: the GL path's form.
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
@@ -53,12 +56,45 @@ bool SdlHost::Open(std::string& error) {
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) return error = std::string("cannot open a window: ") + SDL_GetError(), false;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return error = std::string("cannot draw: ") + SDL_GetError(), false;
-  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  std::string why = "asked for with --renderer software";
+  if (options_.software || !OpenGl(why)) {
+    if (!OpenSoftware(why, error)) return false;
+  }
+  Log::Info("renderer: " + draw_->Name());
   SDL_StopTextInput();
   textOn_ = false;
+  return true;
+}
+
+bool SdlHost::OpenGl(std::string& why) {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) {
+    why = std::string("no GL context: ") + SDL_GetError();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return false;
+  }
+  if (std::string(info.name).rfind("opengl", 0) != 0) {
+    why = std::string("no GL driver, SDL offers ") + info.name;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return false;
+  }
+  ResourceStore::SetImageDecoder(&decoder_);
+  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  return true;
+}
+
+bool SdlHost::OpenSoftware(const std::string& why, std::string& error) {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return error = std::string("cannot draw: ") + SDL_GetError(), false;
+  fonts_ = std::make_unique<FontSet>(FontFiles::Installed());
+  auto soft = std::make_unique<SoftRenderer>(*fonts_, why);
+  soft_ = soft.get();
+  draw_ = std::move(soft);
+  // The software renderer draws from premultiplied pixels of its own decoding.
+  ResourceStore::SetImageDecoder(&stb_);
   return true;
 }
 
@@ -68,11 +104,17 @@ void SdlHost::FitCanvas(Runtime& rt) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
   rt.screen.FitScreen(w, h);
-  SDL_RenderSetLogicalSize(renderer_, rt.screen.width, rt.screen.height);
+  canvasW_ = rt.screen.width;
+  canvasH_ = rt.screen.height;
+  SDL_RenderSetLogicalSize(renderer_, canvasW_, canvasH_);
 }
 
 void SdlHost::Close() {
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = nullptr;
+  soft_ = nullptr;
   draw_.reset();
+  fonts_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
@@ -117,7 +159,29 @@ bool SdlHost::Attended() {
 }
 
 void SdlHost::Present(const DrawList& frame) {
+  if (soft_) return PresentSoftware(frame);
   draw_->Draw(frame);
+  SDL_RenderPresent(renderer_);
+}
+
+// The frame drawn at the canvas size, then stretched onto the window by SDL (letterboxed).
+void SdlHost::PresentSoftware(const DrawList& frame) {
+  soft_->Resize(canvasW_, canvasH_);
+  soft_->Draw(frame);
+  const PixelImage& image = soft_->frame();
+  int tw = 0, th = 0;
+  if (frameTexture_) SDL_QueryTexture(frameTexture_, nullptr, nullptr, &tw, &th);
+  if (!frameTexture_ || tw != image.width || th != image.height) {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    // Bytes R, G, B, A in memory, as the software renderer keeps them.
+    frameTexture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+    if (!frameTexture_) return;
+  }
+  SDL_UpdateTexture(frameTexture_, nullptr, image.pixels.data(), image.width * 4);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }
 

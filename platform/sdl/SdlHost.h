@@ -5,17 +5,22 @@
 #include <memory>
 
 #include "platform/Host.h"
+#include "platform/Renderer.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/soft/FontSet.h"
+#include "platform/soft/StbImageDecoder.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-class SdlRenderer;
+struct SDL_Texture;
+class SoftRenderer;
 
 class SdlHost : public RealTimeHost {
  public:
   struct Options {
     int width = 0, height = 0;  // window size in screen pixels; 0: as large as fits the display
     bool fullscreen = false;
+    bool software = false;  // --renderer software: the software renderer even where GL works
   };
   explicit SdlHost(Options options);
   ~SdlHost() override;
@@ -30,13 +35,23 @@ class SdlHost : public RealTimeHost {
 
  private:
   bool Open(std::string& error);
+  // The GL path: SDL's accelerated renderer on a GL driver; false (with the reason) where there is none.
+  bool OpenGl(std::string& why);
+  bool OpenSoftware(const std::string& why, std::string& error);
+  void PresentSoftware(const DrawList& frame);
   void Close();
   void PlaceTextInput(Runtime& rt);
   void FitCanvas(Runtime& rt);
   Options options_;
-  SdlImageDecoder decoder_;
+  SdlImageDecoder decoder_;  // pictures as SDL surfaces, for the GL path
+  StbImageDecoder stb_;      // as premultiplied pixels, for the software renderer
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlRenderer> draw_;
+  std::unique_ptr<Renderer> draw_;
+  // The software path: the renderer, its fonts and the texture its frame is put on the window with.
+  std::unique_ptr<FontSet> fonts_;
+  SoftRenderer* soft_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;
+  int canvasW_ = 0, canvasH_ = 0;
   bool textOn_ = false;
 };

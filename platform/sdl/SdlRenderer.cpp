@@ -22,6 +22,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), text_(r)
   if (!software_) still_ = std::make_unique<StillFrame>(r);
 }
 
+std::string SdlRenderer::Name() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r_, &info) != 0) return "unknown";
+  const std::string driver = info.name ? info.name : "";
+  if (driver.rfind("opengl", 0) != 0) return "sdl (" + driver + ")";
+  // SDL's GL drivers leave their context current on this thread.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return "gl (" + (name ? std::string(reinterpret_cast<const char*>(name)) : driver) + ")";
+}
+
 namespace {
 SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* surf, std::shared_ptr<void>& slot) {
   // Always with a real alpha channel: a picture without one would otherwise become a texture whose

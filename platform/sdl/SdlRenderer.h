@@ -6,8 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/SpriteWatcher.h"
 #include "platform/sdl/StillFrame.h"
 #include "platform/sdl/TextRenderer.h"
@@ -23,12 +25,14 @@ struct ImageDraw;
 struct TextDraw;
 struct ClipDraw;
 
-class SdlRenderer : public SpriteWatcher {
+class SdlRenderer : public Renderer, public SpriteWatcher {
  public:
   // target: for a software renderer, the surface it draws into; pictures are then copied into it
   // directly from run-length coded copies, several times faster than through the renderer.
   explicit SdlRenderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
-  void Draw(const DrawList& list);
+  void Draw(const DrawList& list) override;
+  // "gl (" and the GL renderer's name ")" when SDL draws with GL; else SDL's driver's name.
+  std::string Name() const override;
   void SpriteGone(const Sprite* sprite) override;
 
  private:

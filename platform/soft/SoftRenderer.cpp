@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "platform/Assets.h"
 #include "platform/DrawList.h"
@@ -44,8 +45,12 @@ struct SoftRenderer::SpriteCopies {
   Copy dissolved;
 };
 
-SoftRenderer::SoftRenderer(FontSet& fonts) : layout_(fonts), raster_(layout_) {}
+SoftRenderer::SoftRenderer(FontSet& fonts, std::string why) : why_(std::move(why)), layout_(fonts), raster_(layout_) {}
 SoftRenderer::~SoftRenderer() = default;
+
+void SoftRenderer::Resize(int width, int height) {
+  if (own_.width != width || own_.height != height) own_ = PixelImage(width, height, Rgba::Pack(0, 0, 0, 255));
+}
 
 SoftRenderer::Copy SoftRenderer::Prepare(PixelImage image) {
   Copy c;

@@ -2,13 +2,15 @@
 // Draws a frame's draw list into a PixelImage with the CPU alone: no window system, no graphics
 // card. Headless screenshots and the browser canvas are drawn by it. Pictures are drawn from copies
 // made once at the size they are drawn at (mirrored where flipped), with their see-through rows
-// skipped and fully opaque ones copied whole; lines of text are drawn once and kept.
+// skipped and fully opaque ones copied whole; lines of text are drawn once and kept. The reference
+// every other renderer is compared with, and the window's where no GL context can be made.
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/Vec.h"
 #include "platform/soft/LineRaster.h"
 #include "platform/soft/PixelImage.h"
@@ -22,14 +24,20 @@ struct ImageDraw;
 struct TextDraw;
 struct ClipDraw;
 
-class SoftRenderer {
+class SoftRenderer : public Renderer {
  public:
-  explicit SoftRenderer(FontSet& fonts);
-  ~SoftRenderer();
+  // why: what the log says this renderer was chosen for.
+  explicit SoftRenderer(FontSet& fonts, std::string why = "no window");
+  ~SoftRenderer() override;
   SoftRenderer(const SoftRenderer&) = delete;
   SoftRenderer& operator=(const SoftRenderer&) = delete;
   // Draws the list over the whole frame (list coordinates are the frame's pixels).
   void Draw(const DrawList& list, PixelImage& frame);
+  // Draws into the renderer's own frame (Resize gives it its size, black until drawn).
+  void Draw(const DrawList& list) override { Draw(list, own_); }
+  void Resize(int width, int height);
+  const PixelImage& frame() const { return own_; }
+  std::string Name() const override { return "software (" + why_ + ")"; }
   TextLayout& layout() { return layout_; }
 
   // A picture ready to copy: premultiplied pixels and, per row, the span that is not see-through.
@@ -68,6 +76,8 @@ class SoftRenderer {
   void DrawOne(const TextDraw& d);
   void DrawOne(const ClipDraw& d);
 
+  std::string why_;
+  PixelImage own_;
   TextLayout layout_;
   LineRaster raster_;
   PixelImage* frame_ = nullptr;

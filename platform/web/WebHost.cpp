@@ -47,7 +47,7 @@ EM_JS(void, web_viewport, (int* size), {
 });
 }  // namespace
 
-WebHost::WebHost(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_) {
+WebHost::WebHost(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_, "the page's 2D canvas") {
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
@@ -60,6 +60,7 @@ void WebHost::Fatal(const std::string& message) {
 
 int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
+  Log::Info("renderer: " + renderer_.Name());
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
   // Laid out once for the shape the page opened with; a later resize letterboxes that canvas.
   int viewport[2] = {0, 0};
