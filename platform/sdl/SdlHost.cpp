@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/FrameLoop.h"
@@ -14,8 +15,8 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/soft/SoftRenderer.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int kDesignW = ScreenSettings::kDesignWidth, kDesignH = ScreenSettings
 
 SdlHost::SdlHost(Options options) : options_(options) {
   SDL_Init(0);
-  // Until the window is open and its renderer chosen: the GL path's form.
+  // Both renderers draw from premultiplied pixels, decoded by stb.
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
@@ -52,13 +53,12 @@ bool SdlHost::Open(std::string& error) {
     h = std::min(kDesignH, static_cast<int>(usable.h * 0.92));
     w = h * kDesignW / kDesignH;
   }
-  Uint32 flags =
+  const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!window_) return error = std::string("cannot open a window: ") + SDL_GetError(), false;
+  fonts_ = std::make_unique<FontSet>(FontFiles::Installed());
   std::string why = "asked for with --renderer software";
-  if (options_.software || !OpenGl(why)) {
-    if (!OpenSoftware(why, error)) return false;
+  if (options_.software || !OpenGl(w, h, flags, why)) {
+    if (!OpenSoftware(w, h, flags, why, error)) return false;
   }
   Log::Info("renderer: " + draw_->Name());
   SDL_StopTextInput();
@@ -66,59 +66,97 @@ bool SdlHost::Open(std::string& error) {
   return true;
 }
 
-bool SdlHost::OpenGl(std::string& why) {
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  SDL_RendererInfo info{};
-  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) {
+bool SdlHost::OpenGl(int w, int h, Uint32 flags, std::string& why) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  window_ =
+      SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags | SDL_WINDOW_OPENGL);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
     why = std::string("no GL context: ") + SDL_GetError();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
+    CloseWindow();
     return false;
   }
-  if (std::string(info.name).rfind("opengl", 0) != 0) {
-    why = std::string("no GL driver, SDL offers ") + info.name;
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
+  SDL_GL_SetSwapInterval(1);
+  auto gl = std::make_unique<GlRenderer>(*fonts_);
+  std::string error;
+  if (!gl->Init(error)) {
+    why = "no GL context: " + error;
+    gl.reset();
+    CloseWindow();
     return false;
   }
-  ResourceStore::SetImageDecoder(&decoder_);
-  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  gl_ = gl.get();
+  draw_ = std::move(gl);
   return true;
 }
 
-bool SdlHost::OpenSoftware(const std::string& why, std::string& error) {
+bool SdlHost::OpenSoftware(int w, int h, Uint32 flags, const std::string& why, std::string& error) {
+  window_ = SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) return error = std::string("cannot open a window: ") + SDL_GetError(), false;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return error = std::string("cannot draw: ") + SDL_GetError(), false;
-  fonts_ = std::make_unique<FontSet>(FontFiles::Installed());
   auto soft = std::make_unique<SoftRenderer>(*fonts_, why);
   soft_ = soft.get();
   draw_ = std::move(soft);
-  // The software renderer draws from premultiplied pixels of its own decoding.
-  ResourceStore::SetImageDecoder(&stb_);
   return true;
+}
+
+void SdlHost::DrawableSize(int& w, int& h) {
+  w = h = 0;
+  if (context_)
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+  else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+    SDL_GetWindowSize(window_, &w, &h);
+}
+
+SDL_Rect SdlHost::Letterbox(int screenW, int screenH) const {
+  if (canvasW_ <= 0 || canvasH_ <= 0) return {0, 0, screenW, screenH};
+  const float scale = std::min(static_cast<float>(screenW) / canvasW_, static_cast<float>(screenH) / canvasH_);
+  const int w = static_cast<int>(std::lround(canvasW_ * scale)), h = static_cast<int>(std::lround(canvasH_ * scale));
+  return {(screenW - w) / 2, (screenH - h) / 2, w, h};
+}
+
+Vector2 SdlHost::ToCanvas(float wx, float wy) {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  DrawableSize(dw, dh);
+  if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return {wx, wy};
+  // Window points to drawable pixels (a high-density screen has more), then into the letterbox.
+  const SDL_Rect box = Letterbox(dw, dh);
+  const float px = wx * dw / ww, py = wy * dh / wh;
+  return {(px - box.x) * canvasW_ / box.w, (py - box.y) * canvasH_ / box.h};
 }
 
 // The canvas takes the shape the window opened with and fills it. A window resized later keeps
 // that canvas, letterboxed: the pages were laid out once, for the start-up shape.
 void SdlHost::FitCanvas(Runtime& rt) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  DrawableSize(w, h);
   rt.screen.FitScreen(w, h);
   canvasW_ = rt.screen.width;
   canvasH_ = rt.screen.height;
-  SDL_RenderSetLogicalSize(renderer_, canvasW_, canvasH_);
+}
+
+void SdlHost::CloseWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
 }
 
 void SdlHost::Close() {
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   frameTexture_ = nullptr;
   soft_ = nullptr;
-  draw_.reset();
+  gl_ = nullptr;
+  draw_.reset();  // its textures go while their context is still there
   fonts_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
-  window_ = nullptr;
+  CloseWindow();
 }
 
 int SdlHost::Run(const GameSetup& setup) {
@@ -160,11 +198,18 @@ bool SdlHost::Attended() {
 
 void SdlHost::Present(const DrawList& frame) {
   if (soft_) return PresentSoftware(frame);
-  draw_->Draw(frame);
-  SDL_RenderPresent(renderer_);
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  gl_->Resize(canvasW_, canvasH_);
+  gl_->Draw(frame);
+  const SDL_Rect box = Letterbox(dw, dh);
+  gl_->Show(
+      dw, dh,
+      {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)});
+  SDL_GL_SwapWindow(window_);
 }
 
-// The frame drawn at the canvas size, then stretched onto the window by SDL (letterboxed).
+// The frame drawn at the canvas size, then stretched onto the window by SDL, letterboxed.
 void SdlHost::PresentSoftware(const DrawList& frame) {
   soft_->Resize(canvasW_, canvasH_);
   soft_->Draw(frame);
@@ -179,18 +224,16 @@ void SdlHost::PresentSoftware(const DrawList& frame) {
     if (!frameTexture_) return;
   }
   SDL_UpdateTexture(frameTexture_, nullptr, image.pixels.data(), image.width * 4);
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  const SDL_Rect box = Letterbox(dw, dh);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }
 
 void SdlHost::PumpInput(Runtime& rt) {
-  auto toDesign = [&](float wx, float wy) {
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
-    return Vector2{lx, ly};
-  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -199,22 +242,22 @@ void SdlHost::PumpInput(Runtime& rt) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          rt.PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          rt.PointerDown(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          rt.PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          rt.PointerUp(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-          rt.PointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+          rt.PointerMove(ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         int ww, wh;
         SDL_GetWindowSize(window_, &ww, &wh);
-        Vector2 p = toDesign(e.tfinger.x * ww, e.tfinger.y * wh);
+        Vector2 p = ToCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
         if (e.type == SDL_FINGERDOWN)
           rt.PointerDown(p);
         else if (e.type == SDL_FINGERMOTION)

@@ -2,11 +2,14 @@
 // The desktop window: a resizable portrait window (or full screen) with the 720 x 1280 design canvas
 // letterboxed into it, mouse and touch as one pointer, the keyboard, the input method placed under
 // the focused text field, F11 for full screen, SDL_mixer audio. Frames are paced by FrameLoop.
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_stdinc.h>
+
 #include <memory>
 
 #include "platform/Host.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/Vec.h"
 #include "platform/soft/FontSet.h"
 #include "platform/soft/StbImageDecoder.h"
 
@@ -14,6 +17,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 class SoftRenderer;
+class GlRenderer;
 
 class SdlHost : public RealTimeHost {
  public:
@@ -35,21 +39,27 @@ class SdlHost : public RealTimeHost {
 
  private:
   bool Open(std::string& error);
-  // The GL path: SDL's accelerated renderer on a GL driver; false (with the reason) where there is none.
-  bool OpenGl(std::string& why);
-  bool OpenSoftware(const std::string& why, std::string& error);
+  // The window with a GL ES 3 context and the GL renderer; false (with the reason) where there is none.
+  bool OpenGl(int w, int h, Uint32 flags, std::string& why);
+  bool OpenSoftware(int w, int h, Uint32 flags, const std::string& why, std::string& error);
+  void CloseWindow();
   void PresentSoftware(const DrawList& frame);
+  void DrawableSize(int& w, int& h);
+  // Where the canvas sits in a screen of that many pixels: as large as fits, centred.
+  SDL_Rect Letterbox(int screenW, int screenH) const;
+  // A point of the window (in its own units) on the canvas.
+  Vector2 ToCanvas(float wx, float wy);
   void Close();
   void PlaceTextInput(Runtime& rt);
   void FitCanvas(Runtime& rt);
   Options options_;
-  SdlImageDecoder decoder_;  // pictures as SDL surfaces, for the GL path
-  StbImageDecoder stb_;      // as premultiplied pixels, for the software renderer
+  StbImageDecoder decoder_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Renderer> draw_;
-  // The software path: the renderer, its fonts and the texture its frame is put on the window with.
+  void* context_ = nullptr;           // the GL path's context
+  SDL_Renderer* renderer_ = nullptr;  // the software path's, which puts its frame on the window
   std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<Renderer> draw_;
+  GlRenderer* gl_ = nullptr;
   SoftRenderer* soft_ = nullptr;
   SDL_Texture* frameTexture_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;

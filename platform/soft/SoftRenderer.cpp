@@ -30,11 +30,6 @@ void MeasureShape(const Sprite& sp, const PixelImage& src) {
   sp.shape = PictureShape::Measure(reinterpret_cast<const uint8_t*>(src.pixels.data()) + 3, src.width, src.height, 4,
                                    static_cast<std::ptrdiff_t>(src.width) * 4);
 }
-
-std::string ColorKey(Color c) {
-  uint32_t p = Rgba::FromColor(c.r, c.g, c.b, 1);
-  return std::to_string(p & 0xffffff);
-}
 }  // namespace
 
 // What this renderer made of one picture, hung on the picture itself so it goes when the picture
@@ -273,8 +268,6 @@ void SoftRenderer::DrawOne(const SpriteDraw& d) {
 }
 
 void SoftRenderer::DrawOne(const ImageDraw& d) {
-  const Rect& r = d.rect;
-  float amount = std::clamp(d.fillAmount, 0.f, 1.f);
   if (!d.sprite) {
     const Rect f = d.Filled();
     if (f.w <= 0 || f.h <= 0) return;
@@ -284,30 +277,14 @@ void SoftRenderer::DrawOne(const ImageDraw& d) {
     });
     return;
   }
-  const Sprite& sp = *d.sprite;
-  float sw = static_cast<float>(sp.width), sh = static_cast<float>(sp.height);
-  Rect src{0, 0, sw, sh};
-  Rect dst = r;
-  if (d.fillMethod == Image::FillMethod::Horizontal) {
-    src.w = std::floor(sw * amount);
-    dst.w = r.w * amount;
-    if (d.fillOrigin == 1) src.x = sw - src.w, dst.x = r.x + r.w - dst.w;
-  } else if (d.fillMethod == Image::FillMethod::Vertical) {
-    src.h = std::floor(sh * amount);
-    dst.h = r.h * amount;
-    if (d.fillOrigin == 0) src.y = sh - src.h, dst.y = r.y + r.h - dst.h;  // from the bottom up
-  }
-  Around(d.hidden, [&] { DrawPicture(sp, false, src, dst, d.color, d.dissolve); });
+  const auto [src, dst] = d.PictureCut();
+  Around(d.hidden, [&] { DrawPicture(*d.sprite, false, src, dst, d.color, d.dissolve); });
 }
 
 void SoftRenderer::DrawText(const std::string& line, int size, bool bold, float x, float y, Color c,
                             const Color* outline, int outlinePx) {
   if (line.empty()) return;
-  std::string key =
-      std::to_string(size) + (bold ? "b" : "r") + ColorKey(c) +
-      (outline ? "o" + std::to_string(outlinePx) + ColorKey(*outline) + std::to_string(Rgba::Alpha(Tint(*outline)))
-               : "") +
-      "|" + line;
+  std::string key = LineRaster::Key(line, size, bold, c, outline, outlinePx);
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     LineRaster::Line drawn = raster_.Draw(line, size, bold, c, outline, outlinePx);
