@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "platform/Assets.h"
@@ -180,6 +181,7 @@ std::string GlRenderer::Name() const {
 void GlRenderer::Resize(int width, int height) {
   if (width == width_ && height == height_ && fbo_) return;
   width_ = width, height_ = height;
+  kept_ = false;
   if (!target_) glGenRenderbuffers(1, &target_);
   if (!fbo_) glGenFramebuffers(1, &fbo_);
   glBindRenderbuffer(GL_RENDERBUFFER, target_);
@@ -235,9 +237,28 @@ void GlRenderer::Rect4(const Look& look, Rect dst, Rect uv, Color tint) {
 }
 
 void GlRenderer::Draw(const DrawList& list) {
+  drawn_ = Drawn::Nothing;
+  if (kept_ && list.background == last_.background && list.items == last_.items) return;
+  DrawnFrame now = DrawnFrame::Of(list);
+  std::optional<Rect> part;
+  if (kept_) part = ChangedPart(last_, now, width_, height_);
+  last_ = std::move(now);
+  if (part && (part->w <= 0 || part->h <= 0)) return;  // only what later items hide changed
+  if (part) {
+    // Whole pixels that the part touches, and one more each side for resampled edges.
+    part_ = {std::clamp(static_cast<int>(std::floor(part->x)) - 1, 0, width_),
+             std::clamp(static_cast<int>(std::floor(part->y)) - 1, 0, height_),
+             std::clamp(static_cast<int>(std::ceil(part->x + part->w)) + 1, 0, width_),
+             std::clamp(static_cast<int>(std::ceil(part->y + part->h)) + 1, 0, height_)};
+  } else {
+    part_ = {0, 0, width_, height_};
+  }
+  drawn_ = part ? Drawn::Part : Drawn::Whole;
+  kept_ = true;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, width_, height_);
-  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  Scissor(0, 0, width_, height_);
   const Color& bg = list.background;
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -254,7 +275,14 @@ void GlRenderer::Draw(const DrawList& list) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::Scissor(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, part_.x0), y0 = std::max(y0, part_.y0);
+  x1 = std::max(x0, std::min(x1, part_.x1)), y1 = std::max(y0, std::min(y1, part_.y1));
+  glScissor(x0, height_ - y1, x1 - x0, y1 - y0);  // GL's rows run bottom up
+}
+
 void GlRenderer::Show(int screenW, int screenH, const Rect& into) {
+  Flush();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glDisable(GL_SCISSOR_TEST);
@@ -282,16 +310,12 @@ PixelImage GlRenderer::ReadBack() {
 void GlRenderer::DrawOne(const ClipDraw& d) {
   Flush();
   if (!d.on) {
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(0, 0, width_, height_);
     return;
   }
   // Whole pixels that the rectangle touches at all, as the software renderer clips.
-  const int x0 = std::clamp(static_cast<int>(std::floor(d.rect.x)), 0, width_);
-  const int y0 = std::clamp(static_cast<int>(std::floor(d.rect.y)), 0, height_);
-  const int x1 = std::clamp(static_cast<int>(std::ceil(d.rect.x + d.rect.w)), x0, width_);
-  const int y1 = std::clamp(static_cast<int>(std::ceil(d.rect.y + d.rect.h)), y0, height_);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(x0, height_ - y1, x1 - x0, y1 - y0);
+  Scissor(static_cast<int>(std::floor(d.rect.x)), static_cast<int>(std::floor(d.rect.y)),
+          static_cast<int>(std::ceil(d.rect.x + d.rect.w)), static_cast<int>(std::ceil(d.rect.y + d.rect.h)));
 }
 
 // Placed as the software renderer places its copy made at the drawn size: whole pixels.

@@ -6,16 +6,20 @@
 // colour fills are done by the one shader, fill amounts and mirroring by the quads' texture
 // coordinates, masks by the scissor. Lines of text come from the shared text layout and line
 // rasteriser (outlines included) and are kept as textures. The frame is drawn into a kept
-// offscreen target of the canvas's size, which Show puts on the screen, scaled and letterboxed.
-// Needs a current GL ES 3 context on the calling thread.
+// offscreen target of the canvas's size, which Show puts on the screen, scaled and letterboxed:
+// a list the same as the last one draws nothing, one changed in a small part (FrameChange) draws
+// that part only, scissored, over the kept frame. Needs a current GL ES 3 context on the calling
+// thread.
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/FrameChange.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteWatcher.h"
 #include "platform/soft/FontSet.h"
 #include "platform/soft/LineRaster.h"
 #include "platform/soft/PixelImage.h"
@@ -28,7 +32,7 @@ struct ImageDraw;
 struct TextDraw;
 struct ClipDraw;
 
-class GlRenderer : public Renderer {
+class GlRenderer : public Renderer, public SpriteWatcher {
  public:
   explicit GlRenderer(FontSet& fonts);
   ~GlRenderer() override;
@@ -40,6 +44,12 @@ class GlRenderer : public Renderer {
   void Resize(int width, int height);
   void Draw(const DrawList& list) override;
   std::string Name() const override;
+  // What the last Draw did to the kept frame: a host shows it again only when something was drawn
+  // (or its window was exposed or resized).
+  enum class Drawn { Nothing, Part, Whole };
+  Drawn LastDrawn() const { return drawn_; }
+  // A later picture may come at a gone one's address, with other pixels: the next frame is drawn whole.
+  void SpriteGone(const Sprite* sprite) override { kept_ = false; }
   // The target scaled into the part into (pixels, origin top-left) of the screen's framebuffer
   // (screenW x screenH pixels), the rest black.
   void Show(int screenW, int screenH, const Rect& into);
@@ -64,6 +74,8 @@ class GlRenderer : public Renderer {
   void Quad(const Look& look, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color tint);
   void Rect4(const Look& look, Rect dst, Rect uv, Color tint);
   void Flush();
+  // The scissor to whole pixels x0..x1, y0..y1 of the canvas (top-down), inside the part drawn.
+  void Scissor(int x0, int y0, int x1, int y1);
   void DrawPicture(const Sprite& s, bool mirrored, Rect src, Rect dst, Color c, float dissolve = 0);
   void DrawLine(const std::string& line, int size, bool bold, float x, float y, Color c, const Color* outline = nullptr,
                 int outlinePx = 0);
@@ -81,6 +93,12 @@ class GlRenderer : public Renderer {
   int width_ = 0, height_ = 0;
   std::vector<Vertex> batch_;
   Look look_;
+  DrawnFrame last_;  // what the kept frame shows, when kept_
+  bool kept_ = false;
+  Drawn drawn_ = Drawn::Nothing;
+  struct Box {
+    int x0, y0, x1, y1;
+  } part_{};  // whole pixels drawn this frame
   struct CachedLine {
     std::shared_ptr<Texture> texture;
     int pad;

@@ -202,6 +202,9 @@ void SdlHost::Present(const DrawList& frame) {
   DrawableSize(dw, dh);
   gl_->Resize(canvasW_, canvasH_);
   gl_->Draw(frame);
+  // The window still shows the kept frame: nothing to present unless the window lost its pixels.
+  if (gl_->LastDrawn() == GlRenderer::Drawn::Nothing && !exposed_) return;
+  exposed_ = false;
   const SDL_Rect box = Letterbox(dw, dh);
   gl_->Show(
       dw, dh,
@@ -288,6 +291,9 @@ void SdlHost::PumpInput(Runtime& rt) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.Focus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.Focus(true);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          exposed_ = true;
         break;
       default:
         break;

@@ -64,4 +64,5 @@ class SdlHost : public RealTimeHost {
   SDL_Texture* frameTexture_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
   bool textOn_ = false;
+  bool exposed_ = true;  // the window needs its frame shown again (first shown, exposed, resized)
 };

@@ -306,3 +306,51 @@ TEST_F(GlParity, PagesMatchTheSoftwareRenderer) {
   ResourceStore::SetImageDecoder(nullptr);
 }
 }  // namespace
+
+namespace {
+// The kept frame: the same list again draws nothing, a picture that moved a little draws its part
+// only, a changed text draws everything; each frame comes out exactly as drawing its list whole.
+TEST_F(GlParity, AChangedPartIsDrawnAloneAndShowsWhatDrawingTheWholeShows) {
+  const Pictures& p = Pics();
+  TextDraw title{"今天的營業額",         {60, 1000, 600, 80}, 40, false, false, 1,
+                 TextAnchor::MiddleLeft, {1, 1, 1, 1},        {}, {}};
+  auto frame = [&](float girlX, const char* text) {
+    DrawList list;
+    list.background = {0.1f, 0.1f, 0.1f, 1};
+    title.text = text;
+    list.items = {Pic(*p.backdrop, {0, 0, 720, 1280}), Pic(*p.panel, {100, 200, 300, 200}, {1, 1, 1, 0.7f}),
+                  SpriteDraw{p.guest.get(), {girlX, 500, 80, 120}, 0, girlX > 300, {1, 1, 1, 1}}, title};
+    return list;
+  };
+  GlRenderer* gl = Gl::Get().renderer();
+  gl->Resize(720, 1280);
+  struct Step {
+    float girlX;
+    const char* text;
+    GlRenderer::Drawn expected;
+  } steps[] = {
+      {250, "今天的營業額", GlRenderer::Drawn::Whole},  // a new size: nothing kept yet
+      {250, "今天的營業額", GlRenderer::Drawn::Nothing},
+      {262.5f, "今天的營業額", GlRenderer::Drawn::Part},  // walking, over the soft-edged panel
+      {310, "今天的營業額", GlRenderer::Drawn::Part},     // and turning round
+      {310, "明天的營業額", GlRenderer::Drawn::Whole},
+  };
+  gl->Resize(64, 64);  // whatever was kept goes
+  gl->Resize(720, 1280);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.text) + " at " + std::to_string(s.girlX));
+    const DrawList list = frame(s.girlX, s.text);
+    gl->Draw(list);
+    EXPECT_EQ(gl->LastDrawn(), s.expected);
+    const PixelImage kept = gl->ReadBack();
+    gl->Resize(64, 64);
+    gl->Resize(720, 1280);
+    gl->Draw(list);  // drawn whole
+    ASSERT_EQ(gl->LastDrawn(), GlRenderer::Drawn::Whole);
+    const PixelImage whole = gl->ReadBack();
+    size_t wrong = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) wrong += kept.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(wrong, 0u);
+  }
+}
+}  // namespace
