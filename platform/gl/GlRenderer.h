@@ -50,6 +50,8 @@ class GlRenderer : public Renderer, public SpriteWatcher {
   Drawn LastDrawn() const { return drawn_; }
   // A later picture may come at a gone one's address, with other pixels: the next frame is drawn whole.
   void SpriteGone(const Sprite* sprite) override { kept_ = false; }
+  // The next frame is drawn whole.
+  void Forget() { kept_ = false; }
   // The target scaled into the part into (pixels, origin top-left) of the screen's framebuffer
   // (screenW x screenH pixels), the rest black.
   void Show(int screenW, int screenH, const Rect& into);

@@ -277,8 +277,8 @@ void SoftRenderer::DrawOne(const ImageDraw& d) {
     });
     return;
   }
-  const auto [src, dst] = d.PictureCut();
-  Around(d.hidden, [&] { DrawPicture(*d.sprite, false, src, dst, d.color, d.dissolve); });
+  const ImageDraw::Cut cut = d.PictureCut();
+  Around(d.hidden, [&] { DrawPicture(*d.sprite, false, cut.src, cut.dst, d.color, d.dissolve); });
 }
 
 void SoftRenderer::DrawText(const std::string& line, int size, bool bold, float x, float y, Color c,

@@ -25,6 +25,7 @@
 #include "platform/DrawList.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/soft/FontSet.h"
+#include "platform/soft/PixelDifference.h"
 #include "platform/soft/PngFile.h"
 #include "platform/soft/SoftRenderer.h"
 #include "platform/soft/StbImageDecoder.h"
@@ -40,25 +41,10 @@ struct Difference {
 };
 
 Difference Compare(const PixelImage& a, const PixelImage& b, const std::string& what) {
-  Difference d;
-  if (a.width != b.width || a.height != b.height) return {1, 255};
-  size_t off = 0;
-  double sum = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) {
-      int diff =
-          std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xff) - static_cast<int>((b.pixels[i] >> shift) & 0xff));
-      worst = std::max(worst, diff);
-      sum += diff;
-    }
-    off += worst > kChannel;
-  }
-  d.offShare = static_cast<double>(off) / static_cast<double>(a.pixels.size());
-  d.mean = sum / (3.0 * static_cast<double>(a.pixels.size()));
+  const PixelDifference p = PixelDifference::Of(a, b, kChannel);
   // The margin each frame leaves, in the test's output.
-  std::printf("parity: %-50s %6.3f %% off, mean %.3f\n", what.c_str(), d.offShare * 100, d.mean);
-  return d;
+  std::printf("parity: %-50s %6.3f %% off, mean %.3f\n", what.c_str(), p.offShare * 100, p.mean);
+  return {p.offShare, p.mean};
 }
 
 FontSet& Fonts() {
