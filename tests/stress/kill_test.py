@@ -56,8 +56,10 @@ STORY = [{"tap_object": "Story_Button", "optional": True}, {"frames": 3},
 # A returning player, until killed: home first (the restart check), then shop and story in turn.
 # (The free first chapter again instead, when the last kill left it unfinished: the restart check
 # holds which scene opens.)
+# Long enough that the kill, 0.2 to 2.5 s in, lands in the middle of it (a round of shop and story
+# takes about a quarter of a second headless).
 PLAY = [{"wait": 6.6}] + TUTORIAL
-for _ in range(6):
+for _ in range(24):
     PLAY += shift(3) + STORY
 PLAY += [{"wait": 3600}]
 
@@ -123,6 +125,8 @@ class Lane:
                 err = proc.stderr.read().decode(errors="replace")
                 if proc.returncode != 0:
                     self.fail(kill, f"the game ended with {proc.returncode} before the kill: {err[-300:]}")
+                # What it saved on the way is the state the next run starts on.
+                self.before = self.stored_record()
                 continue
             except subprocess.TimeoutExpired:
                 proc.send_signal(signal.SIGKILL)
