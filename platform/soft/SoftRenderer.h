@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
@@ -38,6 +39,7 @@ class SoftRenderer : public Renderer {
   void Resize(int width, int height);
   const PixelImage& frame() const { return own_; }
   std::string Name() const override { return "software (" + why_ + ")"; }
+  void SetWhy(std::string why) { why_ = std::move(why); }
   TextLayout& layout() { return layout_; }
 
   // A picture ready to copy: premultiplied pixels and, per row, the span that is not see-through.

@@ -49,6 +49,9 @@ EM_JS(void, web_canvas_size, (int width, int height), {
   WebCanvas.fit();
 });
 
+// A page opened with ?renderer=software draws in software (to compare the two in one browser).
+EM_JS(int, web_wants_software, (), { return new URLSearchParams(location.search).get('renderer') == 'software'; });
+
 EM_JS(void, web_frame_shown, (), {
   if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();  // since navigation began
 });
@@ -92,8 +95,11 @@ int WebHost::Run(const GameSetup& setup) {
   rt_->screen.FitScreen(viewport[0], viewport[1]);
   frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
   // WebGL 2 asked for first: a canvas that gave a 2D context never gives a WebGL one.
-  std::string why;
-  if (OpenGl(why)) web_canvas_size(rt_->screen.width, rt_->screen.height);
+  std::string why = "asked for with ?renderer=software";
+  if (!web_wants_software() && OpenGl(why))
+    web_canvas_size(rt_->screen.width, rt_->screen.height);
+  else
+    renderer_.SetWhy(why);
   Log::Info("renderer: " + (gl_ ? gl_->Name() : renderer_.Name()));
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);
