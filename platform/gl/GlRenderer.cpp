@@ -178,14 +178,16 @@ std::string GlRenderer::Name() const {
   return std::string("gl (") + (name ? name : "unnamed") + ")";
 }
 
-void GlRenderer::Resize(int width, int height) {
-  if (width == width_ && height == height_ && fbo_) return;
+void GlRenderer::Resize(int width, int height, int targetW, int targetH) {
+  if (targetW <= 0 || targetH <= 0) targetW = width, targetH = height;
+  if (width == width_ && height == height_ && targetW == targetW_ && targetH == targetH_ && fbo_) return;
   width_ = width, height_ = height;
+  targetW_ = targetW, targetH_ = targetH;
   kept_ = false;
   if (!target_) glGenRenderbuffers(1, &target_);
   if (!fbo_) glGenFramebuffers(1, &fbo_);
   glBindRenderbuffer(GL_RENDERBUFFER, target_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, targetW, targetH);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target_);
 }
@@ -256,7 +258,7 @@ void GlRenderer::Draw(const DrawList& list) {
   drawn_ = part ? Drawn::Part : Drawn::Whole;
   kept_ = true;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glViewport(0, 0, width_, height_);
+  glViewport(0, 0, targetW_, targetH_);
   glEnable(GL_SCISSOR_TEST);
   Scissor(0, 0, width_, height_);
   const Color& bg = list.background;
@@ -278,7 +280,11 @@ void GlRenderer::Draw(const DrawList& list) {
 void GlRenderer::Scissor(int x0, int y0, int x1, int y1) {
   x0 = std::max(x0, part_.x0), y0 = std::max(y0, part_.y0);
   x1 = std::max(x0, std::min(x1, part_.x1)), y1 = std::max(y0, std::min(y1, part_.y1));
-  glScissor(x0, height_ - y1, x1 - x0, y1 - y0);  // GL's rows run bottom up
+  // Canvas units to the target's pixels: every pixel the box touches.
+  const float sx = static_cast<float>(targetW_) / width_, sy = static_cast<float>(targetH_) / height_;
+  const int px0 = static_cast<int>(std::floor(x0 * sx)), px1 = static_cast<int>(std::ceil(x1 * sx));
+  const int py0 = static_cast<int>(std::floor(y0 * sy)), py1 = static_cast<int>(std::ceil(y1 * sy));
+  glScissor(px0, targetH_ - py1, px1 - px0, py1 - py0);  // GL's rows run bottom up
 }
 
 void GlRenderer::Show(int screenW, int screenH, const Rect& into) {
@@ -289,21 +295,21 @@ void GlRenderer::Show(int screenW, int screenH, const Rect& into) {
   glViewport(0, 0, screenW, screenH);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (width_ <= 0 || height_ <= 0) return;
+  if (targetW_ <= 0 || targetH_ <= 0) return;
   // GL's rows run bottom up.
   const int x0 = static_cast<int>(into.x), x1 = static_cast<int>(into.x + into.w);
   const int y0 = screenH - static_cast<int>(into.y + into.h), y1 = screenH - static_cast<int>(into.y);
-  glBlitFramebuffer(0, 0, width_, height_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, targetW_, targetH_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 PixelImage GlRenderer::ReadBack() {
-  PixelImage out(width_, height_);
+  PixelImage out(targetW_, targetH_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+  glReadPixels(0, 0, targetW_, targetH_, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
   // GL's rows run bottom up.
-  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(out.Row(y), out.Row(y) + width_, out.Row(height_ - 1 - y));
+  for (int y = 0; y < targetH_ / 2; ++y) std::swap_ranges(out.Row(y), out.Row(y) + targetW_, out.Row(targetH_ - 1 - y));
   return out;
 }
 
@@ -384,7 +390,9 @@ void GlRenderer::DrawLine(const std::string& line, int size, bool bold, float x,
     LineRaster::Line drawn = raster_.Draw(line, size, bold, c, outline, outlinePx);
     if (drawn.image.width <= 0 || drawn.image.height <= 0) return;
     lineAges_.push_back(key);
-    auto texture = std::make_shared<Texture>(drawn.image, GL_NEAREST);
+    // Sampled at its texels' centres on a target of the canvas's size, so exactly its pixels; a
+    // smaller target (a small window) resamples it smoothly.
+    auto texture = std::make_shared<Texture>(drawn.image, GL_LINEAR);
     it = lines_.emplace(key, CachedLine{std::move(texture), drawn.pad, std::prev(lineAges_.end())}).first;
     if (lines_.size() > kCacheLines) {
       Flush();  // the batch may hold the line that goes

@@ -40,8 +40,10 @@ class GlRenderer : public Renderer, public SpriteWatcher {
   GlRenderer& operator=(const GlRenderer&) = delete;
   // Compiles the shader; false with the reason when the context cannot run it.
   bool Init(std::string& error);
-  // The canvas's size in pixels: the offscreen target's.
-  void Resize(int width, int height);
+  // The canvas's size in canvas units, and the offscreen target's in pixels (the canvas's when
+  // none is given): a window smaller than the canvas is drawn at its own size, not scaled down
+  // from a larger frame. A new size draws the next frame whole.
+  void Resize(int width, int height, int targetW = 0, int targetH = 0);
   void Draw(const DrawList& list) override;
   std::string Name() const override;
   // What the last Draw did to the kept frame: a host shows it again only when something was drawn
@@ -92,7 +94,8 @@ class GlRenderer : public Renderer, public SpriteWatcher {
   unsigned program_ = 0, vao_ = 0, vbo_ = 0;
   int uCanvas_ = -1, uMode_ = -1, uCut_ = -1, uTexSize_ = -1;
   unsigned fbo_ = 0, target_ = 0;
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0;     // the canvas, in canvas units
+  int targetW_ = 0, targetH_ = 0;  // the offscreen target, in pixels
   std::vector<Vertex> batch_;
   Look look_;
   DrawnFrame last_;  // what the kept frame shows, when kept_
@@ -100,7 +103,7 @@ class GlRenderer : public Renderer, public SpriteWatcher {
   Drawn drawn_ = Drawn::Nothing;
   struct Box {
     int x0, y0, x1, y1;
-  } part_{};  // whole pixels drawn this frame
+  } part_{};  // the whole canvas units drawn this frame
   struct CachedLine {
     std::shared_ptr<Texture> texture;
     int pad;

@@ -200,12 +200,13 @@ void SdlHost::Present(const DrawList& frame) {
   if (soft_) return PresentSoftware(frame);
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
-  gl_->Resize(canvasW_, canvasH_);
+  const SDL_Rect box = Letterbox(dw, dh);
+  // Drawn at the size it is shown at in the window.
+  gl_->Resize(canvasW_, canvasH_, box.w, box.h);
   gl_->Draw(frame);
   // The window still shows the kept frame: nothing to present unless the window lost its pixels.
   if (gl_->LastDrawn() == GlRenderer::Drawn::Nothing && !exposed_) return;
   exposed_ = false;
-  const SDL_Rect box = Letterbox(dw, dh);
   gl_->Show(
       dw, dh,
       {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)});
