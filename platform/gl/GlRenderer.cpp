@@ -293,13 +293,19 @@ void GlRenderer::Show(int screenW, int screenH, const Rect& into) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, screenW, screenH);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (targetW_ <= 0 || targetH_ <= 0) return;
   // GL's rows run bottom up.
   const int x0 = static_cast<int>(into.x), x1 = static_cast<int>(into.x + into.w);
   const int y0 = screenH - static_cast<int>(into.y + into.h), y1 = screenH - static_cast<int>(into.y);
-  glBlitFramebuffer(0, 0, targetW_, targetH_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Black bars where the frame does not reach.
+  if (x0 > 0 || y0 > 0 || x1 < screenW || y1 < screenH) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (targetW_ > 0 && targetH_ > 0) {
+    // A target of the shown size is copied pixel for pixel, the cheaper copy.
+    const bool same = x1 - x0 == targetW_ && y1 - y0 == targetH_;
+    glBlitFramebuffer(0, 0, targetW_, targetH_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
