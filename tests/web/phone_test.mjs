@@ -232,6 +232,19 @@ async function run(browser, url) {
   await page.waitForTimeout(500);
   await shot(page, 'home.png');
   await parity(page, 'the home page');
+  // The browser takes the WebGL context away and gives it back (as a phone does with a tab in the
+  // background): the pictures come back, decoded and uploaded again.
+  await page.evaluate(() => {
+    const gl = document.getElementById('canvas').getContext('webgl2');
+    window.starshopLoseContext = gl.getExtension('WEBGL_lose_context');
+    window.starshopLoseContext.loseContext();
+  });
+  await page.waitForTimeout(500);
+  check(await query(page, 'parity 40') === null, 'a lost WebGL context draws nothing');
+  await page.evaluate(() => window.starshopLoseContext.restoreContext());
+  await page.waitForTimeout(1500);
+  await parity(page, 'the home page after the WebGL context came back');
+  await shot(page, 'home_restored.png');
 
   check(await tapObject(page, 'Work_Button'), 'the home page offers work');
   await waitScene(page, 'Work');
