@@ -217,6 +217,8 @@ void SdlHost::Present(const DrawList& frame) {
 void SdlHost::PresentSoftware(const DrawList& frame) {
   soft_->Resize(canvasW_, canvasH_);
   soft_->Draw(frame);
+  if (!soft_->LastDrew() && !exposed_) return;  // the window still shows that frame
+  exposed_ = false;
   const PixelImage& image = soft_->frame();
   int tw = 0, th = 0;
   if (frameTexture_) SDL_QueryTexture(frameTexture_, nullptr, nullptr, &tw, &th);

@@ -44,7 +44,17 @@ SoftRenderer::SoftRenderer(FontSet& fonts, std::string why) : why_(std::move(why
 SoftRenderer::~SoftRenderer() = default;
 
 void SoftRenderer::Resize(int width, int height) {
-  if (own_.width != width || own_.height != height) own_ = PixelImage(width, height, Rgba::Pack(0, 0, 0, 255));
+  if (own_.width == width && own_.height == height) return;
+  own_ = PixelImage(width, height, Rgba::Pack(0, 0, 0, 255));
+  ownKept_ = false;
+}
+
+void SoftRenderer::Draw(const DrawList& list) {
+  drew_ = !ownKept_ || list.background != ownList_.background || list.items != ownList_.items;
+  if (!drew_) return;
+  Draw(list, own_);
+  ownList_ = DrawnFrame::Of(list);
+  ownKept_ = true;
 }
 
 SoftRenderer::Copy SoftRenderer::Prepare(PixelImage image) {

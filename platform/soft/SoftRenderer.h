@@ -10,8 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/FrameChange.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteWatcher.h"
 #include "platform/Vec.h"
 #include "platform/soft/LineRaster.h"
 #include "platform/soft/PixelImage.h"
@@ -25,7 +27,7 @@ struct ImageDraw;
 struct TextDraw;
 struct ClipDraw;
 
-class SoftRenderer : public Renderer {
+class SoftRenderer : public Renderer, public SpriteWatcher {
  public:
   // why: what the log says this renderer was chosen for.
   explicit SoftRenderer(FontSet& fonts, std::string why = "no window");
@@ -34,8 +36,10 @@ class SoftRenderer : public Renderer {
   SoftRenderer& operator=(const SoftRenderer&) = delete;
   // Draws the list over the whole frame (list coordinates are the frame's pixels).
   void Draw(const DrawList& list, PixelImage& frame);
-  // Draws into the renderer's own frame (Resize gives it its size, black until drawn).
-  void Draw(const DrawList& list) override { Draw(list, own_); }
+  // Draws into the renderer's own frame (Resize gives it its size, black until drawn); a list the
+  // same as the one it last drew there draws nothing (LastDrew says which).
+  void Draw(const DrawList& list) override;
+  bool LastDrew() const { return drew_; }
   void Resize(int width, int height);
   const PixelImage& frame() const { return own_; }
   std::string Name() const override { return "software (" + why_ + ")"; }
@@ -52,6 +56,8 @@ class SoftRenderer : public Renderer {
     bool opaque = false;
   };
   static Copy Prepare(PixelImage image);
+  // A later picture may come at a gone one's address: the own frame is drawn again.
+  void SpriteGone(const Sprite* sprite) override { ownKept_ = false; }
 
  private:
   struct Clip {
@@ -80,6 +86,8 @@ class SoftRenderer : public Renderer {
 
   std::string why_;
   PixelImage own_;
+  DrawnFrame ownList_;  // what own_ shows, when ownKept_
+  bool ownKept_ = false, drew_ = false;
   TextLayout layout_;
   LineRaster raster_;
   PixelImage* frame_ = nullptr;

@@ -93,7 +93,6 @@ int WebHost::Run(const GameSetup& setup) {
   int viewport[2] = {0, 0};
   web_viewport(viewport);
   rt_->screen.FitScreen(viewport[0], viewport[1]);
-  frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
   // WebGL 2 asked for first: a canvas that gave a 2D context never gives a WebGL one.
   std::string why = "asked for with ?renderer=software";
   if (!web_wants_software() && OpenGl(why))
@@ -174,6 +173,8 @@ std::optional<PixelDifference> WebHost::Parity(int channelThreshold) {
   if (!gl_ || lost_ || !rt_) return std::nullopt;
   DrawList list;
   list.Build(*rt_);
+  if (frame_.width != rt_->screen.width || frame_.height != rt_->screen.height)
+    frame_ = PixelImage(rt_->screen.width, rt_->screen.height);  // made only when asked for
   renderer_.Draw(list, frame_);
   gl_->Forget();
   gl_->Resize(rt_->screen.width, rt_->screen.height);
@@ -210,8 +211,11 @@ void WebHost::Present(const DrawList& frame) {
       }
     }
   } else {
-    renderer_.Draw(frame, frame_);
-    web_put_frame(frame_.pixels.data(), frame_.width, frame_.height);
+    renderer_.Resize(rt_->screen.width, rt_->screen.height);
+    renderer_.Draw(frame);
+    // An untouched canvas keeps showing the last frame.
+    const PixelImage& drawn = renderer_.frame();
+    if (renderer_.LastDrew()) web_put_frame(drawn.pixels.data(), drawn.width, drawn.height);
   }
   lastDrawSeconds_ = Now() - start;
   drawSeconds_ += lastDrawSeconds_;

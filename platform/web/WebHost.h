@@ -72,7 +72,7 @@ class WebHost : public RealTimeHost {
   StbImageDecoder decoder_;
   FontSet fonts_;
   SoftRenderer renderer_;
-  PixelImage frame_;
+  PixelImage frame_;  // the software renderer's frame for Parity
   std::unique_ptr<GlRenderer> gl_;
   intptr_t context_ = 0;  // the WebGL context's handle
   bool lost_ = false;
