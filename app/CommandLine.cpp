@@ -17,6 +17,22 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   h = static_cast<int>(b);
   return true;
 }
+// Four whole numbers of canvas units, top, right, bottom and left; a notch takes a fraction of the
+// 720-unit width at most, so anything past 400 is a mistake.
+bool ParseSafeArea(const std::string& s, ScreenSettings::SafeArea& out) {
+  int v[4] = {};
+  const char* at = s.c_str();
+  for (int i = 0; i < 4; ++i) {
+    if (*at < '0' || *at > '9') return false;
+    char* end = nullptr;
+    const long n = std::strtol(at, &end, 10);
+    if (n > 400 || *end != (i < 3 ? ',' : '\0')) return false;
+    v[i] = static_cast<int>(n);
+    at = end + (i < 3 ? 1 : 0);
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
 bool ParseNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
@@ -30,8 +46,10 @@ const char* CommandLine::Usage() {
          "           [--test-funds] [--reset]\n"
          "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
          "                      [--seed N] [--report-commits FILE]\n"
-         "                      [--script FILE] [--screenshot-size WxH] [--test-funds] [--reset]\n"
+         "                      [--script FILE] [--screenshot-size WxH] [--safe-area T,R,B,L] [--test-funds] "
+         "[--reset]\n"
          "  starshop --dump-prefs [--data-dir DIR]\n"
+         "  starshop --export-save FILE | --import-save FILE | --list-backups | --restore-backup N [--data-dir DIR]\n"
          "  starshop --version | --help\n";
 }
 
@@ -53,6 +71,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       c.headless = true;
     else if (a == "--dump-prefs")
       c.dumpPrefs = true;
+    else if (a == "--list-backups")
+      c.listBackups = true;
     else if (a == "--fullscreen")
       c.fullscreen = true;
     else if (a == "--test-funds")
@@ -65,6 +85,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       c.help = true;
     else if (a == "--data-dir") {
       if (!value(c.dataDir)) return std::nullopt;
+    } else if (a == "--export-save") {
+      if (!value(c.exportSave)) return std::nullopt;
+    } else if (a == "--import-save") {
+      if (!value(c.importSave)) return std::nullopt;
+    } else if (a == "--restore-backup") {
+      if (!value(c.restoreBackup)) return std::nullopt;
     } else if (a == "--content") {
       if (!value(c.contentDir)) return std::nullopt;
     } else if (a == "--script") {
@@ -82,6 +108,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     } else if (a == "--screenshot-size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.shotW, c.shotH)) return error = "bad --screenshot-size: " + v, std::nullopt;
+    } else if (a == "--safe-area") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSafeArea(v, c.safe)) return error = "bad --safe-area (T,R,B,L, each 0 to 400): " + v, std::nullopt;
     } else if (a == "--dt") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, c.dt) || c.dt <= 0 || c.dt > 1) return error = "bad --dt: " + v, std::nullopt;
@@ -104,10 +133,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       return std::nullopt;
     }
   }
+  const int saveCommands = !c.exportSave.empty() + !c.importSave.empty() + !c.restoreBackup.empty() + c.listBackups;
+  if (saveCommands > 1) return error = "one save command at a time", std::nullopt;
+  if (saveCommands && (c.headless || c.dumpPrefs)) return error = "a save command runs on its own", std::nullopt;
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
   // A headless run draws its screenshots in software whatever is asked: say so rather than ignore it.
   if (rendererGiven && c.headless)
     return error = "--renderer is for the window (headless runs draw in software)", std::nullopt;
+  const bool notch = c.safe.top || c.safe.right || c.safe.bottom || c.safe.left;
+  if (notch && !c.headless) return error = "--safe-area needs --headless (a window has no notch)", std::nullopt;
   if (!c.commitReport.empty() && !c.headless) return error = "--report-commits needs --headless", std::nullopt;
   return c;
 }

@@ -4,14 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "platform/ScreenSettings.h"
+
 struct CommandLine {
   bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
   bool version = false, help = false;
   bool softwareRenderer = false;  // --renderer software (the window); gl is the default
   std::string dataDir, contentDir, script;
+  // The save transfer commands (app/SaveCommands.h); at most one, with --data-dir only.
+  std::string exportSave, importSave, restoreBackup;
+  bool listBackups = false;
   std::string commitReport;  // headless: where the store reports each commit (kill tests)
   int windowW = 0, windowH = 0;
   int shotW = 720, shotH = 1280;
+  ScreenSettings::SafeArea safe;  // headless: --safe-area T,R,B,L in canvas units
   double dt = 1.0 / 60.0;
   std::optional<double> clockStart;
   std::optional<uint32_t> seed;  // headless: repeatable random numbers

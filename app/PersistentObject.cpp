@@ -1,9 +1,11 @@
 #include "app/PersistentObject.h"
 
 #include "ads/AdsManager.h"
+#include "app/BackGesture.h"
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
+#include "core/SaveBackupTimer.h"
 #include "core/SingletonObject.h"
 #include "events/data/EventDataControl.h"
 #include "gallery/data/IllustratedDataControl.h"
@@ -60,7 +62,10 @@ GameObject* BuildPersistentObject(Runtime& rt, const LaunchOptions& options) {
   GameObject* tutorial = root->AddChild("FirstTutorialControl");
   tutorial->SetActive(false);
   FirstTutorialPage::Build(tutorial);
+  // Not a loading stage: it only counts play time.
+  root->AddComponent<SaveBackupTimer>();
   root->AddComponent<SingletonObject>();
+  root->AddComponent<BackGesture>();
   root->SetActive(true);
   return root;
 }

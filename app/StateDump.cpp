@@ -1,12 +1,15 @@
 #include "app/StateDump.h"
 
+#include "app/TouchTarget.h"
 #include "platform/Button.h"
+#include "platform/DrawList.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/TextMesh.h"
 #include "platform/Utf8.h"
+#include "platform/soft/TextLayout.h"
 
 namespace StateDump {
 namespace {
@@ -25,7 +28,30 @@ std::string Base64(const std::string& bytes) {
   return out;
 }
 
-Json Node(const GameObject* o) {
+Json Of(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+Json Of(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// Laid-out bounds a little past the rectangle are rounding, not a text that spills.
+constexpr float kFitSlack = 1;
+
+void TextFacts(const Text& t, TextLayout* layout, Json& n) {
+  n["color"] = Of(t.color);
+  const TextDraw d = DrawList::Describe(t);
+  if (!layout) {
+    n["fontSize"] = t.fontSize * d.scale;
+    return;
+  }
+  const TextLayout::Facts f = layout->FactsOf(d);
+  n["fontSize"] = f.fontSize;
+  n["lines"] = f.lines;
+  n["inkRect"] = Of(f.ink);
+  const Rect& r = d.rect;
+  const Rect& b = f.ink;
+  n["fits"] = f.lines == 0 || (b.x >= r.x - kFitSlack && b.y >= r.y - kFitSlack && b.x + b.w <= r.x + r.w + kFitSlack &&
+                               b.y + b.h <= r.y + r.h + kFitSlack);
+}
+
+Json Node(const GameObject* o, TextLayout* layout) {
   Json n = Json::object();
   n["name"] = o->name();
   n["active"] = o->activeInHierarchy();
@@ -40,24 +66,31 @@ Json Node(const GameObject* o) {
   n["components"] = comps;
   // Switched-off components: an effect that runs only while enabled (a cross-fade) shows here.
   if (!off.empty()) n["disabled"] = off;
-  if (auto* t = o->GetComponent<Text>())
+  if (auto* r = o->GetComponent<RectTransform>()) n["rect"] = Of(r->WorldRect());
+  if (auto* t = o->GetComponent<Text>()) {
     n["text"] = t->text;
-  else if (auto* tm = o->GetComponent<TextMesh>())
+    TextFacts(*t, layout, n);
+  } else if (auto* tm = o->GetComponent<TextMesh>()) {
     n["text"] = tm->text;
+    n["color"] = Of(tm->color);
+    n["fontSize"] = tm->fontSize;
+  }
   if (auto* b = o->GetComponent<Button>()) n["interactable"] = b->interactable();
+  if (const UIElement* control = TouchTarget::ControlOn(*o))
+    if (auto hit = TouchTarget::HitRect(*control)) n["hitRect"] = Of(*hit);
   Json kids = Json::array();
   for (auto& ch : o->children())
-    if (!ch->destroyed()) kids.push_back(Node(ch.get()));
+    if (!ch->destroyed()) kids.push_back(Node(ch.get(), layout));
   n["children"] = kids;
   return n;
 }
 }  // namespace
 
-Json Objects(const Runtime& rt) {
+Json Objects(const Runtime& rt, TextLayout* layout) {
   Json a = Json::array();
   for (auto* root : {rt.persistentRoot(), rt.sceneRoot()})
     for (auto& ch : root->children())
-      if (!ch->destroyed()) a.push_back(Node(ch.get()));
+      if (!ch->destroyed()) a.push_back(Node(ch.get(), layout));
   return a;
 }
 
@@ -74,10 +107,16 @@ Json Prefs(const IPrefStore& store) {
   return o;
 }
 
-Json All(const Runtime& rt) {
+Json Safe(const Runtime& rt) {
+  const ScreenSettings::SafeArea& s = rt.screen.safe;
+  return {{"top", s.top}, {"right", s.right}, {"bottom", s.bottom}, {"left", s.left}};
+}
+
+Json All(const Runtime& rt, TextLayout* layout) {
   Json d = Json::object();
   d["scene"] = rt.sceneName();
-  d["objects"] = Objects(rt);
+  d["objects"] = Objects(rt, layout);
+  d["safe"] = Safe(rt);
   d["prefs"] = Prefs(rt.prefs());
   d["log"] = Log::Lines();
   return d;

@@ -13,19 +13,24 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SaveCommands.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "app/StartupChecks.h"
 #include "app/StateDump.h"
 #include "core/LaunchOptions.h"
+#include "core/SaveBackups.h"
 #include "platform/BuildSettings.h"
 #include "platform/DataFolderLock.h"
+#include "platform/DesktopSaveExchange.h"
+#include "platform/FolderShelf.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlSaveExchange.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 
 namespace {
@@ -67,14 +72,15 @@ std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
   auto script = [steps, base](Runtime& rt, HeadlessHost& host) {
     ScriptRunner runner(rt, host.clock(), host.dt(),
                         [&](const std::string& f, std::string& e) { return host.Screenshot(rt, f, e); });
+    runner.SetRenderer([&host] { return &host.Renderer(); });
     runner.Frame();
     std::string error;
     int rc = runner.Run(steps, base, error);
     if (rc) std::fprintf(stderr, "starshop: %s\n", error.c_str());
     return rc;
   };
-  return std::make_unique<HeadlessHost>(HeadlessHost::Options{cl.dt, cl.clockStart, cl.shotW, cl.shotH, cl.seed},
-                                        script);
+  return std::make_unique<HeadlessHost>(
+      HeadlessHost::Options{cl.dt, cl.clockStart, cl.shotW, cl.shotH, cl.seed, cl.safe}, script);
 }
 
 int Run(int argc, char** argv) {
@@ -87,6 +93,10 @@ int Run(int argc, char** argv) {
   if (cl->help) return std::printf("%s", CommandLine::Usage()), 0;
   if (cl->version) return std::printf("starshop %s\n", BuildSettings::kVersion), 0;
   if (cl->dumpPrefs) return DumpPrefs(*cl);
+  if (!cl->exportSave.empty()) return SaveCommands::ExportSave(cl->ResolvedDataDir(), cl->exportSave);
+  if (!cl->importSave.empty()) return SaveCommands::ImportSave(cl->ResolvedDataDir(), cl->importSave);
+  if (cl->listBackups) return SaveCommands::ListBackups(cl->ResolvedDataDir());
+  if (!cl->restoreBackup.empty()) return SaveCommands::RestoreBackup(cl->ResolvedDataDir(), cl->restoreBackup);
   auto steps = cl->headless ? ReadScript(cl->script) : Json::array();
   if (!steps) return 2;
   std::unique_ptr<Host> host = PickHost(*cl, *steps);
@@ -102,12 +112,22 @@ int Run(int argc, char** argv) {
   const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
   const std::string contentDir = cl->ResolvedContentDir(exeDir, BuildSettings::kDefaultContent);
   Log::Info("content: " + contentDir);
+  // Backups and exports live beside the save.
+  FolderShelf backups(SaveCommands::BackupFolder(dataDir));
+  SaveBackups::UseShelf(&backups);
+  std::unique_ptr<DesktopSaveExchange> exchange = cl->headless
+                                                      ? std::make_unique<DesktopSaveExchange>(dataDir + "/exports")
+                                                      : std::make_unique<SdlSaveExchange>(dataDir + "/exports");
+  ISaveExchange::Current() = exchange.get();
   ResourceStore res(contentDir);
   GameSetup setup{store.get(), &res, [&store](Runtime& rt) {
                     RegisterScenes(rt);
                     rt.LoadScene(StartupChecks::FirstScene(*store));
                   }};
-  return host->Run(setup);
+  const int status = host->Run(setup);
+  ISaveExchange::Current() = nullptr;
+  SaveBackups::UseShelf(nullptr);
+  return status;
 }
 
 // Whatever escapes the game still ends it with a line saying why, after the save and the data

@@ -3,6 +3,7 @@
 // the frames after main has returned.
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "core/LocalDataControl.h"
+#include "core/SaveBackups.h"
 #include "core/SaveDamagedControl.h"
 #include "platform/InputField.h"
 #include "platform/Json.h"
@@ -19,8 +21,10 @@
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Utf8.h"
+#include "platform/web/WebBackupShelf.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebPrefStore.h"
+#include "platform/web/WebSaveExchange.h"
 #include "work/AutoWorkControl.h"
 #include "work/GuestControl.h"
 #include "work/WorkBuffTimer.h"
@@ -91,12 +95,13 @@ Json Faces(const std::string& text) {
 }  // namespace
 
 // Looking into the running game from the page (the browser test, or a person at the console):
-// "scene", "renderer" ("webgl2" or "software"), "parity N" (the frame on show drawn by both renderers: the share of
-// pixels more than N apart in a channel and the mean difference; null without WebGL), "frames" (updates, draws and the
-// time drawing took), "prefs" (the store as --dump-prefs prints it), "point NAME" (where a tap on the active object
-// NAME lands, in canvas pixels; null when there is none), "field" (the text field's text and the composition being
-// typed) or "faces TEXT" (which face draws each of its characters). The answer is JSON, valid until the next call. On a
-// page opened for measuring, "busy work" fills the shop.
+// "scene", "safe" (what the notch and the home indicator cover, in canvas units), "renderer" ("webgl2" or "software"),
+// "parity N" (the frame on show drawn by both renderers: the share of pixels more than N apart in a channel and the
+// mean difference; null without WebGL), "frames" (updates, draws and the time drawing took), "prefs" (the store as
+// --dump-prefs prints it), "point NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there
+// is none), "field" (the text field's text and the composition being typed) or "faces TEXT" (which face draws each of
+// its characters). The answer is JSON, valid until the next call. On a page opened for measuring, "busy work" fills the
+// shop.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   static std::string answer;
   Runtime* rt = ThePage().runtime();
@@ -126,6 +131,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
     out = f ? Json{{"text", f->text}, {"composition", f->composition}} : Json(nullptr);
   } else if (q.rfind("faces ", 0) == 0) {
     out = Faces(q.substr(6));
+  } else if (q == "safe") {
+    out = StateDump::Safe(*rt);
   } else if (q == "prefs") {
     out = StateDump::Prefs(rt->prefs());
   } else if (q.rfind("point ", 0) == 0) {
@@ -137,6 +144,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   return answer.c_str();
 }
 
+// host.js: a font file the page fetched after the first frame is in the file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void starshop_face_arrived(const char* file) {
+  ThePage().FaceArrived(file ? file : "");
+}
+
 int main() {
   WebHost& host = ThePage();
   static WebPrefStore store;
@@ -145,6 +157,14 @@ int main() {
                "）。\n請允許這個網站儲存資料（例如關閉無痕模式），再重新整理這一頁。");
     return 1;
   }
+  // Failed saves tried again every second, and a save the browser lost written back, while the
+  // page runs (from a timer of its own: a hidden tab gets no frames, but a save owed must still go).
+  emscripten_set_interval([](void* s) { static_cast<WebPrefStore*>(s)->Retry(); }, 1000, &store);
+  // Backups beside the save in its database; exports as downloads.
+  static WebBackupShelf backups;
+  SaveBackups::UseShelf(&backups);
+  static WebSaveExchange exchange;
+  ISaveExchange::Current() = &exchange;
   static ResourceStore resources(kContent);
   GameSetup setup{&store, &resources, [](Runtime& rt) {
                     RegisterScenes(rt);

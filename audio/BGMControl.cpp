@@ -30,6 +30,11 @@ void BGMControl::ResetBGM() {
     SetBGM("BGM_02");
 }
 
+std::string BGMControl::WantedMusic() const {
+  const AudioClip* c = Status != 0 ? TempClip.get() : (Audio_Source ? Audio_Source->clip.get() : nullptr);
+  return c ? c->name : "";
+}
+
 void BGMControl::MuteSetting(bool on) {
   if (Audio_Source) Audio_Source->SetMute(!on);
 }

@@ -24,5 +24,7 @@ class BGMControl : public Component {
   void ResetBGM();
   std::shared_ptr<AudioClip> GetClip(const std::string& _str) const;
   void MuteSetting(bool _bool);
+  // The clip the music is playing or fading to ("" for none): what a rollback compares with.
+  std::string WantedMusic() const;
   static constexpr float kFadeSpeed = 1.75f;  // volume per second
 };

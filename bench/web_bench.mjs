@@ -11,26 +11,31 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { PHONE, ROOT, launch, query, serve, waitFor, waitScene } from '../tests/web/browser.mjs';
+import { PHONE, ROOT, buildDir, launch, query, serve, waitFor, waitScene } from '../tests/web/browser.mjs';
 
 const [site, given] = process.argv.slice(2);
 const nativeBench = given || join(ROOT, 'build/release/work_bench');
 // The native frame nearest the browser's canvas (720 x 1558 at a 390 x 844 viewport).
 const NATIVE_CASE = 'WorkFrameSoftRenderer/1560';
 // The page and everything it fetches before the game starts (platform/web/page/boot.js).
-const SHELL = ['index.html', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'sqlite/sqlite3.mjs',
-  'sqlite/sqlite3.wasm', 'content-index.json', 'boot.pack', 'manifest.webmanifest', 'icon-192.png'];
+// The site's root holds the page, the manifest and the icons; the build's folder (b/ID/) the rest.
+const ROOT_SHELL = ['index.html', 'manifest.webmanifest', 'icon-192.png'];
+const SHELL = ['support.js', 'boot.js', 'store.js', 'page.css', 'game.js', 'game.wasm', 'sqlite/sqlite3.mjs',
+  'sqlite/sqlite3.wasm', 'content-index.json', 'boot.pack'];
 
 const mb = (n) => (n / 1e6).toFixed(2);
-const sent = (rel) => {
-  const gz = join(site, rel + '.gz');
-  return statSync(existsSync(gz) ? gz : join(site, rel)).size;
+const sentFrom = (dir, rel) => {
+  const gz = join(dir, rel + '.gz');
+  return statSync(existsSync(gz) ? gz : join(dir, rel)).size;
 };
 
 function downloadSizes() {
-  const index = JSON.parse(readFileSync(join(site, 'content-index.json'), 'utf8'));
-  const boot = SHELL.reduce((n, f) => n + sent(f), 0);
-  const rest = index.later.reduce((n, [p]) => n + sent(`content/${p}`), 0) + sent('sw.js') + sent('icon-512.png');
+  const build = buildDir(site);
+  const sent = (rel) => sentFrom(build, rel);
+  const index = JSON.parse(readFileSync(join(build, 'content-index.json'), 'utf8'));
+  const boot = SHELL.reduce((n, f) => n + sent(f), 0) + ROOT_SHELL.reduce((n, f) => n + sentFrom(site, f), 0);
+  const rest = index.later.reduce((n, [p]) => n + sent(`content/${p}`), 0) + sentFrom(site, 'sw.js') +
+    sentFrom(site, 'icon-512.png');
   console.log(`figure: download up to the name scene ${mb(boot)} MB gzip (goal <= 8 MB)`);
   console.log(`figure: download of the whole game ${mb(boot + rest)} MB gzip (goal <= 25 MB)`);
 }

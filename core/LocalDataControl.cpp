@@ -7,9 +7,11 @@
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/Saturate.h"
+#include "core/SaveBackups.h"
 #include "core/SaveHooks.h"
 #include "core/SaveStatusDisplay.h"
 #include "core/StoredValue.h"
+#include "core/UpdateReadyDisplay.h"
 #include "events/data/EventDataControl.h"
 #include "gallery/data/IllustratedDataControl.h"
 #include "platform/Log.h"
@@ -49,7 +51,11 @@ std::string LocalDataControl::CharacterKey(int index) { return "LocalGameCharact
 
 void LocalDataControl::Awake() {
   SaveStatusDisplay::Build(gameObject());
-  if (IsReset) prefs().DeleteAll();
+  UpdateReadyDisplay::Build(gameObject());
+  if (IsReset) {
+    SaveBackups::Make(prefs(), Runtime::Current()->clock(), "reset");
+    prefs().DeleteAll();
+  }
   Runtime* rt = Runtime::Current();
   IllustratedData_Control = rt->Find<IllustratedDataControl>();
   StoryData_Control = rt->Find<StoryDataControl>();
@@ -62,8 +68,9 @@ void LocalDataControl::Awake() {
 void LocalDataControl::Init() {
   GetBGMstuats();
   GetSEstuats();
-  GetTextSpeed();
+  GetSettings();
   GetReadLines();
+  GetPlayRecords();
   GetGirlIllustrated_Data();
   GetGuestIllustrated_Data();
   LoadPlayer();
@@ -254,6 +261,10 @@ void LocalDataControl::SavePlayerWorkTime() {
 
 void LocalDataControl::AddMoney(int _Value) {
   Player_Data.Money = Saturate::Add(Player_Data.Money, _Value);
+  if (_Value > 0) {
+    Play_Records.MoneyEarned = Saturate::Add(Play_Records.MoneyEarned, _Value);
+    StoreInt(PlayRecords::kMoneyEarnedKey, Play_Records.MoneyEarned);
+  }
   SavePlayerData();
 }
 
@@ -337,6 +348,7 @@ void LocalDataControl::OpenIllustrated(int _Type, int _Index) {
 }
 
 void LocalDataControl::OnApplicationFocus(bool focus) {
+  SavePlayTime();
   if (Runtime::Current()->sceneName() != "Work") {
     SavePlayerData();
     return;
@@ -352,6 +364,7 @@ void LocalDataControl::OnApplicationFocus(bool focus) {
 }
 
 void LocalDataControl::OnApplicationQuit() {
+  SavePlayTime();
   if (Runtime::Current()->sceneName() != "Work") {
     SavePlayerData();
     return;

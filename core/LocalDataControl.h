@@ -13,7 +13,9 @@
 #include "core/LocalGameCharacherData.h"
 #include "core/LocalIllustratedData.h"
 #include "core/PaidStoryData.h"
+#include "core/PlayRecords.h"
 #include "core/PlayerData.h"
+#include "core/PlayerSettings.h"
 #include "core/StoryReadLines.h"
 #include "core/WorkGuestData.h"
 #include "platform/Component.h"
@@ -51,6 +53,8 @@ class LocalDataControl : public Component {
   std::array<std::string, kCharacterCount> NameArr{"共通", "蘅音", "汐瑤", "晴嵐", "翊"};
 
   void Awake() override;
+  // Counts the time played.
+  void Update() override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationQuit() override;
 
@@ -110,18 +114,39 @@ class LocalDataControl : public Component {
   // (a kill, a reload) and is played again from its start rather than sold on the home page.
   bool IsFirstChapterOwed() const { return Player_Data.CharacherIndex == 0 && Player_Data.StoryIndex < 0; }
   void ReplayGame();
+  // The game starts again from "Logo", which rebuilds every record from the store (play again, an
+  // imported or restored save); nothing in memory is written first.
+  void RestartFromLogo();
 
-  // The story reader (LocalDataReader.cpp): the lines read, under "StoryReadLines", and the typing
-  // speed, under "TextSpeed" (0 slow, 1 normal, 2 fast; a missing key is normal).
+  // The story reader and the settings page (LocalDataReader.cpp): the lines read, under
+  // "StoryReadLines", and the player's settings, one integer key each (core/PlayerSettings.h).
   StoryReadLines Read_Lines;
-  int32_t Text_Speed = 1;
+  std::array<int32_t, static_cast<int>(PlayerSetting::Count)> Settings_Arr{};
   void GetReadLines();
   // Marks a line of a chapter file read and stores the lines at once when it was new.
   void MarkLineRead(const std::string& _Chapter, int _Line);
-  void GetTextSpeed();
+  void GetSettings();
+  int32_t Setting(PlayerSetting s) const;
+  // Keeps and stores a setting and applies it (volumes, motion) at once; a value out of range is
+  // logged and changes nothing.
+  void SetSetting(PlayerSetting s, int _Value);
   void SetTextSpeed(int _Value);
   // Seconds per typed character at the stored speed.
   float TextSpeedSeconds() const;
+  // Auto's pause at the stored auto speed, as a share of the normal pause.
+  float AutoPauseScale() const;
+  // The size of the story's dialogue, name plate and backlog as a share of their design size.
+  float TextScale() const;
+
+  // The records page's counters (LocalDataRecords.cpp), one integer key each, saturating.
+  PlayRecords Play_Records;
+  void GetPlayRecords();
+  // A guest delivered in the shop; counted with the delivery's own writes when it batches them.
+  void AddGuestServed();
+  // The time played, the seconds not stored yet included.
+  int32_t PlayedSeconds() const;
+  // The two character records a story pick wrote, put back as they were before it, in one write.
+  void RestoreCharacterRecords(const std::vector<std::pair<int, LocalGameCharacherData>>& _Records);
 
   // The key of a character's record.
   static std::string CharacterKey(int index);
@@ -154,6 +179,11 @@ class LocalDataControl : public Component {
   // An int flag as the store will hold it once the batch under way is committed.
   int32_t StoredFlag(const std::string& key) const;
 
+  std::optional<int32_t> ReadSetting(PlayerSetting s);
+  void ApplySettings();
+  void SavePlayTime();
+
   int batching_ = 0;  // depth of BeginBatch calls not yet committed
   std::vector<std::pair<std::string, PrefValue>> batch_;
+  float playedSeconds_ = 0;  // time played not yet counted in whole seconds
 };

@@ -5,6 +5,7 @@
 #include "core/LocalDataControl.h"
 #include "core/RouteChoice.h"
 #include "core/Saturate.h"
+#include "core/SaveBackups.h"
 #include "core/SingletonObject.h"
 #include "core/StoredValue.h"
 #include "platform/Log.h"
@@ -81,9 +82,13 @@ void LocalDataControl::SaveEventData(int beau, int Point, int Index, const Story
 // the ending's counter, flags and pictures all stored, never with an ending to buy again.
 void LocalDataControl::SaveStoryData(const StoryPlayerData& s) {
   if (!ValidCharacter(s.Character_Index, "SaveStoryData")) return;
+  const int overBefore = Player_Data.CharacherOver;
   BeginBatch();
   RecordStoryData(s);
-  CommitBatch();
+  const bool stored = CommitBatch();
+  // An ending is worth a backup, made once the ending is in the store.
+  if (stored && overBefore < 2 && Player_Data.CharacherOver >= 2)
+    SaveBackups::Make(prefs(), Runtime::Current()->clock(), "ending");
 }
 
 void LocalDataControl::RecordStoryData(const StoryPlayerData& s) {
@@ -178,6 +183,7 @@ bool LocalDataControl::IsAllStoryOver() const {
 }
 
 void LocalDataControl::ReplayGame() {
+  SaveBackups::Make(prefs(), Runtime::Current()->clock(), "replay");
   PlayerData& p = Player_Data;
   p.CharacherIndex = 0;
   p.StoryIndex = -1;
@@ -192,7 +198,10 @@ void LocalDataControl::ReplayGame() {
   // Route D asks no choices, so its record is left as it is.
   for (int i = 0; i < 4; ++i) CleanCharacterEventData(i, 0);
   SavePlayerData();
+  RestartFromLogo();
+}
 
+void LocalDataControl::RestartFromLogo() {
   // The persistent object goes with this component; the start scene builds a new one from the store.
   Runtime* rt = Runtime::Current();
   GameObject* holder = gameObject();

@@ -1,14 +1,18 @@
-// What the story reader keeps between runs: the lines this save has read and the typing speed.
+// What the story reader and the settings page keep between runs: the lines read and the player's
+// settings (typing and auto speed, text size, skipping, reduced motion, the two volumes).
+#include "audio/AudioControl.h"
+#include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
 #include "core/StoredValue.h"
+#include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace {
 const char* kReadLinesKey = "StoryReadLines";
-const char* kTextSpeedKey = "TextSpeed";
 constexpr float kSecondsPerCharacter[] = {0.08f, 0.05f, 0.025f};  // slow, normal, fast
-constexpr int kNormalSpeed = 1;
+constexpr float kAutoPauseScale[] = {1.6f, 1.0f, 0.5f};           // slow, normal, fast
+constexpr float kTextScale[] = {0.85f, 1.0f, 1.25f};              // small, normal, large
 }  // namespace
 
 void LocalDataControl::GetReadLines() {
@@ -25,24 +29,66 @@ void LocalDataControl::MarkLineRead(const std::string& _Chapter, int _Line) {
     StoredValue::Write(Runtime::Current()->prefs(), kReadLinesKey, Read_Lines.Encode());
 }
 
-void LocalDataControl::GetTextSpeed() {
+std::optional<int32_t> LocalDataControl::ReadSetting(PlayerSetting s) {
   IPrefStore& store = Runtime::Current()->prefs();
-  Text_Speed = kNormalSpeed;
-  auto stored = store.Get(kTextSpeedKey);
-  if (!stored) return;
+  const PlayerSettingSpec& spec = SpecOf(s);
+  auto stored = store.Get(spec.key);
+  if (!stored) return std::nullopt;
   if (!stored->isInt) {
-    StoredValue::SetAside(store, kTextSpeedKey, stored->s, "expected an integer");
-  } else if (stored->i < 0 || stored->i > 2) {
-    StoredValue::SetAside(store, kTextSpeedKey, std::to_string(stored->i), "not a text speed (0 to 2)");
-  } else {
-    Text_Speed = static_cast<int32_t>(stored->i);
+    StoredValue::SetAside(store, spec.key, stored->s, "expected an integer");
+    return std::nullopt;
   }
+  if (stored->i < spec.low || stored->i > spec.high) {
+    StoredValue::SetAside(store, spec.key, std::to_string(stored->i),
+                          "out of range (" + std::to_string(spec.low) + " to " + std::to_string(spec.high) + ")");
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(stored->i);
 }
 
-void LocalDataControl::SetTextSpeed(int _Value) {
-  if (_Value < 0 || _Value > 2) return;
-  Text_Speed = _Value;
-  Runtime::Current()->prefs().SetInt(kTextSpeedKey, _Value);
+void LocalDataControl::GetSettings() {
+  for (int i = 0; i < static_cast<int>(PlayerSetting::Count); ++i) {
+    const auto s = static_cast<PlayerSetting>(i);
+    auto stored = ReadSetting(s);
+    if (s == PlayerSetting::ReducedMotion && !stored) {
+      // Nothing chosen in the game: the host's word stands (the browser passes on the system's
+      // reduced-motion setting; elsewhere it is off).
+      Settings_Arr[i] = Runtime::Current()->screen.reducedMotion ? 1 : 0;
+      continue;
+    }
+    Settings_Arr[i] = stored.value_or(SpecOf(s).fallback);
+  }
+  ApplySettings();
 }
 
-float LocalDataControl::TextSpeedSeconds() const { return kSecondsPerCharacter[Text_Speed]; }
+int32_t LocalDataControl::Setting(PlayerSetting s) const { return Settings_Arr[static_cast<int>(s)]; }
+
+void LocalDataControl::SetSetting(PlayerSetting s, int _Value) {
+  const PlayerSettingSpec& spec = SpecOf(s);
+  if (_Value < spec.low || _Value > spec.high) {
+    Log::Error(std::string("設定值超出範圍，未保存：") + spec.key + " = " + std::to_string(_Value));
+    return;
+  }
+  Settings_Arr[static_cast<int>(s)] = _Value;
+  Runtime::Current()->prefs().SetInt(spec.key, _Value);
+  ApplySettings();
+}
+
+// What the settings change outside the save: the sources' gains and the screen's motion.
+void LocalDataControl::ApplySettings() {
+  Runtime* rt = Runtime::Current();
+  rt->screen.reducedMotion = Setting(PlayerSetting::ReducedMotion) == 1;
+  auto gain = [this](PlayerSetting s) { return static_cast<float>(Setting(s)) / 100.f; };
+  if (auto* music = rt->Find<BGMControl>(); music && music->Audio_Source)
+    music->Audio_Source->SetGain(gain(PlayerSetting::BGMVolume));
+  if (auto* effects = rt->Find<AudioControl>(); effects && effects->Audio_Source)
+    effects->Audio_Source->SetGain(gain(PlayerSetting::SEVolume));
+}
+
+void LocalDataControl::SetTextSpeed(int _Value) { SetSetting(PlayerSetting::TextSpeed, _Value); }
+
+float LocalDataControl::TextSpeedSeconds() const { return kSecondsPerCharacter[Setting(PlayerSetting::TextSpeed)]; }
+
+float LocalDataControl::AutoPauseScale() const { return kAutoPauseScale[Setting(PlayerSetting::AutoSpeed)]; }
+
+float LocalDataControl::TextScale() const { return kTextScale[Setting(PlayerSetting::TextSize)]; }

@@ -1,5 +1,7 @@
 #include "core/NameScene.h"
 
+#include <string>
+
 #include "audio/ButtonAudio.h"
 #include "core/FirstControl.h"
 #include "core/SenceFadeEffect.h"
@@ -30,8 +32,11 @@ void BuildNameScene(Runtime& rt) {
   auto* head = UIFactory::Label(panel, "Heading", "歡迎來到星仔雜貨店", {0, -180}, {560, 60}, 40, kInk,
                                 TextAnchor::MiddleCenter);
   head->bold = true;
-  UIFactory::Label(panel, "Prompt", "阿嬤留下的小店，從今天起由你來顧。\n請告訴我們你的名字：", {0, -85}, {540, 110},
-                   28, kInk, TextAnchor::MiddleCenter);
+  // The field takes no more than kNameLimit characters: the player is told before typing.
+  UIFactory::Label(
+      panel, "Prompt",
+      "阿嬤留下的小店，從今天起由你來顧。\n請告訴我們你的名字（最多 " + std::to_string(kNameLimit) + " 個字）：",
+      {0, -85}, {540, 110}, 28, kInk, TextAnchor::MiddleCenter);
 
   auto* fieldImg = UIFactory::Picture(panel, "Input_Field", "Image/UI/Input_Field", {0, 30}, {480, 90});
   fieldImg->raycastTarget = true;
@@ -40,7 +45,7 @@ void BuildNameScene(Runtime& rt) {
   field->textComponent =
       UIFactory::Label(fieldImg->gameObject(), "Text", "", {0, 0}, {440, 80}, 36, kInk, TextAnchor::MiddleCenter);
   auto* ph = UIFactory::Label(fieldImg->gameObject(), "Placeholder", "點這裡輸入名字", {0, 0}, {440, 80}, 32,
-                              {0.6f, 0.5f, 0.42f, 1}, TextAnchor::MiddleCenter);
+                              {0.5f, 0.4f, 0.33f, 1}, TextAnchor::MiddleCenter);
   field->placeholder = ph->gameObject();
 
   auto* confirm =

@@ -7,7 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Prefab.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/TouchArea.h"
 
 REGISTER_TEMPLATE_COMPONENT(ChapterClass, [](GameObject& o, const Json&, const JsonRead&) -> Component* {
   return o.AddComponent<ChapterClass>();
@@ -30,7 +32,10 @@ void ChapterClass::Awake() { Bind(); }
 void ChapterClass::Bind() {
   if (Chapter_Button || SelectA_Button) return;
   GameObject* o = gameObject();
-  if (GameObject* b = o->FindChild("Chapter_Button")) Chapter_Button = b->GetComponent<Button>();
+  if (GameObject* b = o->FindChild("Chapter_Button")) {
+    Chapter_Button = b->GetComponent<Button>();
+    if (auto* r = b->GetComponent<RectTransform>()) TouchArea::Around(b, r->size);  // the plate is 66 tall
+  }
   Question = o->FindChild("Question");
   if (GameObject* a = o->FindChild("SelectA_Button")) SelectA_Button = a->GetComponent<EventClass>();
   if (GameObject* b = o->FindChild("SelectB_Button")) SelectB_Button = b->GetComponent<EventClass>();

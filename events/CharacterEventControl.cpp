@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalDataControl.h"
+#include "core/SaveBackups.h"
 #include "core/SaveHooks.h"
 #include "events/ChapterClass.h"
 #include "events/CharacterEventClass.h"
@@ -132,6 +133,7 @@ bool CharacterEventControl::PrepareJump(ChapterReference& t) {
     return false;
   }
   LocalDataControl& save = *LocalData_Control;
+  SaveBackups::Make(Runtime::Current()->prefs(), Runtime::Current()->clock(), "jump");
   const PlayerData playerBefore = save.Player_Data;
   const auto recordsBefore = save.LocalGameCharacterData_Arr;
   const auto paidBefore = save.PaidStory;

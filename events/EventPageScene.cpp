@@ -25,8 +25,10 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "ui/ButtonDisplay.h"
+#include "ui/LockedHint.h"
 #include "ui/PopupEffect.h"
 #include "ui/ShownPicture.h"
+#include "ui/TouchArea.h"
 #include "ui/UIFactory.h"
 #include "widgets/DialogClass.h"
 
@@ -89,6 +91,8 @@ EventBookMarkControl* BookMarks(GameObject* page, CharacterEventControl* pages, 
     b->disabledColor = {1, 1, 1, 1};  // a closed route shows its own colour, not the button's
     b->gameObject()->AddComponent<EventBookMarkClass>();
     b->gameObject()->AddComponent<ButtonAudio>();
+    // A plate of its own under the name: the bookmarks' colours (and their state tints) vary.
+    UIFactory::Picture(b->gameObject(), "Plate", "Image/UI/Label_Plate", {0, 28}, {104, 46});
     Text* label = Ink(b->gameObject(), "Name", kBookMarkNames[i], {0, 28}, {110, 44}, 30, kCream);
     label->bold = true;
     auto* outline = label->gameObject()->AddComponent<Outline>();
@@ -135,6 +139,7 @@ Toggle* ModeToggle(GameObject* parent) {
   Ink(back->gameObject(), "View", "瀏覽", {-58, 0}, {110, 60}, 26);
   Ink(back->gameObject(), "Edit", "編輯", {58, 0}, {110, 60}, 26);
   toggle->graphic = on->gameObject();
+  TouchArea::Around(back->gameObject(), {240, 76});
   toggle->SetIsOnWithoutNotify(false);
   GameObject* offKnob = off->gameObject();
   toggle->onValueChanged.AddPersistentListener([offKnob](bool isOn) {
@@ -161,12 +166,16 @@ GameObject* BuildPage(GameObject* canvas, const EventPageParts& addParts) {
                                              UIFactory::Anchor::Stretch);
   viewport->AddComponent<RectMask2D>();
   for (int i = 0; i < 5; ++i) TreePage(viewport, i);
-  // The page's own bands over and under the trees, art only.
+  // The page's own bands over and under the trees, art only. The header keeps clear of a notch
+  // with the controls on it; its top colour fills what the notch covers above it.
+  Image* notch = UIFactory::Picture(page, "EventHeaderTop", "", {0, -640 + 166}, {kScreen.x, 332},
+                                    {107 / 255.f, 63 / 255.f, 42 / 255.f, 1});
+  UIFactory::Anchored(notch->gameObject(), UIFactory::Anchor::TopBand, UIFactory::Insets::Under);
   Image* header = UIFactory::Picture(page, "EventHeader", "", {0, -640 + 166}, {kScreen.x, 332});
   header->gameObject()->AddComponent<ShownPicture>()->path = "Image/Event/Event_Header";
   UIFactory::Anchored(header->gameObject(), UIFactory::Anchor::TopBand);
   Image* footer = UIFactory::Picture(page, "EventFooter", "Image/Event/Event_Footer", {0, 640 - 9}, {kScreen.x, 18});
-  UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand);
+  UIFactory::Anchored(footer->gameObject(), UIFactory::Anchor::BottomBand, UIFactory::Insets::Under);
   Text* title = Ink(page, "Title", "事件簿", {-240, kTitleY}, {220, 70}, 42, kCream);
   UIFactory::Anchored(title->gameObject(), UIFactory::Anchor::Top);
   title->bold = true;
@@ -179,7 +188,9 @@ GameObject* BuildPage(GameObject* canvas, const EventPageParts& addParts) {
   Toggle* toggle = ModeToggle(page);
   GameObject* viewUI =
       UIFactory::Anchored(UIFactory::Rect(page, "Mode_A_UI", {120, kControlsY}, {440, 76}), UIFactory::Anchor::Top);
-  Ink(viewUI, "Hint", "瀏覽模式：回顧每一次的選擇", {0, 0}, {440, 60}, 24);
+  // On paper, over the header's wood.
+  UIFactory::Picture(viewUI, "Hint_Plate", "Image/UI/Name_Box", {0, 0}, {430, 60});
+  Ink(viewUI, "Hint", "瀏覽模式：回顧每一次的選擇", {0, 0}, {410, 50}, 24);
   GameObject* editUI = UIFactory::FullScreen(page, "Mode_B_UI");
   Button* preview =
       PageButton(editUI, "EventPreview_Button", "Image/UI/Button_Small", "路線預測", {40, kControlsY}, {190, 80}, 28);
@@ -228,7 +239,7 @@ void OpenPage(GameObject* canvas, const EventPageParts& addParts) {
 }
 }  // namespace
 
-void BuildEventPage(Runtime& rt, EventPageParts addParts) {
+void BuildEventPage(Runtime& rt, const EventPageParts& addParts) {
   GameObject* canvas = rt.FindObject("Canvas");
   if (!canvas) {
     Log::Error("事件頁找不到 Canvas");
@@ -241,6 +252,8 @@ void BuildEventPage(Runtime& rt, EventPageParts addParts) {
   }
   button->AddComponent<EventButtonControl>();
   button->AddComponent<ButtonDisplay>();  // greyed, icon and label, until a route has ended
+  // Left of the button, toward the middle of the page.
+  if (auto* b = button->GetComponent<Button>()) LockedHint::Make(b, "走完一條角色路線後開啟", {-190, 0});
   button->SetActive(true);
   // The page itself is built the first time it opens: most visits to the home scene never open
   // it, and its pictures are large.

@@ -9,4 +9,4 @@ using EventPageParts = std::function<void(GameObject* page)>;
 // The event page of the home scene ("Main"), over the home page: the five event trees, the
 // bookmarks, the view/edit switch and the jump back with its confirmation.
 // Readies the home page's "Event_Button", which builds the page the first time it opens it.
-void BuildEventPage(Runtime& rt, EventPageParts addParts);
+void BuildEventPage(Runtime& rt, const EventPageParts& addParts);

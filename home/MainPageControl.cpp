@@ -71,10 +71,13 @@ void MainPageControl::ShowPriceNotes(bool free, int price) {
 }
 
 std::string MainPageControl::PreparedTitle() const {
+  if (!Story_Control || !LocalData_Control) return "";
+  return TitleOf(Story_Control->StoryPlayer_Data, LocalData_Control->Player_Data);
+}
+
+std::string MainPageControl::TitleOf(const StoryPlayerData& s, const PlayerData& p) {
   auto* events = Runtime::Current()->Find<EventDataControl>();
-  if (!events || !Story_Control || !LocalData_Control) return "";
-  const StoryPlayerData& s = Story_Control->StoryPlayer_Data;
-  const PlayerData& p = LocalData_Control->Player_Data;
+  if (!events) return "";
   const int r = s.Character_Index;
   if (s.IsAllOver || r < 0) return "";
   if (r >= 1 && p.IsEnd >= 1) {  // the route's ending, named as the counters panel will name it

@@ -13,6 +13,8 @@ class StoryControl;
 class LocalDataControl;
 class BGMControl;
 class Text;
+struct StoryPlayerData;
+struct PlayerData;
 
 class MainPageControl : public Component, public ISceneChange {
  public:
@@ -46,6 +48,8 @@ class MainPageControl : public Component, public ISceneChange {
   // The title of the chapter now prepared: the event page's chapter title, or for a route's ending
   // the ending's name; "" when the content has none.
   std::string PreparedTitle() const;
+  // The same for any chapter chosen from the player's progress (the next-chapter card's peek).
+  static std::string TitleOf(const StoryPlayerData& s, const PlayerData& p);
 
  private:
   bool HasLines() const;

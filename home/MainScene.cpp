@@ -3,6 +3,7 @@
 #include "audio/ButtonAudio.h"
 #include "core/SenceFadeEffect.h"
 #include "home/ClickRange.h"
+#include "home/HomeRug.h"
 #include "home/MainGirControl.h"
 #include "home/MainGirlClass.h"
 #include "home/MainGirlDataControl.h"
@@ -19,6 +20,8 @@
 #include "platform/Shadow.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "records/RecordsPageBuilder.h"
+#include "records/RecordsPageControl.h"
 #include "settings/SettingPageBuilder.h"
 #include "story/StoryButtonControl.h"
 #include "ui/ButtonDisplay.h"
@@ -30,12 +33,14 @@
 namespace {
 // Design-time values of the home page (world units for the floor, design pixels from the screen
 // centre for the UI).
-constexpr Vector3 kGirlStart{0.4f, -1.6f, -0.16f};
-// She is up to 0.77 units wide each side of her feet, times her size on the floor (1.45 at its
-// front): within these bounds she stays whole inside the 5.625-unit-wide view.
-constexpr Vector2 kFloorRangeX{-1.65f, 1.65f};
-constexpr Vector2 kFloorRangeY{-3.2f, -0.7f};  // the floor between the shelves and the buttons
-constexpr Vector2 kFloorSize{5.625f, 5.0f};    // the wooden floor, the lower half of the view
+constexpr Vector3 kGirlStart{0.3f, -1.3f, -0.13f};
+// Her floor, which is also where a touch sends her: the boards between the shelves and the card
+// on the rug. She is up to 0.77 units wide each side of her feet, times her size (1.32 at the
+// floor's front), and about three units tall, so she reaches up between the corner buttons
+// (whose inner edges, with their captions, are 1.6 units from the middle): within these bounds
+// she never stands under one, and her bubble, beside her at its offset, never covers one.
+constexpr Vector2 kFloorRangeX{-0.55f, 0.55f};
+constexpr Vector2 kFloorRangeY{-1.9f, -0.7f};
 constexpr Vector2 kMainButton{320, 112};
 constexpr float kButtonRowY = 545;
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
@@ -54,8 +59,10 @@ Button* IconButton(GameObject* parent, const std::string& name, const std::strin
                    Vector2 center) {
   Button* b = UIFactory::MakeButton(parent, name, "Image/UI/Button_Round", "", center, {116, 116});
   UIFactory::Picture(b->gameObject(), "Icon", icon, {0, -6}, {80, 80});
+  // The caption lies below the button, over the room: a plate of its own keeps it readable.
+  UIFactory::Picture(b->gameObject(), "Plate", "Image/UI/Label_Plate", {0, 76}, {132, 42});
   Text* t =
-      UIFactory::Label(b->gameObject(), "Text", label, {0, 74}, {150, 36}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
+      UIFactory::Label(b->gameObject(), "Text", label, {0, 76}, {150, 38}, 24, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
   auto* outline = t->gameObject()->AddComponent<Outline>();
   outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
   b->gameObject()->AddComponent<ButtonAudio>();
@@ -109,7 +116,8 @@ void BuildCounters(GameObject* canvas) {
   ui->Achievement_txt->alignment = TextAnchor::MiddleLeft;
   ui->Chapter_txt = Write(p, "Chapter_txt", "", {-10, -44}, {150, 44}, 30, kInk);
   ui->Chapter_txt->bold = true;
-  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {190, -44}, {270, 44}, 24, kInk);
+  // Inside the panel's dashed border, the longest ending title included.
+  ui->ChapterName_txt = Write(p, "ChapterName_txt", "", {178, -44}, {250, 44}, 24, kInk);
   // The longest ending titles run past the panel's edge at full size.
   for (Text* t : {ui->Chapter_txt, ui->ChapterName_txt}) {
     t->resizeTextForBestFit = true;
@@ -119,6 +127,9 @@ void BuildCounters(GameObject* canvas) {
   ui->Progress_bar = UIFactory::Picture(p, "Progress_bar", "Image/UI/Progress_Fill", {120, 22}, {320, 30});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
   ui->Progress_txt = Write(p, "Progress_txt", "0/100", {120, 56}, {200, 32}, 22, kInk);
+  // What the bar counts, beside its 「p/100」.
+  Text* barLabel = Write(p, "Progress_Label", "劇情進度", {28, 56}, {96, 32}, 20, kInk);
+  barLabel->alignment = TextAnchor::MiddleRight;
 }
 
 // The floor, the girl and her bubble (world objects; the bubble is UI so its text wraps).
@@ -144,15 +155,15 @@ void BuildGirl(Runtime& rt, GameObject* canvas) {
   girlClass->RangeY = kFloorRangeY;
 
   GameObject* floor = rt.CreateObject("ClickRange");
-  floor->localPosition = {0, -2.5f, 20};
-  floor->AddComponent<BoxCollider2D>()->size = kFloorSize;
+  floor->localPosition = {(kFloorRangeX.x + kFloorRangeX.y) / 2, (kFloorRangeY.x + kFloorRangeY.y) / 2, 20};
+  floor->AddComponent<BoxCollider2D>()->size = {kFloorRangeX.y - kFloorRangeX.x, kFloorRangeY.y - kFloorRangeY.x};
   floor->AddComponent<ClickRange>()->MainGirl_Class = girlClass;
 
-  Image* bubble = UIFactory::Picture(canvas, "TalkDialog", "Image/UI/Bubble", {0, 0}, {380, 214});
+  Image* bubble = UIFactory::Picture(canvas, "TalkDialog", "Image/UI/Bubble", {0, 0}, {300, 170});
   auto* talk = bubble->gameObject()->AddComponent<TalkDialog>();
   talk->OpenRight = bubble->sprite;
   talk->OpenLeft = rt.resources().LoadSprite("Image/UI/Bubble_ToLeft");
-  talk->Dialog_txt = Write(bubble->gameObject(), "Dialog_txt", "", {0, -14}, {320, 150}, 26, kInk);
+  talk->Dialog_txt = Write(bubble->gameObject(), "Dialog_txt", "", {0, -12}, {256, 116}, 24, kInk);
   bubble->gameObject()->SetActive(false);
   girlClass->Dialog = talk;
 
@@ -178,7 +189,9 @@ void BuildMainScene(Runtime& rt) {
   Button* gallery = IconButton(canvas, "Cg_Illustrated_Btn", "Image/UI/Icon_Gallery", "劇情圖鑑", {280, -170});
   Button* settings = IconButton(canvas, "Setting_Button", "Image/UI/Icon_Settings", "設定", {-280, -330});
   Button* pictures = IconButton(canvas, "Illustrated_Button", "Image/UI/Icon_Gallery", "圖鑑", {-280, -170});
-  for (Button* b : {event, gallery, settings, pictures}) UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Top);
+  Button* records = IconButton(canvas, "Records_Button", "Image/UI/Icon_Records", "紀錄", {-280, -10});
+  for (Button* b : {event, gallery, settings, pictures, records})
+    UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Top);
 
   Button* allOver = WideButton(canvas, "AllOver_Btn", "Image/UI/Icon_Story", "完結篇", {0, kButtonRowY - 130});
   Button* story = WideButton(canvas, "Story_Button", "Image/UI/Icon_Story", "看劇情", {-172, kButtonRowY});
@@ -188,15 +201,22 @@ void BuildMainScene(Runtime& rt) {
   for (Button* b : {allOver, story, again, work}) UIFactory::Anchored(b->gameObject(), UIFactory::Anchor::Bottom);
 
   BuildGirl(rt, canvas);
+  HomeRug::Build(canvas, story, again->gameObject());
 
   GameObject* settingPage = SettingPageBuilder::Build(canvas);
   settings->onClick.AddPersistentListener([settingPage] { SettingPageBuilder::Open(settingPage); });
+  RecordsPageControl* recordsPage = RecordsPageBuilder::Build(canvas);
+  records->onClick.AddPersistentListener([recordsPage] { recordsPage->Open(); });
 
   DialogClass* storyDialog = Dialog(canvas, "StoryPage", "", "確定", "取消");
   storyDialog->SelectB->onClick.AddPersistentListener([storyDialog] { storyDialog->Close(); });
   DialogClass* againDialog =
       Dialog(canvas, "PlayAgainDialog", "要開始新的一輪嗎？\n金錢、商品券和圖鑑都會保留。", "開始", "再想想");
   againDialog->SelectB->onClick.AddPersistentListener([againDialog] { againDialog->Close(); });
+  // The phone's back on the home page (app/BackGesture) asks before the game is left.
+  DialogClass* leaveDialog = Dialog(canvas, "LeaveGame_Dialog", "要離開遊戲嗎？\n進度都已經存好了。", "離開", "繼續玩");
+  leaveDialog->SelectB->onClick.AddPersistentListener([leaveDialog] { leaveDialog->Close(); });
+  leaveDialog->SelectA->onClick.AddPersistentListener([] { Runtime::Current()->Quit(); });
   DialogClass* systemDialog = Dialog(canvas, "SystemDialog", "", "好", "");
   systemDialog->SelectB->gameObject()->SetActive(false);
   systemDialog->SelectA->gameObject()->localPosition.x = 0;

@@ -24,8 +24,9 @@ void TalkDialog::Update() {
 }
 
 // The bubble is a UI panel: the world point above her is turned into design pixels, kept on screen
-// so a line said at the edge of the floor stays readable. On the right half of the screen it opens
-// to her left, its tail still pointing at her.
+// so a line said at the edge of the floor stays readable. The tail tip goes to the point beside her
+// (on her right, or on her left on the right half of the screen) and the bubble reaches back over
+// her head, toward the middle of the page.
 void TalkDialog::Follow() {
   Runtime* rt = Runtime::Current();
   Camera* cam = rt->mainCamera();
@@ -38,10 +39,10 @@ void TalkDialog::Follow() {
   if (picture && (toLeft ? OpenLeft : OpenRight)) picture->sprite = toLeft ? OpenLeft : OpenRight;
   if (auto* r = gameObject()->GetComponent<RectTransform>()) {
     float hw = r->size.x / 2, hh = r->size.y / 2;
-    // The point is where the bubble's tail tip goes (a fifth of the way in from its lower left, or
-    // lower right when mirrored), so the bubble opens beside her instead of sitting on her face.
+    // The point is where the tail tip goes, a fifth of the way in from the bubble's lower right
+    // (lower left when mirrored).
     const float tail = hw - r->size.x * kTailFromLeft;
-    p.x += toLeft ? -tail : tail;
+    p.x += toLeft ? tail : -tail;
     p.y -= hh;
     p.x = std::clamp(p.x, hw, rt->screen.width - hw);
     p.y = std::clamp(p.y, hh, rt->screen.height - hh);

@@ -17,9 +17,11 @@ class TalkDialog : public Component {
   GameObject* target = nullptr;
   Vector3 Offset{1, 2.5f, 0};  // world units above the target's feet
   float ShowSeconds = 3;
-  static constexpr float kTailFromLeft = 0.22f;  // the bubble picture's tail tip, as a share of its width
-  // Design time: the bubble opening to her right (tail at its lower left) and its mirror image,
-  // used on the right half of the screen so the bubble stays beside her instead of pushed off.
+  // The tail tip's distance from the bubble's nearer end, as a share of its width.
+  static constexpr float kTailFromLeft = 0.22f;
+  // Design time. For her on the left half: the tail near the bubble's lower right, leaning back to
+  // her, so the bubble lies over her head toward the middle of the page; its mirror image for the
+  // right half. Between the corner buttons the bubble then never reaches a button.
   std::shared_ptr<Sprite> OpenRight, OpenLeft;
 
   void Update() override;

@@ -130,7 +130,12 @@ void Animator::SetController(std::shared_ptr<AnimationSet> set) {
   if (set_) Enter(set_->defaultState);
 }
 
-void Animator::Awake() { renderer_ = gameObject()->GetComponent<SpriteRenderer>(); }
+// Frames are shown on the object's sprite; without one there is nothing to animate. (Frames shown
+// before waking, while a template is still being built, wait for the renderer.)
+void Animator::Awake() {
+  renderer_ = gameObject()->GetComponent<SpriteRenderer>();
+  Require({{renderer_, "SpriteRenderer"}});
+}
 
 void Animator::SetBool(const std::string& name, bool value) {
   bools_[name] = value;

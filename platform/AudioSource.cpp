@@ -3,11 +3,16 @@
 #include "platform/Runtime.h"
 
 void AudioSource::PushVolume() {
-  if (isMusic && playing_) Runtime::Current()->audio().SetMusicVolume(mute_ ? 0.f : volume_);
+  if (isMusic && playing_) Runtime::Current()->audio().SetMusicVolume(Heard());
 }
 
 void AudioSource::SetVolume(float v) {
   volume_ = v < 0 ? 0 : (v > 1 ? 1 : v);
+  PushVolume();
+}
+
+void AudioSource::SetGain(float g) {
+  gain_ = g < 0 ? 0 : (g > 1 ? 1 : g);
   PushVolume();
 }
 
@@ -22,7 +27,7 @@ void AudioSource::Play() {
     playing_ = true;
     auto& a = Runtime::Current()->audio();
     a.PlayMusic(*clip, loop);
-    a.SetMusicVolume(mute_ ? 0.f : volume_);
+    a.SetMusicVolume(Heard());
   } else {
     PlayOneShot(clip, 1);
   }
@@ -34,6 +39,6 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
-  if (!c || mute_) return;
-  Runtime::Current()->audio().PlayEffect(*c, volume_ * volumeScale);
+  if (!c || mute_ || gain_ <= 0) return;
+  Runtime::Current()->audio().PlayEffect(*c, volume_ * gain_ * volumeScale);
 }

@@ -14,6 +14,10 @@ class AudioSource : public Component {
   void SetVolume(float v);
   float volume() const { return volume_; }
   void SetMute(bool m);
+  // The player's volume, applied after the source's own volume: fades move volume() from 0 to 1
+  // whatever the gain, and the device hears volume() x gain.
+  void SetGain(float g);
+  float gain() const { return gain_; }
   bool mute() const { return mute_; }
   void Play();
   void Stop();
@@ -24,7 +28,9 @@ class AudioSource : public Component {
 
  private:
   void PushVolume();
+  float Heard() const { return mute_ ? 0.f : volume_ * gain_; }
   float volume_ = 1;
+  float gain_ = 1;
   bool mute_ = false;
   bool playing_ = false;
 };

@@ -12,7 +12,9 @@ class Button : public UIElement {
   Event<> onClick;
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.85f, 0.85f, 0.85f, 1};
-  Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
+  // Opaque and light: a disabled button darkens its picture and greys its label alike, so a light
+  // label on a dark picture still reads.
+  Color disabledColor{0.8f, 0.8f, 0.8f, 1};
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
   bool HandlesClick() const override { return true; }

@@ -5,10 +5,12 @@
 
 #include "platform/Log.h"
 
-void Check::Fail(const std::string& what, const std::string& hint) {
-  Log::Error("programming error: " + what + " (" + hint + ")");
+void Check::Fail(const char* file, int line, const char* condition, const std::string& what, const std::string& hint) {
+  const std::string message = "programming error: " + std::string(file) + ":" + std::to_string(line) + ": " +
+                              condition + " does not hold: " + what + " (" + hint + ")";
+  Log::Error(message);
 #ifndef NDEBUG
-  std::fprintf(stderr, "programming error: %s (%s)\n", what.c_str(), hint.c_str());
+  std::fprintf(stderr, "%s\n", message.c_str());
   std::abort();
 #endif
 }

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 Component::~Component() {
@@ -32,3 +33,14 @@ void Component::SetEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const { return live_ && !destroyed_; }
+
+bool Component::Require(std::initializer_list<Needed> needed) {
+  std::string missing;
+  for (const Needed& n : needed)
+    if (!n.found) missing += (missing.empty() ? "" : "、") + std::string(n.name);
+  if (missing.empty()) return true;
+  Log::Error(std::string(TypeName()) + "（" + (object_ ? object_->name() : std::string("?")) + "）找不到 " + missing +
+             "，停用");
+  SetEnabled(false);
+  return false;
+}

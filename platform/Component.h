@@ -4,6 +4,7 @@
 // FixedUpdate / Update / LateUpdate each frame -> OnDisable -> OnDestroy.
 // A scene or template is built whole before any of its components wakes, so lookups made in Awake
 // see the finished tree; a component added to an object that is already running wakes at once.
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
@@ -50,6 +51,17 @@ class Component {
 
   GameObject* gameObject() const { return object_; }
   bool enabled() const { return enabled_; }
+
+  // A collaborator a component cannot do its work without, as its Awake or Start found it.
+  struct Needed {
+    const void* found;
+    const char* name;  // its type, as the log line names it
+  };
+  // For Awake or Start, after the look-ups: true when every collaborator needed was found. Else the
+  // component logs one line naming itself, its object and what is missing, and switches itself off,
+  // so it does nothing rather than skip its work without a word at every use: failures are not
+  // raised, play goes on without it. Methods others call on it ask enabled() first.
+  bool Require(std::initializer_list<Needed> needed);
   void SetEnabled(bool on);
   // True when the component and its object are both live.
   bool isActiveAndEnabled() const;

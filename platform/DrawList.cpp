@@ -36,11 +36,21 @@ std::optional<ImageDraw> FromImage(const Image& img, Color tint) {
 }
 
 std::optional<TextDraw> FromText(const Text& t) {
+  if (!t.rect() || t.text.empty() || t.color.a <= 0.001f) return std::nullopt;
+  return DrawList::Describe(t);
+}
+}  // namespace
+
+TextDraw DrawList::Describe(const Text& t) {
   RectTransform* rt = t.rect();
-  if (!rt || t.text.empty() || t.color.a <= 0.001f) return std::nullopt;
-  TextDraw d{t.text, rt->WorldRect(), t.fontSize, t.bold, t.wrap, t.lineSpacing, t.alignment, t.color, {}, {}};
+  TextDraw d{t.text, rt ? rt->WorldRect() : Rect{}, t.fontSize, t.bold, t.wrap, t.lineSpacing, t.alignment, t.color, {},
+             {}};
   d.bestFit = t.resizeTextForBestFit;
+  d.underlineFrom = t.underlineFrom;
+  d.underlineTo = t.underlineTo;
   d.minFontSize = t.resizeTextMinSize;
+  d.scale = std::fabs(t.gameObject()->lossyScale().y);
+  d.source = &t;
   if (t.typingWhole.size() > t.text.size() && t.typingWhole.compare(0, t.text.size(), t.text) == 0) {
     d.text = t.typingWhole;
     d.shown = t.text.size();
@@ -51,7 +61,6 @@ std::optional<TextDraw> FromText(const Text& t) {
     d.shadow = TextDraw::Effect{s->effectColor, s->effectDistance};
   return d;
 }
-}  // namespace
 
 Rect ImageDraw::Filled() const {
   Rect f = rect;

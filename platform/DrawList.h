@@ -72,7 +72,12 @@ struct TextDraw {  // a UI text inside its rectangle
   std::optional<Effect> outline, shadow;
   bool bestFit = false;  // shrink (to minFontSize), then wrap, to stay inside rect: TextFit
   int minFontSize = 0;
-  size_t shown = std::string::npos;  // typing: the bytes of text drawn; the lines are text's whole
+  // The object's scale (a panel popping in): the text is laid out in rect / scale at its own size,
+  // as it stands once the panel rests, and that layout is drawn scaled, never wrapped again.
+  float scale = 1;
+  const Component* source = nullptr;       // the Text it comes from, for checks that read the tree
+  int underlineFrom = 0, underlineTo = 0;  // bytes of text drawn underlined
+  size_t shown = std::string::npos;        // typing: the bytes of text drawn; the lines are text's whole
   bool operator==(const TextDraw&) const = default;
 };
 
@@ -99,6 +104,8 @@ class DrawList {
   // screen (empty when nothing), in canvas units; none for texts and clip changes, which may
   // reach anywhere.
   static std::optional<Rect> Reach(const DrawItem& item, float width, float height);
+  // A UI text as it is drawn (also one the list leaves out: empty, see-through or without a rectangle).
+  static TextDraw Describe(const Text& t);
   Color background{0, 0, 0, 1};
   std::vector<DrawItem> items;
 

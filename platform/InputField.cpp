@@ -36,9 +36,16 @@ void InputField::SetComposition(const std::string& utf8) { composition = utf8; }
 
 void InputField::LateUpdate() {
   std::string shown = text + composition;
-  // The caret blinks after typed text; an empty field shows its placeholder instead.
-  if (focused() && !shown.empty() && static_cast<int64_t>(Runtime::Current()->time.time * 2) % 2 == 0) shown += "|";
-  if (textComponent) textComponent->text = shown;
+  // The caret blinks after typed text; while an input method composes it stands still after the
+  // composition, which is underlined: it is not the name yet. An empty field shows its placeholder.
+  const bool composing = !composition.empty();
+  const bool blinkOn = static_cast<int64_t>(Runtime::Current()->time.time * 2) % 2 == 0;
+  if (focused() && !shown.empty() && (composing || blinkOn)) shown += "|";
+  if (textComponent) {
+    textComponent->text = shown;
+    textComponent->underlineFrom = static_cast<int>(text.size());
+    textComponent->underlineTo = static_cast<int>(text.size() + composition.size());
+  }
   if (placeholder) placeholder->SetActive(text.empty() && composition.empty());
 }
 

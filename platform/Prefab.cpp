@@ -20,11 +20,6 @@
 
 namespace Prefab {
 namespace {
-std::map<std::string, Builder>& Builders() {
-  static std::map<std::string, Builder> builders;
-  return builders;
-}
-
 std::shared_ptr<Sprite> LoadPicture(const std::string& path) {
   if (path.empty()) return nullptr;
   auto sprite = Runtime::Current()->resources().LoadSprite(path);
@@ -32,90 +27,116 @@ std::shared_ptr<Sprite> LoadPicture(const std::string& path) {
   return sprite;
 }
 
-// Each built-in reads every key first: a key of the wrong type (logged) leaves the whole
-// component out rather than adding it half set up.
-void AddBuiltIn(GameObject& o, const std::string& type, const Json& c, const JsonRead& r) {
-  if (type == "SpriteRenderer") {
-    const SpriteRenderer d;
-    std::string sprite;
-    int order = d.sortingOrder;
-    Color color = d.color;
-    bool flipX = d.flipX;
-    if (!(r.Get(c, "sprite", sprite) && r.Get(c, "sortingOrder", order) && r.Get(c, "color", color) &&
-          r.Get(c, "flipX", flipX)))
-      return;
-    auto* sr = o.AddComponent<SpriteRenderer>();
-    sr->sprite = LoadPicture(sprite);
-    sr->sortingOrder = order;
-    sr->color = color;
-    sr->flipX = flipX;
-  } else if (type == "Animator") {
-    std::string controller;
-    if (!r.Get(c, "controller", controller)) return;
-    auto* an = o.AddComponent<Animator>();
-    if (!controller.empty()) an->SetController(controller);
-  } else if (type == "BoxCollider2D") {
-    const BoxCollider2D d;
-    Vector2 size = d.size, offset = d.offset;
-    if (!(r.Get(c, "size", size) && r.Get(c, "offset", offset))) return;
-    auto* box = o.AddComponent<BoxCollider2D>();
-    box->size = size;
-    box->offset = offset;
-  } else if (type == "RectTransform") {
-    const RectTransform d;
-    Vector2 size = d.size, min = d.anchorMin, max = d.anchorMax, pivot = d.pivot, at = d.anchoredPosition,
-            delta = d.sizeDelta;
-    if (!(r.Get(c, "size", size) && r.Get(c, "anchorMin", min) && r.Get(c, "anchorMax", max) &&
-          r.Get(c, "pivot", pivot) && r.Get(c, "anchoredPosition", at) && r.Get(c, "sizeDelta", delta)))
-      return;
-    auto* rect = o.AddComponent<RectTransform>();
-    rect->size = size;
-    // Anchors given: they place the rectangle in its parent, over "position" and "size".
-    if (c.contains("anchorMin") || c.contains("anchorMax")) rect->SetAnchors(min, max, pivot, at, delta);
-  } else if (type == "Image") {
-    const Image d;
-    std::string sprite;
-    Color color = d.color;
-    bool raycast = false;
-    if (!(r.Get(c, "sprite", sprite) && r.Get(c, "color", color) && r.Get(c, "raycastTarget", raycast))) return;
-    auto* img = o.AddComponent<Image>();
-    img->sprite = LoadPicture(sprite);
-    img->color = color;
-    img->raycastTarget = raycast;
-  } else if (type == "Text") {
-    const Text d;
-    std::string text;
-    int size = d.fontSize, align = static_cast<int>(d.alignment);
-    Color color = d.color;
-    if (!(r.Get(c, "text", text) && r.Get(c, "fontSize", size) && r.Get(c, "color", color) &&
-          r.Get(c, "alignment", align)))
-      return;
-    auto* t = o.AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = static_cast<TextAnchor>(std::clamp(align, 0, 8));
-  } else if (type == "Button") {
-    o.AddComponent<Button>();
-  } else if (type == "TextMesh") {
-    const TextMesh d;
-    std::string text;
-    int size = d.fontSize, order = d.sortingOrder;
-    Color color = d.color;
-    if (!(r.Get(c, "text", text) && r.Get(c, "fontSize", size) && r.Get(c, "color", color) &&
-          r.Get(c, "sortingOrder", order)))
-      return;
-    auto* tm = o.AddComponent<TextMesh>();
-    tm->text = text;
-    tm->fontSize = size;
-    tm->color = color;
-    tm->sortingOrder = order;
-  }
+// The runtime's own components, registered like the game's. Each reads every key first: a key of
+// the wrong type (logged) leaves the whole component out rather than adding it half set up.
+Component* BuildSpriteRenderer(GameObject& o, const Json& c, const JsonRead& r) {
+  const SpriteRenderer d;
+  std::string sprite;
+  int order = d.sortingOrder;
+  Color color = d.color;
+  bool flipX = d.flipX;
+  if (!(r.Get(c, "sprite", sprite) && r.Get(c, "sortingOrder", order) && r.Get(c, "color", color) &&
+        r.Get(c, "flipX", flipX)))
+    return nullptr;
+  auto* sr = o.AddComponent<SpriteRenderer>();
+  sr->sprite = LoadPicture(sprite);
+  sr->sortingOrder = order;
+  sr->color = color;
+  sr->flipX = flipX;
+  return sr;
 }
 
-bool IsBuiltIn(const std::string& t) {
-  return t == "SpriteRenderer" || t == "Animator" || t == "BoxCollider2D" || t == "TextMesh" || t == "RectTransform" ||
-         t == "Image" || t == "Text" || t == "Button";
+Component* BuildAnimator(GameObject& o, const Json& c, const JsonRead& r) {
+  std::string controller;
+  if (!r.Get(c, "controller", controller)) return nullptr;
+  auto* an = o.AddComponent<Animator>();
+  if (!controller.empty()) an->SetController(controller);
+  return an;
+}
+
+Component* BuildBoxCollider2D(GameObject& o, const Json& c, const JsonRead& r) {
+  const BoxCollider2D d;
+  Vector2 size = d.size, offset = d.offset;
+  if (!(r.Get(c, "size", size) && r.Get(c, "offset", offset))) return nullptr;
+  auto* box = o.AddComponent<BoxCollider2D>();
+  box->size = size;
+  box->offset = offset;
+  return box;
+}
+
+Component* BuildRectTransform(GameObject& o, const Json& c, const JsonRead& r) {
+  const RectTransform d;
+  Vector2 size = d.size, min = d.anchorMin, max = d.anchorMax, pivot = d.pivot, at = d.anchoredPosition,
+          delta = d.sizeDelta;
+  if (!(r.Get(c, "size", size) && r.Get(c, "anchorMin", min) && r.Get(c, "anchorMax", max) &&
+        r.Get(c, "pivot", pivot) && r.Get(c, "anchoredPosition", at) && r.Get(c, "sizeDelta", delta)))
+    return nullptr;
+  auto* rect = o.AddComponent<RectTransform>();
+  rect->size = size;
+  // Anchors given: they place the rectangle in its parent, over "position" and "size".
+  if (c.contains("anchorMin") || c.contains("anchorMax")) rect->SetAnchors(min, max, pivot, at, delta);
+  return rect;
+}
+
+Component* BuildImage(GameObject& o, const Json& c, const JsonRead& r) {
+  const Image d;
+  std::string sprite;
+  Color color = d.color;
+  bool raycast = false;
+  if (!(r.Get(c, "sprite", sprite) && r.Get(c, "color", color) && r.Get(c, "raycastTarget", raycast))) return nullptr;
+  auto* img = o.AddComponent<Image>();
+  img->sprite = LoadPicture(sprite);
+  img->color = color;
+  img->raycastTarget = raycast;
+  return img;
+}
+
+Component* BuildText(GameObject& o, const Json& c, const JsonRead& r) {
+  const Text d;
+  std::string text;
+  int size = d.fontSize, align = static_cast<int>(d.alignment);
+  Color color = d.color;
+  if (!(r.Get(c, "text", text) && r.Get(c, "fontSize", size) && r.Get(c, "color", color) &&
+        r.Get(c, "alignment", align)))
+    return nullptr;
+  auto* t = o.AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  t->alignment = static_cast<TextAnchor>(std::clamp(align, 0, 8));
+  return t;
+}
+
+Component* BuildButton(GameObject& o, const Json&, const JsonRead&) { return o.AddComponent<Button>(); }
+
+Component* BuildTextMesh(GameObject& o, const Json& c, const JsonRead& r) {
+  const TextMesh d;
+  std::string text;
+  int size = d.fontSize, order = d.sortingOrder;
+  Color color = d.color;
+  if (!(r.Get(c, "text", text) && r.Get(c, "fontSize", size) && r.Get(c, "color", color) &&
+        r.Get(c, "sortingOrder", order)))
+    return nullptr;
+  auto* tm = o.AddComponent<TextMesh>();
+  tm->text = text;
+  tm->fontSize = size;
+  tm->color = color;
+  tm->sortingOrder = order;
+  return tm;
+}
+
+// Filled with the runtime's own types the first time anything registers or builds, so the game's
+// registrars (static objects of other files) find it ready whatever order they run in.
+std::map<std::string, Builder>& Builders() {
+  static std::map<std::string, Builder> builders{{"SpriteRenderer", BuildSpriteRenderer},
+                                                 {"Animator", BuildAnimator},
+                                                 {"BoxCollider2D", BuildBoxCollider2D},
+                                                 {"RectTransform", BuildRectTransform},
+                                                 {"Image", BuildImage},
+                                                 {"Text", BuildText},
+                                                 {"Button", BuildButton},
+                                                 {"TextMesh", BuildTextMesh}};
+  return builders;
 }
 }  // namespace
 
@@ -153,9 +174,7 @@ static GameObject* Build(const Json& t, GameObject* parent, const JsonRead& r) {
     JsonRead cr = r.At("components[" + std::to_string(i) + "]");
     std::string type;
     if (!cr.Object(c) || !cr.Get(c, "type", type)) continue;
-    if (IsBuiltIn(type)) {
-      AddBuiltIn(*o, type, c, cr);
-    } else if (auto it = Builders().find(type); it != Builders().end()) {
+    if (auto it = Builders().find(type); it != Builders().end()) {
       size_t before = o->components().size();
       try {
         it->second(*o, c, cr);

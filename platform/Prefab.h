@@ -1,6 +1,7 @@
 #pragma once
-// Object templates: JSON trees of objects with components (see assets/TEMPLATES.md). Built-in
-// component types are known here; game components register a builder under their class name.
+// Object templates: JSON trees of objects with components (see assets/TEMPLATES.md). Every component
+// type a template may name has a builder registered under its class name: the runtime's own types
+// (sprites, texts, colliders...) here, the game's from their .cpp files.
 #include <functional>
 #include <string>
 

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Check.h"
-#include "platform/InputField.h"
 #include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/UIElement.h"
-#include "platform/UIOrder.h"
 
 namespace {
 Runtime* g_current = nullptr;
@@ -236,7 +232,7 @@ void Runtime::StepFrame(float dt) {
   RunUpdates(2, &Component::LateUpdate);
   RunDeferred();
   Sweep();
-  if (!pendingScene_.empty()) ApplySceneLoad();
+  LoadPendingScenes();
   // After the sweep and the scene change: pictures of destroyed objects and of the old scene go now,
   // while those the new scene shares with the old one were found in the cache and stay.
   if (b_.resources) b_.resources->ReleaseReplaced();
@@ -267,26 +263,47 @@ void Runtime::Sweep() {
     std::vector<GameObject*> tops;
     CollectMarked(persistentRoot_.get(), tops);
     CollectMarked(sceneRoot_.get(), tops);
-    std::vector<GameObject*> all;
-    for (GameObject* top : tops) {
-      size_t from = all.size();
-      all.push_back(top);
-      for (size_t i = from; i < all.size(); ++i) {
-        all[i]->destroyed_ = true;
-        for (auto& c : all[i]->children_) all.push_back(c.get());
-      }
-    }
-    for (GameObject* o : all) {
-      std::vector<Component*> comps;
-      for (auto& c : o->components_) comps.push_back(c.get());
-      for (Component* c : comps)
-        if (!c->destroyed_) {
-          c->destroyed_ = true;
-          if (c->awoken_) c->OnDestroy();
-        }
-    }
-    ForgetObjects(all);
+    TearDown(tops);
     for (GameObject* top : tops) top->parent_->Release(top);  // the returned owner deletes it here
+  }
+}
+
+// The one way objects go, for destroyed objects and for a scene that ends alike: every object under
+// the tops is marked first, then each woken component hears OnDestroy (parents before children, in
+// hierarchy order), then waits and input that point at them are dropped. The caller deletes them.
+void Runtime::TearDown(const std::vector<GameObject*>& tops) {
+  std::vector<GameObject*> all;
+  for (GameObject* top : tops) {
+    size_t from = all.size();
+    all.push_back(top);
+    for (size_t i = from; i < all.size(); ++i) {
+      all[i]->destroyed_ = true;
+      for (auto& c : all[i]->children_) all.push_back(c.get());
+    }
+  }
+  for (GameObject* o : all) {
+    std::vector<Component*> comps;
+    for (auto& c : o->components_) comps.push_back(c.get());
+    for (Component* c : comps)
+      if (!c->destroyed_) {
+        c->destroyed_ = true;
+        if (c->awoken_) c->OnDestroy();
+      }
+  }
+  ForgetObjects(all);
+}
+
+// A builder or a scene-loaded notification may ask for the next scene: it loads in the same frame,
+// a few in a row at most. Scenes that keep asking for each other are a fault to be told, not a
+// frame that never ends (or a stack that grows with every load); the load left waits for the next
+// frame.
+void Runtime::LoadPendingScenes() {
+  for (int loads = 0; !pendingScene_.empty(); ++loads) {
+    CHECK_OR_RETURN(
+        loads < kChainedSceneLoads,
+        "scene " + pendingScene_ + " asked for after " + std::to_string(loads) + " scene loads in one frame",
+        "scenes that load each other from their builders or OnSceneLoaded never settle; load from an update");
+    ApplySceneLoad();
   }
 }
 
@@ -298,25 +315,7 @@ void Runtime::ApplySceneLoad() {
   auto old = std::move(sceneRoot_);
   sceneRoot_ = std::make_unique<GameObject>("[scene]");
   old->SetActive(false);
-  std::vector<GameObject*> all;
-  std::vector<GameObject*> stack{old.get()};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    all.push_back(o);
-    for (auto& c : o->children()) stack.push_back(c.get());
-  }
-  for (GameObject* o : all) {
-    o->destroyed_ = true;
-    std::vector<Component*> comps;
-    for (auto& c : o->components()) comps.push_back(c.get());
-    for (Component* c : comps)
-      if (!c->destroyed_) {
-        c->destroyed_ = true;
-        if (c->awoken_) c->OnDestroy();
-      }
-  }
-  ForgetObjects(all);
+  TearDown({old.get()});
   old.reset();
   sceneName_ = entry->name;
   sceneIndex_ = entry->index;
@@ -331,7 +330,6 @@ void Runtime::ApplySceneLoad() {
   ForEachLive([&](Component* c) { live.push_back(c); });
   for (Component* c : live)
     if (c->isActiveAndEnabled()) c->OnSceneLoaded(sceneName_);
-  if (!pendingScene_.empty()) ApplySceneLoad();
 }
 
 Camera* Runtime::mainCamera() const {
@@ -340,151 +338,4 @@ Camera* Runtime::mainCamera() const {
     if (!cam) cam = dynamic_cast<Camera*>(c);
   });
   return cam;
-}
-
-UIElement* Runtime::HitUI(Vector2 p) const {
-  // In drawing order, so the last element hit is the one drawn on top; masks cut presses as they cut
-  // the drawing.
-  UIElement* top = nullptr;
-  UIOrder::Visitor hit;
-  hit.object = [&](GameObject* o, const Rect* clip) {
-    if (clip && !clip->Contains(p)) return;
-    for (auto& c : o->components()) {
-      auto* e = dynamic_cast<UIElement*>(c.get());
-      if (!e || !e->isActiveAndEnabled() || !e->raycastTarget) continue;
-      RectTransform* r = e->rect();
-      if (r && r->WorldRect().Contains(p)) top = e;
-    }
-  };
-  UIOrder::Walk(*this, hit);
-  if (!top) return nullptr;
-  for (GameObject* o = top->gameObject(); o; o = o->parent())
-    for (auto& c : o->components()) {
-      auto* e = dynamic_cast<UIElement*>(c.get());
-      if (e && e->isActiveAndEnabled() && e->HandlesClick()) return e;
-    }
-  return top;  // blocks the press without handling it
-}
-
-void Runtime::PointerDown(Vector2 p) {
-  input.pointer = p;
-  input.pointerDown = true;
-  ++input.presses;
-  pressPoint_ = lastPoint_ = p;
-  pressed_ = nullptr;
-  dragTarget_ = nullptr;
-  dragging_ = false;
-  if (UIElement* e = HitUI(p)) {
-    if (focusedField && focusedField != e) focusedField = nullptr;
-    pressed_ = e;
-    e->OnPress();
-    DeliverPointer(e->gameObject(), &Component::OnPointerDown, p);
-    return;
-  }
-  focusedField = nullptr;
-  Camera* cam = mainCamera();
-  if (!cam) return;
-  Vector3 w = cam->ScreenToWorldPoint(p);
-  // The collider drawn on top wins: higher sorting order, then nearer (smaller z).
-  BoxCollider2D* best = nullptr;
-  int bestOrder = 0;
-  float bestZ = 0;
-  ForEachLive([&](Component* c) {
-    auto* box = dynamic_cast<BoxCollider2D*>(c);
-    if (!box || !box->Contains({w.x, w.y})) return;
-    auto* sr = box->gameObject()->GetComponent<SpriteRenderer>();
-    int order = sr ? sr->sortingOrder : -1000000;
-    float z = box->gameObject()->position().z;
-    if (!best || order > bestOrder || (order == bestOrder && z < bestZ)) {
-      best = box;
-      bestOrder = order;
-      bestZ = z;
-    }
-  });
-  if (best) DeliverPointer(best->gameObject(), &Component::OnPointerDown, p);
-}
-
-void Runtime::DeliverPointer(GameObject* o, void (Component::*hook)(Vector2), Vector2 p) {
-  std::vector<Component*> comps;
-  for (auto& c : o->components()) comps.push_back(c.get());
-  for (Component* c : comps)
-    if (c->isActiveAndEnabled()) (c->*hook)(p);
-}
-
-Component* Runtime::DragHandlerFor(GameObject* o) const {
-  for (; o; o = o->parent())
-    for (auto& c : o->components())
-      if (c->isActiveAndEnabled() && c->HandlesDrag()) return c.get();
-  return nullptr;
-}
-
-void Runtime::PointerMove(Vector2 p) {
-  Vector2 delta = p - lastPoint_;
-  lastPoint_ = p;
-  input.pointer = p;
-  if (!input.pointerDown) return;
-  if (!dragging_) {
-    Vector2 d = p - pressPoint_;
-    if (!pressed_ || d.x * d.x + d.y * d.y < kDragThreshold * kDragThreshold) return;
-    dragTarget_ = DragHandlerFor(pressed_->gameObject());
-    if (!dragTarget_) return;  // nothing takes drags: the press may still end in a click
-    // The press has become a drag: the pressed element lets go and will not be clicked.
-    dragging_ = true;
-    UIElement* e = pressed_;
-    pressed_ = nullptr;
-    if (e->isActiveAndEnabled()) DeliverPointer(e->gameObject(), &Component::OnPointerUp, p);
-    if (!dragTarget_ || !dragTarget_->isActiveAndEnabled()) return;
-    dragTarget_->OnBeginDrag(pressPoint_);
-    delta = d;  // the whole way from the press, so what is dragged stays under the finger
-  }
-  if (dragTarget_ && dragTarget_->isActiveAndEnabled()) dragTarget_->OnDrag(delta);
-}
-
-void Runtime::PointerUp(Vector2 p) {
-  if (input.pointerDown && !(p == lastPoint_)) PointerMove(p);
-  input.pointer = p;
-  input.pointerDown = false;
-  UIElement* e = pressed_;
-  pressed_ = nullptr;
-  if (dragging_) {
-    dragging_ = false;
-    Component* target = dragTarget_;
-    dragTarget_ = nullptr;
-    if (target && target->isActiveAndEnabled()) target->OnEndDrag(p);
-    return;
-  }
-  if (!e || !e->isActiveAndEnabled()) return;
-  GameObject* o = e->gameObject();
-  DeliverPointer(o, &Component::OnPointerUp, p);
-  RectTransform* r = e->rect();
-  if (!e->isActiveAndEnabled() || !r || !r->WorldRect().Contains(p)) return;
-  e->OnClick();
-  DeliverPointer(o, &Component::OnPointerClick, p);
-}
-
-void Runtime::TextInput(const std::string& utf8) {
-  if (auto* f = dynamic_cast<InputField*>(focusedField)) f->Insert(utf8);
-}
-
-void Runtime::TextEditing(const std::string& utf8) {
-  if (auto* f = dynamic_cast<InputField*>(focusedField)) f->SetComposition(utf8);
-}
-
-void Runtime::KeyBackspace() {
-  if (auto* f = dynamic_cast<InputField*>(focusedField)) f->Backspace();
-}
-
-void Runtime::Focus(bool focus) {
-  std::vector<Component*> live;
-  ForEachLive([&](Component* c) { live.push_back(c); });
-  for (Component* c : live)
-    if (c->isActiveAndEnabled()) c->OnApplicationFocus(focus);
-}
-
-void Runtime::Quit() {
-  std::vector<Component*> live;
-  ForEachLive([&](Component* c) { live.push_back(c); });
-  for (Component* c : live)
-    if (c->isActiveAndEnabled()) c->OnApplicationQuit();
-  quitRequested = true;
 }

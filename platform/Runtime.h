@@ -2,6 +2,8 @@
 // The scene runtime: the object tree of the current scene and of the persistent root, scenes by
 // name and build index, the frame loop (fixed and frame updates), timed waits, pointer dispatch and
 // the platform services. One runtime is current at a time; components reach it through Current().
+// Runtime.cpp holds the lifecycle (scenes, objects, the frame loop), RuntimeInput.cpp the input
+// dispatch.
 //
 // Lifetimes: a scene builder or a template builds its whole tree before anything wakes; then each
 // component gets Awake and OnEnable in hierarchy order, and Start before its first update.
@@ -33,7 +35,9 @@ struct InputState {
   bool space = false;
   Vector2 pointer{};  // design pixels
   bool pointerDown = false;
-  int presses = 0;  // pointer presses so far, wherever they landed: "was there any touch since"
+  int presses = 0;    // pointer presses so far, wherever they landed: "was there any touch since"
+  bool back = false;  // the system's back (a phone's back gesture), until the game takes it
+  int wheelUps = 0;   // notches the mouse wheel has turned up (away from the player) so far
 };
 
 class Runtime {
@@ -132,6 +136,10 @@ class Runtime {
   // Focused text field (set by InputField).
   UIElement* focusedField = nullptr;
   bool quitRequested = false;
+  // A newer build of the game is ready to start (the browser's host; UpdateReadyDisplay tells the
+  // player), and how the host starts it: the save is written first.
+  bool updateReady = false;
+  std::function<void()> reloadForUpdate;
 
   // Called just before objects are deleted: drops waits and input state that point at them.
   void ForgetObjects(const std::vector<GameObject*>& objects);
@@ -148,7 +156,9 @@ class Runtime {
     return nullptr;
   }
   void StepFrame(float dt);
+  void LoadPendingScenes();
   void ApplySceneLoad();
+  void TearDown(const std::vector<GameObject*>& tops);
   void RunStarts();
   void RunUpdates(int list, void (Component::*hook)());
   void Compact(int list);
@@ -174,6 +184,7 @@ class Runtime {
   std::string sceneName_;
   int sceneIndex_ = -1;
   std::string pendingScene_;
+  static constexpr int kChainedSceneLoads = 8;  // scene loads one frame may carry out
   struct WaitEntry {
     Component* owner;
     double due;

@@ -25,6 +25,11 @@ Room RoomFor(const RectTransform* view, const RectTransform* content) {
 }
 }  // namespace
 
+// The content is set after the component is added, so it is asked for at the start.
+void ScrollRect::Start() {
+  Require({{content, "content RectTransform"}, {gameObject()->GetComponent<RectTransform>(), "RectTransform"}});
+}
+
 float ScrollRect::MoveBy(float dy) {
   auto* view = gameObject()->GetComponent<RectTransform>();
   if (!content || !view || dy == 0) return 0;

@@ -19,6 +19,7 @@ class ScrollRect : public Component {
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float value);
 
+  void Start() override;
   bool HandlesDrag() const override { return true; }
   void OnBeginDrag(Vector2 screen) override;
   void OnDrag(Vector2 delta) override;

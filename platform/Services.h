@@ -51,6 +51,9 @@ class IPrefStore {
   virtual bool DeleteKey(const std::string& key) = 0;
   virtual bool DeleteAll() = 0;
   virtual std::map<std::string, PrefValue> All() const = 0;
+  // Every key replaced by values in one transaction (an imported or restored save): after a failure
+  // the store holds what it held before.
+  virtual bool ReplaceAll(const std::map<std::string, PrefValue>& values) = 0;
   // Waits until every write so far is on disk (or one more attempt has failed); false if not.
   virtual bool Flush() { return SaveProblem().empty(); }
   // "" while saving works; otherwise why progress is not being saved, for the player to read.

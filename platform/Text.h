@@ -34,4 +34,7 @@ class Text : public UIElement {
   // Shrinks a text too long for its rectangle, down to resizeTextMinSize, then wraps it inside.
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 16;
+  // Bytes [underlineFrom, underlineTo) of text are drawn underlined: an input method's composition,
+  // which must not look like committed text.
+  int underlineFrom = 0, underlineTo = 0;
 };

@@ -8,6 +8,8 @@
 void Shake::Awake() { original_Pos = gameObject()->localPosition; }
 
 void Shake::ShakePlay(float Value) {
+  // With reduced motion on, the screen and the stage stay where they are.
+  if (Runtime::Current()->screen.reducedMotion) return;
   shake = Value;
   shakeSwitch = true;
 }

@@ -1,11 +1,15 @@
 #include "story/StoryAuto.h"
 
+#include "core/LocalDataControl.h"
+#include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "story/StoryFastForward.h"
 #include "story/StoryPlayer.h"
+#include "story/StorySelectControl.h"
 
 void StoryAuto::Awake() {
   Story_Player = Runtime::Current()->Find<StoryPlayer>();
+  LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
   Mode.Stop();
 }
 
@@ -24,7 +28,10 @@ void StoryAuto::Update() {
     return;
   }
   waited_ += Runtime::Current()->time.deltaTime;
-  if (waited_ < Pause(Story_Player->TargetLength())) return;
+  const float scale = LocalData_Control ? LocalData_Control->AutoPauseScale() : 1.f;
+  if (waited_ < Pause(Story_Player->TargetLength()) * scale) return;
   waited_ = 0;
   Story_Player->Skip();
+  // At a choice the page is open now: the pick is the player's.
+  if (auto* page = Story_Player->StorySelect_Control; page && page->gameObject()->activeSelf()) Mode.HoldForChoice();
 }

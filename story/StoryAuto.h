@@ -1,10 +1,12 @@
 #pragma once
-// Auto: once a line is typed out, waits a pause that grows with the line's length and advances as
-// a tap would. At a choice it opens the page and waits for the pick. Any touch stops it.
+// Auto: once a line is typed out, waits a pause that grows with the line's length (scaled by the
+// player's auto speed) and advances as a tap would. At a choice it opens the page and stops; after
+// the pick it goes on only if the player asked for that. Any touch stops it.
 #include "platform/Component.h"
 #include "story/StoryReaderMode.h"
 
 class StoryPlayer;
+class LocalDataControl;
 
 class StoryAuto : public Component {
  public:
@@ -14,6 +16,7 @@ class StoryAuto : public Component {
   float PausePerCharacter = 0.06f;
   StoryReaderMode Mode;  // Mode.lit is design-time
   StoryPlayer* Story_Player = nullptr;
+  LocalDataControl* LocalData_Control = nullptr;
 
   void Awake() override;
   void Update() override;

@@ -21,7 +21,9 @@ void StoryChangeBackGroundEffect::EffectChangeBg(std::shared_ptr<Sprite> _Sprite
 }
 
 void StoryChangeBackGroundEffect::Update() {
-  Value += kSpeed * Runtime::Current()->time.deltaTime;
+  // With reduced motion on, the dissolve takes 0.2 s instead of 0.5 s.
+  const float speed = Runtime::Current()->screen.reducedMotion ? kReducedSpeed : kSpeed;
+  Value += speed * Runtime::Current()->time.deltaTime;
   if (FadeOutBackground) FadeOutBackground->SetFloat("_Amount", Value);
   if (Value >= 1) Finish();
 }

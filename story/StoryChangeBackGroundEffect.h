@@ -22,7 +22,8 @@ class StoryChangeBackGroundEffect : public Component {
   void Skip();
   bool running() const { return enabled(); }
 
-  static constexpr float kSpeed = 2;  // progress per second
+  static constexpr float kSpeed = 2;         // progress per second
+  static constexpr float kReducedSpeed = 5;  // with reduced motion on
 
  private:
   // The faded picture is gone from view: the overlay lets go of it, so a full-screen picture is not

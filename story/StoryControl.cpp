@@ -56,19 +56,19 @@ void StoryControl::LoadPrices() {
   Price_Arr = table.Price_Arr.empty() ? DefaultPrices() : table.Price_Arr;
 }
 
-int32_t StoryControl::PriceAt(int slot) const {
+int32_t StoryControl::PriceAt(int slot, bool quiet) const {
   if (slot >= 0 && slot < static_cast<int>(Price_Arr.size())) return Price_Arr[slot];
   // A chapter numbered past the table costs what the last slot costs rather than nothing.
-  Log::Error("價格表沒有第 " + std::to_string(slot) + " 格");
+  if (!quiet) Log::Error("價格表沒有第 " + std::to_string(slot) + " 格");
   return Price_Arr.empty() ? 0 : (slot < 0 ? Price_Arr.front() : Price_Arr.back());
 }
 
-void StoryControl::Prepare(const CharacterStoryData& chapter, int route, int next) {
-  StoryPlayer_Data.Story_Data = &chapter.StoryData_List;
-  StoryPlayer_Data.IsAllOver = false;
-  StoryPlayer_Data.Chapter = chapter.StoryData_List.empty() ? 0 : chapter.StoryData_List.front().Chapter;
-  StoryPlayer_Data.Character_Index = route;
-  StoryPlayer_Data.Story_Index = next;
+void StoryControl::Prepare(StoryPlayerData& into, const CharacterStoryData& chapter, int route, int next) {
+  into.Story_Data = &chapter.StoryData_List;
+  into.IsAllOver = false;
+  into.Chapter = chapter.StoryData_List.empty() ? 0 : chapter.StoryData_List.front().Chapter;
+  into.Character_Index = route;
+  into.Story_Index = next;
 }
 
 void StoryControl::SetStoryData() {
@@ -77,6 +77,15 @@ void StoryControl::SetStoryData() {
     Log::Error("StoryControl 找不到存檔或劇情資料");
     return;
   }
+  Choose(StoryPlayer_Data, false);
+}
+
+bool StoryControl::PeekStoryData(StoryPlayerData& out) const {
+  out = StoryPlayer_Data;
+  return LocalData_Control && StoryData_Control && Choose(out, true);
+}
+
+bool StoryControl::Choose(StoryPlayerData& into, bool quiet) const {
   const PlayerData& player = LocalData_Control->Player_Data;
   const int route = player.CharacherIndex;
   const int next = player.StoryIndex + 1;
@@ -87,21 +96,22 @@ void StoryControl::SetStoryData() {
   // Route D has a single ending, played whatever the end state.
   const int position = ending ? (route == 4 || player.IsEnd == 1 ? 0 : 1) : next;
   if (!list || position < 0 || position >= static_cast<int>(list->size())) {
-    Log::Warning("沒拿到劇情:角色:" + std::to_string(route) + "劇情編號:" + std::to_string(next));
-    return;
+    if (!quiet) Log::Warning("沒拿到劇情:角色:" + std::to_string(route) + "劇情編號:" + std::to_string(next));
+    return false;
   }
   const CharacterStoryData& chapter = (*list)[position];
   if (ending) {
-    StoryPlayer_Data.Price = PriceAt(EndingSlot(route));
+    into.Price = PriceAt(EndingSlot(route), quiet);
   } else if (route == 0) {
-    StoryPlayer_Data.Price = PriceAt(player.Chapter);
+    into.Price = PriceAt(player.Chapter, quiet);
   } else {
     const int number = chapter.StoryData_List.empty() ? 0 : chapter.StoryData_List.front().Chapter;
-    StoryPlayer_Data.Price = PriceAt(number - PriceOffset(route));
+    into.Price = PriceAt(number - PriceOffset(route), quiet);
   }
   // Route D asks no choices and endings none either: they keep the last chapter's choice number.
-  if (!ending && route != 4) StoryPlayer_Data.SelectEventIndex = chapter.SelectEventIndex;
-  Prepare(chapter, route, next);
+  if (!ending && route != 4) into.SelectEventIndex = chapter.SelectEventIndex;
+  Prepare(into, chapter, route, next);
+  return true;
 }
 
 void StoryControl::SetAllOverStoryData() {

@@ -27,6 +27,9 @@ class StoryControl : public Component, public IStorySelection {
 
   // The next chapter of the current route, or its ending once one is due.
   void SetStoryData() override;
+  // What SetStoryData would prepare, written into a copy of the prepared chapter; nothing is
+  // prepared and nothing logged. False when there is no next chapter to offer.
+  bool PeekStoryData(StoryPlayerData& out) const;
   bool HasStoryLines() const override { return StoryPlayer_Data.Story_Data && !StoryPlayer_Data.Story_Data->empty(); }
   // The all-routes story; the other fields keep the last chapter prepared.
   void SetAllOverStoryData();
@@ -43,6 +46,8 @@ class StoryControl : public Component, public IStorySelection {
 
  private:
   void LoadPrices();
-  int32_t PriceAt(int slot) const;
-  void Prepare(const CharacterStoryData& chapter, int route, int next);
+  int32_t PriceAt(int slot, bool quiet = false) const;
+  // SetStoryData's choice, into `into`; `quiet` keeps the log out of it.
+  bool Choose(StoryPlayerData& into, bool quiet) const;
+  static void Prepare(StoryPlayerData& into, const CharacterStoryData& chapter, int route, int next);
 };

@@ -1,5 +1,6 @@
 #include "story/StoryFastForward.h"
 
+#include "core/LocalDataControl.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "story/StoryAuto.h"
@@ -8,7 +9,13 @@
 
 void StoryFastForward::Awake() {
   Story_Player = Runtime::Current()->Find<StoryPlayer>();
+  LocalData_Control = Runtime::Current()->Find<LocalDataControl>();
   Mode.Stop();
+}
+
+bool StoryFastForward::Passes() const {
+  if (Story_Player->CurrentLineRead()) return true;
+  return LocalData_Control && LocalData_Control->Setting(PlayerSetting::SkipUnread) == 1;
 }
 
 void StoryFastForward::Click() {
@@ -34,13 +41,14 @@ void StoryFastForward::Update() {
 
 void StoryFastForward::Step() {
   StoryPlayer& p = *Story_Player;
-  if (!p.CurrentLineRead()) return Stop();  // typed as usual from here
+  if (!Passes()) return Stop();  // typed as usual from here
   if (!p.Typed()) p.Skip();
   if (p.DetectionSelect()) {
     p.Skip();  // the choice page: the pick is the player's
-    return Stop();
+    Mode.HoldForChoice();
+    return;
   }
   p.Skip();
-  if (!p.enabled() || !p.CurrentLineRead()) return Stop();
-  p.Skip();  // a read line shows whole at once
+  if (!p.enabled() || !Passes()) return Stop();
+  p.Skip();  // a line it passes shows whole at once
 }

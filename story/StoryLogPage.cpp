@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/ScrollRect.h"
@@ -53,36 +55,56 @@ void StoryLogPage::Fill() {
   Content->size.y = height;
   Content->gameObject()->localPosition.y = (height - viewHeight) / 2;  // top at the viewport's top
   float top = -height / 2;
+  int k = 0;
   for (const auto& line : lines) {
-    AddEntry(top, line.name, line.text);
+    AddEntry(top, k++, line);
     top += EntryHeightOf(line.name);
   }
   Scroll->SetVerticalNormalizedPosition(0);  // the newest line in view
 }
 
-// Narration has no speaker row.
+// Narration has no speaker row. The player's text size scales every row.
 float StoryLogPage::EntryHeightOf(const std::string& name) const {
-  return name.empty() ? EntryHeight - kSpeakerHeight : EntryHeight;
+  const float scale = Story_Player ? Story_Player->TextScale : 1.f;
+  return (name.empty() ? EntryHeight - kSpeakerHeight : EntryHeight) * scale;
 }
 
-void StoryLogPage::AddEntry(float top, const std::string& name, const std::string& text) {
+int StoryLogPage::Scaled(int size) const { return Story_Player ? Story_Player->ScaledSize(size) : size; }
+
+void StoryLogPage::JumpBack(long step) {
+  Close();
+  if (Story_Player) Story_Player->RollBackTo(step);
+}
+
+void StoryLogPage::AddEntry(float top, int k, const StoryBacklogLine& line) {
   const float width = Content->size.x;
-  const float height = EntryHeightOf(name);
-  GameObject* entry = UIFactory::Rect(Content->gameObject(), "StoryLog_Line", {0, top + height / 2}, {width, height});
+  const float height = EntryHeightOf(line.name);
+  const float speakerHeight = kSpeakerHeight * (Story_Player ? Story_Player->TextScale : 1.f);
+  GameObject* entry = UIFactory::Rect(Content->gameObject(), "StoryLog_Entry_" + std::to_string(k),
+                                      {0, top + height / 2}, {width, height});
+  // The whole entry takes a touch: the story goes back to that line. A drag on it still scrolls.
+  auto* face = entry->AddComponent<Image>();
+  face->color = {1, 1, 1, 0};
+  face->raycastTarget = true;
+  auto* jump = entry->AddComponent<Button>();
+  jump->normalColor = {1, 1, 1, 0};
+  jump->pressedColor = {1, 0.9f, 0.75f, 0.5f};
+  const long step = line.step;
+  jump->onClick.AddPersistentListener([this, step] { JumpBack(step); });
   float y = -height / 2;
-  if (!name.empty()) {
-    Text* speaker = UIFactory::Label(entry, "Speaker", name, {0, y + kSpeakerHeight / 2}, {width, kSpeakerHeight}, 24,
-                                     kSpeaker, TextAnchor::MiddleLeft);
+  if (!line.name.empty()) {
+    Text* speaker = UIFactory::Label(entry, "Speaker", line.name, {0, y + speakerHeight / 2}, {width, speakerHeight},
+                                     Scaled(24), kSpeaker, TextAnchor::MiddleLeft);
     speaker->bold = true;
     speaker->wrap = false;
     speaker->resizeTextForBestFit = true;
-    speaker->resizeTextMinSize = kLineFloor;
-    y += kSpeakerHeight;
+    speaker->resizeTextMinSize = Scaled(kLineFloor);
+    y += speakerHeight;
   }
   const float textHeight = height / 2 - y - kRuleGap;
-  Text* said = UIFactory::Label(entry, "Line", text, {0, y + textHeight / 2}, {width, textHeight}, 26, kLine,
-                                TextAnchor::UpperLeft);
+  Text* said = UIFactory::Label(entry, "Line", line.text, {0, y + textHeight / 2}, {width, textHeight}, Scaled(26),
+                                kLine, TextAnchor::UpperLeft);
   said->resizeTextForBestFit = true;
-  said->resizeTextMinSize = kLineFloor;
+  said->resizeTextMinSize = Scaled(kLineFloor);
   UIFactory::Picture(entry, "Rule", "", {0, height / 2 - kRuleGap / 2}, {width, 2}, kRule);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The backlog: the lines this visit has shown (at most the last 100), each with its speaker,
-// newest at the bottom, in a list that scrolls. A touch outside the list closes it.
+// newest at the bottom, in a list that scrolls. A touch on a line rolls the story back to it; a
+// touch outside the list closes it.
 #include <string>
 
 #include "platform/Component.h"
+#include "story/StoryBacklog.h"
 
 class ScrollRect;
 class RectTransform;
@@ -27,5 +29,8 @@ class StoryLogPage : public Component {
   void Fill();
   float EntryHeightOf(const std::string& name) const;
   bool pausedPlayer_ = false;
-  void AddEntry(float top, const std::string& name, const std::string& text);
+  void AddEntry(float top, int k, const StoryBacklogLine& line);
+  int Scaled(int size) const;
+  // Bound to entry k: closes the page and rolls the story back to that line.
+  void JumpBack(long step);
 };

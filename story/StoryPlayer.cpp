@@ -1,5 +1,7 @@
 #include "story/StoryPlayer.h"
 
+#include <cmath>
+
 #include "audio/AudioControl.h"
 #include "audio/BGMControl.h"
 #include "core/LocalDataControl.h"
@@ -7,13 +9,16 @@
 #include "platform/Grapheme.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "story/CharacterFade.h"
 #include "story/StoryActionControl.h"
+#include "story/StoryAuto.h"
 #include "story/StoryChangeBackGroundEffect.h"
 #include "story/StoryColorControl.h"
 #include "story/StoryControl.h"
+#include "story/StoryFastForward.h"
 #include "story/StorySelectControl.h"
 #include "story/data/StoryDataControl.h"
 
@@ -21,6 +26,8 @@ namespace {
 const char* kPlayerTag = "【@】";
 const char* kTruePlayerTag = "【真．@】";
 constexpr int kEndAction = 9;
+// Design pixels the dialogue's box grows upward per unit of text scale past 1 (20 at Large).
+constexpr float kDialogueGrowPerScale = 80;
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -54,6 +61,8 @@ void StoryPlayer::Awake() {
   speed = LocalData_Control ? LocalData_Control->TextSpeedSeconds() : 0.05f;
   TempStory_Data = StoryPlayer_Data ? StoryPlayer_Data->Story_Data : nullptr;
   chapterFile_ = StoryData_Control ? StoryData_Control->ChapterFile(TempStory_Data) : "";
+  visitMusic_ = BGM_Control ? BGM_Control->WantedMusic() : "";
+  ScaleText();
 
   Target_Str.clear();
   Currnet_Str.clear();
@@ -158,12 +167,21 @@ void StoryPlayer::GetNextStory() {
   ApplyExpression(L);
   // Before the background: the cross-fade starts from the picture shown until now.
   if (L.action != -1 && StoryAction_Control) StoryAction_Control->StoryAction(L.action);
-  if (L.background != "n" && Background && StoryData_Control) {
-    Background->sprite = StoryData_Control->GetStoryBackground(L.background);
-    Background->SetNativeSize();
-  }
+  ApplyBackground(L);
   ApplyView(L);
   ApplyName(L);
+  History.Push(Index);
+  ApplyText(L);
+  if (L.text != "n") Backlog.Add(Name_Txt ? Name_Txt->text : "", Target_Str, History.Newest());
+}
+
+void StoryPlayer::ApplyBackground(const StoryDataClass& L) {
+  if (L.background == "n" || !Background || !StoryData_Control) return;
+  Background->sprite = StoryData_Control->GetStoryBackground(L.background);
+  Background->SetNativeSize();
+}
+
+void StoryPlayer::ApplyText(const StoryDataClass& L) {
   if (L.text == "n") return;
   Currnet_Str.clear();
   Target_Str = ReplaceAll(L.text, "@", PlayerName());
@@ -172,7 +190,95 @@ void StoryPlayer::GetNextStory() {
   targetLength_ = static_cast<int>(unitEnds_.size());
   // Laid out whole from the first character, so what is typed stays where it will stand.
   if (Dialog_Txt) Dialog_Txt->typingWhole = Target_Str;
-  Backlog.Add(Name_Txt ? Name_Txt->text : "", Target_Str);
+}
+
+void StoryPlayer::KeepBeforePick(int beau) {
+  if (!LocalData_Control || !StoryPlayer_Data) return;
+  // The records SaveEventData writes: the scored route's and the chapter's route's.
+  const int route = StoryPlayer_Data->Character_Index;
+  const int scored = beau >= 0 ? beau + 1 : 0;
+  StoryHistory::Records kept;
+  for (int r : {route, scored})
+    if (r >= 0 && r < LocalDataControl::kCharacterCount && (kept.empty() || kept.front().first != r))
+      kept.emplace_back(r, LocalData_Control->LocalGameCharacterData_Arr[r]);
+  History.KeepBeforePick(std::move(kept));
+}
+
+bool StoryPlayer::RollBackTo(long step) {
+  if (!enabled() || step < History.Oldest() || step >= History.Newest()) return false;
+  Runtime* rt = Runtime::Current();
+  if (auto* fast = rt->Find<StoryFastForward>()) fast->Stop();
+  if (auto* automatic = rt->Find<StoryAuto>()) automatic->Stop();
+  StoryHistory::Records undo = History.TruncateTo(step);
+  if (!undo.empty() && LocalData_Control) {
+    LocalData_Control->RestoreCharacterRecords(undo);
+    Log::Info("回到選項之前：選擇已取消");
+  }
+  Backlog.TruncateAfter(step);
+  ShowAgain(History.Path());
+  return true;
+}
+
+// The stage as the scene was built, before its first line.
+void StoryPlayer::ResetStage() {
+  if (StoryChangeBackGround_Effect) StoryChangeBackGround_Effect->Skip();
+  if (Background) Background->sprite = nullptr;
+  for (Image* picture : {Character, Expression})
+    if (picture) {
+      picture->sprite = nullptr;
+      picture->gameObject()->SetActive(false);
+    }
+  if (View_obj) View_obj->SetActive(false);
+  if (StoryColor_Control) StoryColor_Control->SetColor(0);
+  if (Character_Fade) Character_Fade->Reset();
+  if (Name_Txt) Name_Txt->text.clear();
+  ShowNameBox();
+}
+
+// Lays the lines of the path over a bare stage without their sounds and stage actions, then shows
+// the last one whole.
+void StoryPlayer::ShowAgain(const std::vector<int>& path) {
+  ResetStage();
+  std::string music = visitMusic_;
+  for (int line : path) {
+    Index = line;
+    const StoryDataClass* L = CurrentLine();
+    if (!L) continue;
+    if (L->BGM != "n") music = L->BGM;
+    ApplyPicture(*L);
+    ApplyExpression(*L);
+    ApplyBackground(*L);
+    ApplyView(*L);
+    ApplyName(*L);
+    ApplyText(*L);
+  }
+  if (BGM_Control && !music.empty() && BGM_Control->WantedMusic() != music) BGM_Control->SetBGM(music);
+  if (StorySelect_Control) StorySelect_Control->gameObject()->SetActive(false);
+  Currnet_Str = Target_Str;
+  if (Dialog_Txt) Dialog_Txt->text = Target_Str;
+  Str_Index = targetLength_;
+  ShowNextPoint(true);
+}
+
+int StoryPlayer::ScaledSize(int size) const {
+  return static_cast<int>(std::lround(static_cast<float>(size) * TextScale));
+}
+
+void StoryPlayer::ScaleText() {
+  TextScale = LocalData_Control ? LocalData_Control->TextScale() : 1.f;
+  // Multiplies the sizes the scene was built with, and the floors long names shrink to.
+  for (Text* t : {Dialog_Txt, Name_Txt}) {
+    if (!t) continue;
+    t->fontSize = ScaledSize(t->fontSize);
+    t->resizeTextMinSize = ScaledSize(t->resizeTextMinSize);
+  }
+  // Larger text takes the room above the dialogue, up to the name plate, so the longest lines
+  // still fit their four rows.
+  auto* box = Dialog_Txt ? Dialog_Txt->gameObject()->GetComponent<RectTransform>() : nullptr;
+  const float grow = (TextScale - 1) * kDialogueGrowPerScale;
+  if (!box || grow <= 0) return;
+  box->size.y += grow;
+  Dialog_Txt->gameObject()->localPosition.y -= grow / 2;
 }
 
 void StoryPlayer::EndChapter() {

@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "story/StoryBacklog.h"
+#include "story/StoryHistory.h"
 
 class Image;
 class Text;
@@ -78,6 +79,22 @@ class StoryPlayer : public Component {
   bool CurrentLineRead() const;
   // Every line with a text this visit has shown, for the backlog.
   StoryBacklog Backlog;
+  // Every line this visit has shown, for the rollback.
+  StoryHistory History;
+  // Rollback: shows the line of a history step again, typed whole, over the stage (background,
+  // pictures, caption, name, music) as the lines up to it left it; sound effects and shakes are
+  // not played again, auto and fast-forward stop. The picks made on that step and after it are
+  // undone (their character records put back, in one write); read lines, money and the paid
+  // chapter stay as they are. False when the player is not running or the step is not kept.
+  bool RollBackTo(long step);
+  // Steps back to the line shown before the current one.
+  bool StepBack() { return RollBackTo(History.Newest() - 1); }
+  // Called by the choice page before a pick's records are written: keeps them for the rollback.
+  void KeepBeforePick(int beau);
+  // The size the dialogue, name plate and backlog are drawn at, as a share of their design size.
+  float TextScale = 1;
+  // A font size the scene was built with, at the player's text size.
+  int ScaledSize(int size) const;
 
  private:
   void FindCollaborators();
@@ -87,10 +104,16 @@ class StoryPlayer : public Component {
   void ApplyExpression(const StoryDataClass& line);
   void ApplyView(const StoryDataClass& line);
   void ApplyName(const StoryDataClass& line);
+  void ApplyBackground(const StoryDataClass& line);
+  void ApplyText(const StoryDataClass& line);
+  void ResetStage();
+  void ShowAgain(const std::vector<int>& path);
+  void ScaleText();
   void ShowNameBox();
   void ShowNextPoint(bool on);
   std::string PlayerName() const;
   int targetLength_ = 0;
   std::string chapterFile_;       // names the chapter among the lines read
   std::vector<size_t> unitEnds_;  // byte end of each character of Target_Str
+  std::string visitMusic_;        // the music wanted when the visit began
 };

@@ -15,14 +15,16 @@
 #include "story/StoryFastForward.h"
 #include "story/StoryLogPage.h"
 #include "story/StoryLogSwipe.h"
+#include "story/StoryRollback.h"
 #include "ui/UIFactory.h"
 
 namespace StoryReaderBuilder {
 namespace {
 // Design-time values (design pixels; button centres from the dialogue box's centre, which the bar shares).
-constexpr Vector2 kButtonSize{108, 56};
+constexpr Vector2 kButtonSize{88, 56};
 constexpr float kButtonY = -148;  // on the box's top edge, clear of the text below it
-constexpr float kButtonX[] = {39, 155, 271};
+// Right of the name plate (which ends at -50), the last one inside the box's right edge (345).
+constexpr float kButtonX[] = {14, 108, 202, 296};
 constexpr Color kInk{0.33f, 0.2f, 0.12f, 1};
 constexpr Vector2 kPanelSize{640, 1040};
 constexpr Vector2 kViewSize{560, 840};
@@ -36,8 +38,8 @@ Button* ReaderButton(GameObject* bar, const std::string& name, const std::string
   Image* on = UIFactory::Picture(o, "Lit", "Image/UI/Button_Reader_On", {0, 0}, kButtonSize);
   on->gameObject()->SetActive(false);
   if (lit) *lit = on->gameObject();
-  UIFactory::Picture(o, "Icon", icon, {-28, -2}, {36, 36});
-  Text* t = UIFactory::Label(o, "Text", word, {18, -2}, {60, 40}, 24, kInk, TextAnchor::MiddleCenter);
+  UIFactory::Picture(o, "Icon", icon, {-23, -2}, {32, 32});
+  Text* t = UIFactory::Label(o, "Text", word, {15, -2}, {48, 40}, 22, kInk, TextAnchor::MiddleCenter);
   t->bold = true;
   return b;
 }
@@ -50,14 +52,14 @@ StoryLogPage* LogPage(GameObject* canvas) {
   close->normalColor = {1, 1, 1, 1};
   Image* panel = UIFactory::Picture(page, "StoryLog_Panel", "Image/UI/Dialog_Panel", {0, 0}, kPanelSize);
   panel->raycastTarget = true;
-  Text* title = UIFactory::Label(panel->gameObject(), "Title", "對話紀錄", {0, -470}, {400, 60}, 38, {1, 1, 1, 1},
+  Text* title = UIFactory::Label(panel->gameObject(), "Title", "對話紀錄", {0, -470}, {400, 60}, 38, kInk,
                                  TextAnchor::MiddleCenter);
   title->bold = true;
   auto* outline = title->gameObject()->AddComponent<Outline>();
-  outline->effectColor = {0.35f, 0.2f, 0.1f, 0.9f};
+  outline->effectColor = {1, 0.96f, 0.88f, 0.9f};
   outline->effectDistance = {2, 2};
-  UIFactory::Label(panel->gameObject(), "Hint", "點框外關閉", {0, 446}, {400, 40}, 22, {0.55f, 0.4f, 0.28f, 1},
-                   TextAnchor::MiddleCenter);
+  UIFactory::Label(panel->gameObject(), "Hint", "點一句回到那裡，點框外關閉", {0, 446}, {400, 40}, 22,
+                   {0.55f, 0.4f, 0.28f, 1}, TextAnchor::MiddleCenter);
   Image* view = UIFactory::Picture(panel->gameObject(), "StoryLog_View", "", {0, -5}, kViewSize, {1, 1, 1, 0});
   view->raycastTarget = true;  // a drag anywhere on the list scrolls it
   view->gameObject()->AddComponent<RectMask2D>();
@@ -85,6 +87,9 @@ GameObject* BuildButtons(GameObject* canvas, Vector2 boxCenter, Vector2 boxSize)
       ReaderButton(bar, "StoryAuto_Button", "Image/UI/Icon_AutoPlay", "自動", kButtonX[1], &automatic->Mode.lit);
   au->onClick.AddPersistentListener([automatic] { automatic->Click(); });
   ReaderButton(bar, "StoryLog_Button", "Image/UI/Icon_Backlog", "紀錄", kButtonX[2], nullptr);
+  auto* rollback = bar->AddComponent<StoryRollback>();
+  Button* back = ReaderButton(bar, "StoryBack_Button", "Image/UI/Icon_Back", "返回", kButtonX[3], nullptr);
+  back->onClick.AddPersistentListener([rollback] { rollback->Click(); });
   return bar;
 }
 

@@ -9,12 +9,14 @@ int Presses() { return Runtime::Current()->input.presses; }
 
 void StoryReaderMode::Start() {
   running_ = true;
+  held_ = false;
   pressesAtStart_ = Presses();
   if (lit) lit->SetActive(true);
 }
 
 void StoryReaderMode::Stop() {
   running_ = false;
+  held_ = false;
   if (lit) lit->SetActive(false);
 }
 
@@ -30,4 +32,13 @@ bool StoryReaderMode::StopOnTouch() {
   stoppedByPress_ = Presses();
   Stop();
   return true;
+}
+
+void StoryReaderMode::HoldForChoice() {
+  Stop();
+  held_ = true;
+}
+
+void StoryReaderMode::ResumeAfterChoice() {
+  if (held_) Start();
 }

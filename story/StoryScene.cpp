@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "story/CharacterFade.h"
 #include "story/FlashAnim.h"
+#include "story/NamePlate.h"
 #include "story/SelectClass.h"
 #include "story/Shake.h"
 #include "story/StoryActionControl.h"
@@ -28,24 +29,32 @@ constexpr Vector2 kCharacterCenter{0, 40};  // 600 x 1000 picture, feet just und
 constexpr Vector2 kCharacterSize{600, 1000};
 constexpr Vector2 kDialogCenter{0, 455};
 constexpr Vector2 kDialogSize{690, 296};
+// The choice panel: from just under her chin down to the dialogue box's top.
+constexpr Vector2 kSelectCenter{0, 138};
+constexpr Vector2 kSelectSize{660, 272};
 constexpr Vector2 kCaptionCenter{0, -545};
 constexpr Vector2 kCaptionSize{640, 110};
 constexpr float kShakePower = 28;  // pixels of the first jolt
-constexpr int kCaptionFloor = 20;  // smallest font sizes a long caption or name shrinks to
-constexpr int kNameFloor = 18;
-constexpr Color kInk{1, 1, 1, 1};
-// Theme 0: the warm paper box; theme 1 (a viewpoint caption is up): the night-blue box over it.
+constexpr int kCaptionFloor = 20;  // smallest font size a long caption shrinks to
+// The dialogue and the name plate: one dark ink on both light boxes (over 12:1 on each).
+constexpr Color kInk{0.16f, 0.1f, 0.07f, 1};
+// The caption's light ink on its dark box.
+constexpr Color kCaptionInk{1, 1, 1, 1};
+// Theme 0: the warm paper box; theme 1 (a viewpoint caption is up): the moonlit box over it. The
+// outlines are a halo of the box's own face, so they keep the ink clear of the box's lines.
 constexpr Color kThemeBox[] = {{1, 1, 1, 0}, {1, 1, 1, 1}};
-constexpr Color kThemeOutline[] = {{0.36f, 0.2f, 0.1f, 1}, {0.1f, 0.12f, 0.28f, 1}};
+constexpr Color kThemeOutline[] = {{1, 0.96f, 0.9f, 0.9f}, {0.89f, 0.91f, 0.96f, 0.9f}};
+constexpr Color kCaptionOutline{0.1f, 0.08f, 0.16f, 1};
 
-Text* Write(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, int fontSize, TextAnchor align) {
-  Text* t = UIFactory::Label(parent, name, "", center, size, fontSize, kInk, align);
+Text* Write(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, int fontSize, TextAnchor align,
+            Color ink = kInk, Color outlineColor = kThemeOutline[0]) {
+  Text* t = UIFactory::Label(parent, name, "", center, size, fontSize, ink, align);
   auto* outline = t->gameObject()->AddComponent<Outline>();
-  outline->effectColor = kThemeOutline[0];
+  outline->effectColor = outlineColor;
   outline->effectDistance = {2, 2};
   auto* shadow = t->gameObject()->AddComponent<Shadow>();
-  shadow->effectColor = {0, 0, 0, 0.35f};
-  shadow->effectDistance = {2, 3};
+  shadow->effectColor = {0, 0, 0, 0.12f};
+  shadow->effectDistance = {1, 2};
   return t;
 }
 
@@ -83,21 +92,27 @@ Stage BuildPictures(GameObject* screen) {
   return s;
 }
 
+// The choices sit in a framed panel between the heroine's face and the dialogue box, so the face
+// that asks the question stays in sight; the dim layer under it only holds the taps.
 void BuildSelectPage(GameObject* canvas) {
-  auto* page = UIFactory::Cover(canvas, "SelectPage", {0.05f, 0.03f, 0.08f, 0.55f});
-  UIFactory::Picture(page->gameObject(), "Select_Icon", "Image/UI/Icon_Story", {0, -330}, {110, 110});
-  Text* ask = Write(page->gameObject(), "Select_Title", {0, -230}, {600, 60}, 34, TextAnchor::MiddleCenter);
+  auto* page = UIFactory::Cover(canvas, "SelectPage", {0.05f, 0.03f, 0.08f, 0.3f});
+  Image* panel =
+      UIFactory::Picture(page->gameObject(), "Select_Panel", "Image/UI/Dialog_Panel", kSelectCenter, kSelectSize);
+  UIFactory::Anchored(panel->gameObject(), UIFactory::Anchor::Bottom);
+  GameObject* p = panel->gameObject();
+  UIFactory::Picture(p, "Select_Icon", "Image/UI/Icon_Story", {-150, -100}, {48, 48});
+  Text* ask = Write(p, "Select_Title", {24, -100}, {300, 44}, 28, TextAnchor::MiddleCenter);
   ask->text = "要怎麼做呢？";
   auto* select = page->gameObject()->AddComponent<StorySelectControl>();
   auto choice = [&](const char* name, float y) {
-    Button* b = UIFactory::MakeButton(page->gameObject(), name, "Image/UI/Button_Main", " ", {0, y}, {600, 140}, 32);
+    Button* b = UIFactory::MakeButton(p, name, "Image/UI/Button_Main", " ", {0, y}, {600, 92}, 32);
     b->gameObject()->AddComponent<ButtonAudio>();
     auto* item = b->gameObject()->AddComponent<SelectClass>();
     b->onClick.AddPersistentListener([item] { item->Click(); });
     return item;
   };
-  select->Select_A = choice("Select_A", -60);
-  select->Select_B = choice("Select_B", 130);
+  select->Select_A = choice("Select_A", -26);
+  select->Select_B = choice("Select_B", 78);
 }
 }  // namespace
 
@@ -114,7 +129,8 @@ void BuildStoryScene(Runtime& rt) {
 
   Image* caption = UIFactory::Picture(screen, "View", "Image/UI/Caption_Box", kCaptionCenter, kCaptionSize);
   UIFactory::Anchored(caption->gameObject(), UIFactory::Anchor::Top);
-  Text* viewText = Write(caption->gameObject(), "View_Txt", {0, 0}, {580, 90}, 30, TextAnchor::MiddleCenter);
+  Text* viewText = Write(caption->gameObject(), "View_Txt", {0, 0}, {580, 90}, 30, TextAnchor::MiddleCenter,
+                         kCaptionInk, kCaptionOutline);
   ShrinkToFit(viewText, kCaptionFloor);
   caption->gameObject()->SetActive(false);
 
@@ -126,8 +142,9 @@ void BuildStoryScene(Runtime& rt) {
   dialog->lineSpacing = 1.4f;
   Image* nameBox = UIFactory::Picture(box->gameObject(), "Name_Box", "Image/UI/Name_Box", {-190, -150}, {280, 80});
   Text* name = Write(nameBox->gameObject(), "Name_Txt", {0, 0}, {260, 70}, 30, TextAnchor::MiddleCenter);
-  name->wrap = false;
-  ShrinkToFit(name, kNameFloor);  // a player's 10-character name in 【真.…】 still sits on the plate
+  name->lineSpacing = 1.1f;
+  ShrinkToFit(name, NamePlate::kFloor);  // a player's 10-character name in 【真.…】 takes two lines
+  nameBox->gameObject()->AddComponent<NamePlate>()->Name_Txt = name;
   Image* marker = UIFactory::Picture(box->gameObject(), "NextPoint", "Image/UI/Next_Marker", {300, 112}, {44, 44});
   marker->gameObject()->AddComponent<FlashAnim>();
 
@@ -145,7 +162,8 @@ void BuildStoryScene(Runtime& rt) {
   colors->Color_Arr = {kThemeBox[0], kThemeBox[1]};
   colors->OutLineColor_Arr = {kThemeOutline[0], kThemeOutline[1]};
   colors->Image_Arr = {night};
-  for (Text* t : {viewText, dialog, name}) colors->Outline_Arr.push_back(t->gameObject()->GetComponent<Outline>());
+  // The caption's outline is its own; the themes recolour the halos on the two light boxes.
+  for (Text* t : {dialog, name}) colors->Outline_Arr.push_back(t->gameObject()->GetComponent<Outline>());
   GameObject* dimmer = UIFactory::Rect(canvas, "CharacterFade", {0, 0}, {0, 0});
   dimmer->AddComponent<CharacterFade>()->CharacterImage_Arr = {stage.character, stage.expression};
   canvas->AddComponent<StoryActionControl>();

@@ -20,4 +20,7 @@ class StorySelectControl : public Component {
   // A pick: continue at its line first, then record it (so a jump to the end line saves the
   // chapter before the pick's points count), then close the page.
   void ClickSelect(const SelectClass& _Data);
+
+ private:
+  void ResumeReaderModes();
 };

@@ -79,6 +79,13 @@ def parse_names(md_text):
             names["picture"].add(cell.group(1))
     for extra in re.findall(r"Also in `Image/StoryPic/`:\s*(\w+)", md_text):
         names["picture"].add(extra)
+    # The guests' table names the speakers each picture is for: their lines show it.
+    names["speaker"] = {}
+    for line in sections.get("story pictures", []):
+        row = re.match(r"\|\s*(Guest_\d+)\s*\|([^|]+)\|", line)
+        if row:
+            for who in row.group(2).split(","):
+                names["speaker"][who.strip()] = row.group(1)
     names["background"] = comma_list_after(md_text, r"Backgrounds,[^\n]*:\s*\n")
     names["BGM"] = set(re.findall(r"^\|\s*(BGM_\d+)\s*\|", md_text, re.M))
     names["SE"] = comma_list_after(md_text, r"## Sound effects[^\n]*\n")
@@ -267,6 +274,9 @@ def check_line_values(report, path, i, line, number, count, names):
             report.bad(path, f"{where}: {key} \"{line[key]}\" is not in the name list")
     if line["picture"] not in ("n", "-1") and line["picture"] not in names["picture"]:
         report.bad(path, f"{where}: picture \"{line['picture']}\" is not in the name list")
+    wanted = names.get("speaker", {}).get(line["name"])
+    if wanted and line["picture"] != wanted:
+        report.bad(path, f"{where}: {line['name']} speaks without its picture {wanted}")
     if not -1 <= line["pictureNo"] <= 5:
         report.bad(path, f"{where}: pictureNo {line['pictureNo']} outside -1..5")
     if line["action"] == 2 and line["background"] == "n":

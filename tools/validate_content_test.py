@@ -56,6 +56,12 @@ def swap_keys(lines):
                 **{k: v for k, v in line.items() if k not in ("Price", "Chapter")}}
 
 
+def guest_without_picture(lines):
+    """A line said by a guest of the shop whose story picture is then not the guest's."""
+    lines[1]["name"] = "買菜的阿嬤"
+    lines[1]["picture"] = "n"
+
+
 def expression_without_picture(lines):
     lines[0]["picture"] = "-1"
     lines[0]["pictureNo"] = 2
@@ -95,6 +101,7 @@ CASES = [
     ("unknown background", COMMON, set_field(lambda ls: 2, "background", "Moon"),
      "background"),
     ("expression with no picture", COMMON, expression_without_picture, "no picture"),
+    ("a guest speaking without its picture", COMMON, guest_without_picture, "without its picture Guest_2"),
     ("Chapter changes mid-file", COMMON, set_field(lambda ls: 5, "Chapter", 9), "Chapter"),
     ("event text differs", EVENT0, set_field(lambda es: 3, "selectA", "改過的字"), "differs"),
     ("event title repeats the chapter number", EVENT0,

@@ -25,7 +25,7 @@ void Build(GameObject* eventPage) {
   GameObject* group = panel->gameObject();
   group->SetActive(false);
   Image* pic = UIFactory::Picture(group, "Pic", "", {0, -170}, {600, 400});
-  Text* txt = UIFactory::Label(group, "Txt", "", {0, 150}, {560, 200}, 30, kInk, TextAnchor::MiddleCenter);
+  Text* txt = UIFactory::Label(group, "Txt", "", {0, 150}, {560, 200}, 30, kInk, TextAnchor::MiddleLeft);
   Button* next =
       UIFactory::MakeButton(group, "EventTutorial_Button", "Image/UI/Button_Small", "下一步", {0, 330}, {240, 92}, 32);
   next->gameObject()->AddComponent<ButtonAudio>();

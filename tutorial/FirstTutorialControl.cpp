@@ -86,6 +86,7 @@ void FirstTutorialControl::SettingTutorial(int _Index) {
   }
   if (Txt) Txt->text = s.text;
   CurrentNum = s.no;
+  if (Counters_Pointer) Counters_Pointer->SetActive(_Index == 0);
   Guard(Btn);
   switch (s.Action) {
     case 0:

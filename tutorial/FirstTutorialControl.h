@@ -36,12 +36,13 @@ class FirstTutorialControl : public Component {
   LocalDataControl* LocalData_Control = nullptr;
   BGMControl* BGM_Control = nullptr;
   int CurrentNum = 0;
-  Button* Btn = nullptr;              // design-time: the next-step button
-  Image* Pic = nullptr;               // design-time
-  Text* Txt = nullptr;                // design-time
-  GameObject* Mask = nullptr;         // design-time: shown while waiting for money
-  Button* ToWork_Button = nullptr;    // design-time
-  Button* BackMain_Button = nullptr;  // design-time
+  Button* Btn = nullptr;                   // design-time: the next-step button
+  Image* Pic = nullptr;                    // design-time
+  Text* Txt = nullptr;                     // design-time
+  GameObject* Mask = nullptr;              // design-time: shown while waiting for money
+  Button* ToWork_Button = nullptr;         // design-time
+  Button* BackMain_Button = nullptr;       // design-time
+  GameObject* Counters_Pointer = nullptr;  // design-time: points at the counters the first step speaks of
   bool IsWait = false;
   bool IsInit = false;
 

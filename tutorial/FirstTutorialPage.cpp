@@ -25,7 +25,7 @@ Button* LaidOver(GameObject* parent, const char* name, const char* sprite, const
                  Vector2 size, Vector2 iconAt, Vector2 labelAt, int fontSize) {
   Button* b = UIFactory::MakeButton(parent, name, sprite, "", {0, 0}, size);
   UIFactory::Picture(b->gameObject(), "Icon", icon, iconAt, {72, 72});
-  Outlined(UIFactory::Label(b->gameObject(), "Text", label, labelAt, {size.x - 8, 44}, fontSize, {1, 1, 1, 1},
+  Outlined(UIFactory::Label(b->gameObject(), "Text", label, labelAt, {size.x - 8, 52}, fontSize, {1, 1, 1, 1},
                             TextAnchor::MiddleCenter));
   b->gameObject()->AddComponent<TutorialTapGuard>();
   b->gameObject()->SetActive(false);
@@ -59,7 +59,7 @@ FirstTutorialControl* Build(GameObject* parent) {
   UIFactory::Cover(group, "Dim", {0.08f, 0.05f, 0.03f, 0.55f});
   GameObject* panel = UIFactory::Picture(group, "Panel", "Image/UI/Dialog_Panel", {0, -90}, {660, 800})->gameObject();
   control->Pic = UIFactory::Picture(panel, "Pic", "", {0, -150}, {600, 400});
-  Text* speaker = UIFactory::Label(panel, "Speaker", "阿星", {-204, 86}, {140, 44}, 30, {0.85f, 0.35f, 0.25f, 1},
+  Text* speaker = UIFactory::Label(panel, "Speaker", "阿星", {-204, 80}, {140, 44}, 30, {0.68f, 0.2f, 0.12f, 1},
                                    TextAnchor::MiddleLeft);
   speaker->bold = true;
   control->Txt = UIFactory::Label(panel, "Txt", "", {0, 196}, {548, 180}, 30, kInk, TextAnchor::UpperLeft);
@@ -67,6 +67,12 @@ FirstTutorialControl* Build(GameObject* parent) {
                                        {220, 84}, 30);
   control->Btn->gameObject()->AddComponent<TutorialTapGuard>();
   control->TutorialGroup = group;
+  // Above the card's top edge, up at the money and achievement counters of either scene.
+  Image* pointer = UIFactory::Picture(group, "Tutorial_CountersPointer", "Image/UI/Pointer_Up", {-190, -500}, {54, 60});
+  UIFactory::Anchored(pointer->gameObject(), UIFactory::Anchor::Top);
+  pointer->raycastTarget = false;
+  pointer->gameObject()->SetActive(false);
+  control->Counters_Pointer = pointer->gameObject();
 
   control->ToWork_Button = LaidOver(root, "Tutorial_ToWork_Button", "Image/UI/Button_Main", "Image/UI/Icon_Work",
                                     "去顧店", {320, 112}, {-100, -4}, {36, -4}, 34);

@@ -13,6 +13,7 @@ void PopupEffect::Awake() {
 }
 
 void PopupEffect::SetPopup(bool) {
+  Fade.Restore();  // a fade under way ends first: its part-clear colours are not kept
   gameObject()->SetActive(true);
   SetEnabled(true);
   gameObject()->localScale = {0, 0, 1};
@@ -20,6 +21,10 @@ void PopupEffect::SetPopup(bool) {
   timer = 0;
   Speed = 0;
   targetValue = kFirstTarget;
+  if (!Runtime::Current()->screen.reducedMotion) return;
+  // Less motion: at full size at once, fading in instead of growing and swinging.
+  gameObject()->localScale = {1, 1, 1};
+  Fade.Begin(gameObject());
 }
 
 void PopupEffect::SetPopup() {
@@ -29,6 +34,10 @@ void PopupEffect::SetPopup() {
 }
 
 void PopupEffect::Update() {
+  if (Fade.running()) {
+    if (Fade.Step(Runtime::Current()->time.deltaTime)) SetEnabled(false);
+    return;
+  }
   timer += Runtime::Current()->time.deltaTime;
   // The running time, not the frame time, is added: every swing is quicker than the last.
   Speed += timer * SpeedValue;

@@ -1,8 +1,10 @@
 #pragma once
 // The springy pop-in of panels, badges and gain displays: the object grows from nothing past full
 // size and swings back and forth around it, each swing smaller and quicker than the one before,
-// until it rests at full size. Plays the "Popup" sound unless asked not to.
+// until it rests at full size. Plays the "Popup" sound unless asked not to. With reduced motion
+// on it only fades in, at full size.
 #include "platform/Component.h"
+#include "ui/PanelFade.h"
 
 class AudioControl;
 
@@ -15,6 +17,7 @@ class PopupEffect : public Component {
   float targetValue = 1;
   float TempValue = 0;
   AudioControl* Audio_Control = nullptr;
+  PanelFade Fade;  // in place of the pop while reduced motion is on
 
   static constexpr float kFirstTarget = 1.25f;
   static constexpr float kSwingDamping = 1.65f;  // each swing overshoots this much less
@@ -23,6 +26,7 @@ class PopupEffect : public Component {
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override { Fade.Restore(); }
   // Pops with the "Popup" sound.
   void SetPopup();
   // Pops without a sound (the argument only picks this form).

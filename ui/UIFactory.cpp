@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "ui/TouchArea.h"
 
 namespace UIFactory {
 namespace {
@@ -68,6 +69,7 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     ol->effectColor = {0.35f, 0.2f, 0.1f, 0.6f};
     ol->effectDistance = {1.5f, 1.5f};
   }
+  TouchArea::Around(img->gameObject(), size);
   return b;
 }
 
@@ -78,7 +80,7 @@ Image* Cover(GameObject* parent, const std::string& name, Color color) {
   return img;
 }
 
-GameObject* Anchored(GameObject* element, Anchor anchor) {
+GameObject* Anchored(GameObject* element, Anchor anchor, Insets insets) {
   Vector2 min{0.5f, 0.5f}, max{0.5f, 0.5f};
   switch (anchor) {
     case Anchor::Top:
@@ -100,7 +102,15 @@ GameObject* Anchored(GameObject* element, Anchor anchor) {
       max = {1, 1};
       break;
   }
-  if (auto* r = element->GetComponent<RectTransform>()) r->AnchorFrom(min, max, kDesign);
+  auto* r = element->GetComponent<RectTransform>();
+  if (!r) return element;
+  r->AnchorFrom(min, max, kDesign);
+  const ScreenSettings::SafeArea& safe = Runtime::Current()->screen.safe;
+  if (insets == Insets::KeepClear && min.y == max.y && (safe.top || safe.bottom)) {
+    // Moved off the covered edge by what covers it; the design's own margin stays on top of that.
+    r->anchoredPosition.y += min.y == 0 ? static_cast<float>(safe.top) : -static_cast<float>(safe.bottom);
+    r->Apply();
+  }
   return element;
 }
 

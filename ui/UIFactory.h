@@ -37,8 +37,12 @@ Image* Cover(GameObject* parent, const std::string& name, Color color);
 // margins to every edge, so a full-screen rectangle stays full-screen; TopBand and BottomBand
 // keep the distance to the edge and the margins left and right.
 enum class Anchor { Top, Bottom, Stretch, TopBand, BottomBand };
+// Whether an element held to the top or bottom edge keeps clear of what the screen covers there
+// (ScreenSettings::safe: a notch, a home indicator), as every control and text must, or runs
+// under it, as art bands do.
+enum class Insets { KeepClear, Under };
 // Anchors an element placed for the design canvas; returns it.
-GameObject* Anchored(GameObject* element, Anchor anchor);
+GameObject* Anchored(GameObject* element, Anchor anchor, Insets insets = Insets::KeepClear);
 // A rectangle the size of the design canvas, held by anchor: a group of elements placed as on the
 // design canvas that keep their distance to that edge together (a counters strip, a button row).
 GameObject* DesignGroup(GameObject* parent, const std::string& name, Anchor anchor);

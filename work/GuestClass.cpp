@@ -141,6 +141,7 @@ void GuestClass::Clean() {
   Player_Control->AddMoney(Guest_Data.Money);
   Player_Control->AddAchievement(Guest_Data.Achievement);
   if (!save) return;
+  save->AddGuestServed();
   save->SaveWorkFloor();
   save->CommitBatch();
 }

@@ -21,6 +21,12 @@ void GuestControl::Awake() {
   FindCollaborators();
   Timer = 0;
   Unit = 30;
+  // Without the draw, the catalogue, the pool or the save there is no guest to bring: said once,
+  // rather than a shop of the plainest guest forever.
+  Require({{RandomHelper_Control, "RandomHelperControl"},
+           {GuestData_Control, "GuestDataControl"},
+           {Guest_Pool, "GuestPool"},
+           {LocalData_Control, "LocalDataControl"}});
 }
 
 // The clock sits beside the spawner and wakes after it: whatever was not there yet is found again
@@ -37,7 +43,6 @@ void GuestControl::FindCollaborators() {
 
 void GuestControl::Start() {
   FindCollaborators();
-  if (!LocalData_Control) return;
   if (!LocalData_Control->IsFirst) {
     SetTempGuest(LocalData_Control->TempGuestList);
     if (WorkTimeData_Control) WorkTimeData_Control->GetCurrentTime();
@@ -72,7 +77,7 @@ void GuestControl::Update() {
 // has moved on with it, so time spent in the shop is never counted again as time away.
 void GuestControl::SaveFloor() {
   SaveTimer = 0;
-  if (LocalData_Control) LocalData_Control->SaveWorkFloor();
+  LocalData_Control->SaveWorkFloor();
 }
 
 void GuestControl::Round() {
@@ -89,10 +94,10 @@ void GuestControl::Place(GameObject* guest, int type, Vector3 at) {
 }
 
 void GuestControl::SpawnOneGuest() {
-  if (!Guest_Pool || !GuestData_Control) return;
+  if (!enabled()) return;  // switched off at waking: a collaborator is missing
   CurrentNum += 1;
-  const int type = RandomHelper_Control ? RandomHelper_Control->GetRandomValue() : 0;
-  if (LocalData_Control) LocalData_Control->OpenIllustrated(0, type);
+  const int type = RandomHelper_Control->GetRandomValue();
+  LocalData_Control->OpenIllustrated(0, type);
   GameObject* guest = Guest_Pool->GetGuest(type);
   if (!guest) {
     CurrentNum -= 1;
@@ -107,7 +112,7 @@ void GuestControl::SpawnOneGuest() {
 }
 
 void GuestControl::SpawnOneGuest(int _Type, Vector3 _Pos) {
-  if (!Guest_Pool || !GuestData_Control) return;
+  if (!enabled()) return;
   GameObject* guest = Guest_Pool->GetGuest(_Type);
   if (!guest) return;
   CurrentNum += 1;
@@ -117,6 +122,7 @@ void GuestControl::SpawnOneGuest(int _Type, Vector3 _Pos) {
 void GuestControl::SpawnWaveGuest() { Round(); }
 
 void GuestControl::SpawnLastTimeGuest(int64_t _Value) {
+  if (!enabled()) return;
   if (Unit > _Value) {
     Timer = static_cast<float>(_Value);
     return;
@@ -127,8 +133,9 @@ void GuestControl::SpawnLastTimeGuest(int64_t _Value) {
 }
 
 void GuestControl::SetTempGuest(const std::vector<WorkGuestData>& _DataList) {
-  const int types = GuestData_Control ? static_cast<int>(GuestData_Control->Guest_WorkData_List.size()) : 0;
-  const int looks = Guest_Pool ? static_cast<int>(Guest_Pool->Anim_Arr.size()) : 0;
+  if (!enabled()) return;
+  const int types = static_cast<int>(GuestData_Control->Guest_WorkData_List.size());
+  const int looks = static_cast<int>(Guest_Pool->Anim_Arr.size());
   size_t considered = 0;
   for (const WorkGuestData& d : _DataList) {
     if (CurrentNum >= kLargestCrowd) {

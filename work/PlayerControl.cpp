@@ -23,6 +23,8 @@ void PlayerControl::Awake() {
   LocalData_Control = rt->Find<LocalDataControl>();
   Audio_Control = rt->Find<AudioControl>();
   Anim = gameObject()->GetComponent<Animator>();
+  // Without the save, every delivered guest would pay into nothing.
+  Require({{LocalData_Control, "LocalDataControl"}});
 }
 
 void PlayerControl::Start() {
@@ -153,7 +155,6 @@ void PlayerControl::CleanTarget() {
 
 void PlayerControl::AddMoney(int _Value) {
   const int amount = Saturate::Mul(_Value, BonusValue);
-  if (!LocalData_Control) return;
   LocalData_Control->AddMoney(amount);
   if (UI_Control && UI_Control->Money_txt)
     UI_Control->Money_txt->text = std::to_string(LocalData_Control->Player_Data.Money);
@@ -161,7 +162,6 @@ void PlayerControl::AddMoney(int _Value) {
 }
 
 void PlayerControl::AddAchievement(int _Value) {
-  if (!LocalData_Control) return;
   LocalData_Control->AddAchievement(_Value);
   if (UI_Control && UI_Control->Achievement_txt)
     UI_Control->Achievement_txt->text = std::to_string(LocalData_Control->Player_Data.Achievement);

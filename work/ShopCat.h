@@ -31,7 +31,8 @@ class ShopCat : public Component {
   void Rest();
   float Uniform(float a, float b);
   SpriteRenderer* body_ = nullptr;
-  std::minstd_rand rng_;
+  // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): a look only, repeatable on purpose (seeded from Seed)
+  std::minstd_rand rng_{1};
   Vector3 target_{};
   bool walking_ = false;
   float wait_ = 0;   // seconds left of the current rest

@@ -26,6 +26,7 @@ namespace {
 const Color kInk{0.32f, 0.2f, 0.12f, 1};
 const Color kSoftInk{0.5f, 0.36f, 0.26f, 1};
 const Color kWhite{1, 1, 1, 1};
+const Color kHalo{1, 0.96f, 0.88f, 0.9f};  // the outline of dark ink on paper
 
 // Design pixels from the top-left corner, for children of the canvas.
 Vector2 At(float x, float y) { return {x - 360, y - 640}; }
@@ -59,7 +60,7 @@ void BuildCounters(GameObject* canvas, GameObject* top) {
   UIFactory::Picture(top, "CountersPanel", "Image/UI/Dialog_Panel", At(300, 98), {580, 176});
   auto* ui = canvas->AddComponent<UIControl>();
   Image* moneyIcon = UIFactory::Picture(top, "MoneyIcon", "Image/UI/Icon_Money", At(62, 58), {54, 54});
-  ui->Money_txt = Label(top, "Money_txt", "0", At(178, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
+  ui->Money_txt = Label(top, "Money_txt", "0", At(178, 58), {170, 54}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Money_txt->bold = true;
   // Where the coins of the pay land, swelling as they do.
   auto* coins = canvas->AddComponent<CoinFlight>();
@@ -67,7 +68,7 @@ void BuildCounters(GameObject* canvas, GameObject* top) {
   coins->Land_Bumps = {moneyIcon->gameObject()->AddComponent<Bump>(),
                        ui->Money_txt->gameObject()->AddComponent<Bump>()};
   UIFactory::Picture(top, "AchievementIcon", "Image/UI/Icon_Achievement", At(318, 58), {54, 54});
-  ui->Achievement_txt = Label(top, "Achievement_txt", "0", At(434, 58), {170, 48}, 34, kInk, TextAnchor::MiddleLeft);
+  ui->Achievement_txt = Label(top, "Achievement_txt", "0", At(434, 58), {170, 54}, 34, kInk, TextAnchor::MiddleLeft);
   ui->Achievement_txt->bold = true;
   ui->Chapter_txt = Label(top, "Chapter_txt", "", At(90, 118), {130, 40}, 28, kSoftInk);
   ui->ChapterName_txt = Label(top, "ChapterName_txt", "", At(330, 118), {330, 40}, 26, kInk, TextAnchor::MiddleLeft);
@@ -76,7 +77,7 @@ void BuildCounters(GameObject* canvas, GameObject* top) {
   UIFactory::Picture(top, "ProgressBack", "Image/UI/Progress_Back", At(260, 158), {440, 26});
   ui->Progress_bar = UIFactory::Picture(top, "Progress_bar", "Image/UI/Progress_Fill", At(260, 158), {440, 26});
   ui->Progress_bar->fillMethod = Image::FillMethod::Horizontal;
-  ui->Progress_txt = Outlined(Label(top, "Progress_txt", "0/100", At(530, 158), {100, 32}, 22, kWhite));
+  ui->Progress_txt = Outlined(Label(top, "Progress_txt", "0/100", At(530, 158), {100, 34}, 22, kInk), kHalo);
 }
 
 // One countdown badge: the thing counting down, with the seconds in a round badge at its corner.
@@ -85,9 +86,9 @@ void Badge(GameObject* canvas, TimerDisplayControl* badges, int slot, const char
   GameObject* o = UIFactory::Rect(canvas, ("TimerDisplay_" + std::to_string(slot)).c_str(), at, {190, 96});
   UIFactory::Picture(o, "Back", "Image/UI/Name_Box", {0, 0}, {190, 84});
   UIFactory::Picture(o, "Icon", icon, {-58, 0}, {66, 66});
-  Outlined(Label(o, "Caption", caption, {22, -18}, {118, 30}, 22, kWhite));
-  UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 40});
-  badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 38}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
+  Label(o, "Caption", caption, {22, -20}, {118, 34}, 22, kInk);
+  UIFactory::Picture(o, "Badge", "Image/UI/Badge", {22, 18}, {112, 44});
+  badges->Text_Arr[slot] = Outlined(Label(o, "Text", "", {22, 18}, {110, 44}, 28, kWhite), {0.45f, 0.1f, 0.1f, 0.8f});
   badges->Text_Arr[slot]->bold = true;
   badges->TimerDisplay_Arr[slot] = o->AddComponent<PopupEffect>();
   o->SetActive(false);
@@ -130,7 +131,7 @@ void BuildCoins(GameObject* canvas, Page& p) {
 
 void BuildItemPage(GameObject* canvas, Page& p) {
   GameObject* page = Dialog(canvas, "ItemPage", {620, 820});
-  Outlined(Label(page, "Title", "道具", {0, -350}, {300, 60}, 44, kWhite))->bold = true;
+  Outlined(Label(page, "Title", "道具", {0, -350}, {300, 72}, 44, kInk), kHalo)->bold = true;
   auto* items = page->AddComponent<WorkItemControl>();
   auto& res = Runtime::Current()->resources();
   items->ItemImageArr = {res.LoadSprite("Image/Work/Item_Discount"), res.LoadSprite("Image/Work/Item_Product")};
@@ -206,7 +207,7 @@ void BuildBottomBar(GameObject* canvas, Page& p) {
   publicity->gameObject()->AddComponent<ButtonDisplay>();
   // Beside the button, not on it: the button's tint would grey the reason out with it.
   Image* full = UIFactory::Picture(row, "PublicityFull", "Image/UI/Name_Box", At(112, 1098), {196, 50});
-  Outlined(Label(full->gameObject(), "Text", "客滿，暫停宣傳", {0, 0}, {184, 40}, 24, kWhite));
+  Label(full->gameObject(), "Text", "客滿，暫停宣傳", {0, 0}, {184, 40}, 24, kInk);
   full->gameObject()->SetActive(false);
   page->PublicityFull = full->gameObject();
   Button* item = RoundButton(row, "Item_Button", "Image/UI/Icon_Product", "道具", At(272, 1196));
@@ -226,9 +227,9 @@ void BuildWelcomeBack(GameObject* top, Page& p) {
   GameObject* o = panel->gameObject();
   auto* banner = o->AddComponent<WelcomeBackControl>();
   Image* icon = UIFactory::Picture(o, "Icon", "Image/UI/Icon_Work", {-262, 0}, {84, 84});
-  Text* title = Label(o, "Title_txt", "歡迎回來！", {44, -26}, {540, 44}, 34, kInk, TextAnchor::MiddleLeft);
+  Text* title = Label(o, "Title_txt", "歡迎回來！", {44, -26}, {540, 48}, 32, kInk, TextAnchor::MiddleLeft);
   title->bold = true;
-  banner->Detail_txt = Label(o, "Detail_txt", "", {44, 22}, {540, 40}, 27, kSoftInk, TextAnchor::MiddleLeft);
+  banner->Detail_txt = Label(o, "Detail_txt", "", {44, 24}, {540, 44}, 27, kSoftInk, TextAnchor::MiddleLeft);
   banner->Image_Arr = {panel, icon};
   banner->Text_Arr = {title, banner->Detail_txt};
   o->SetActive(false);

@@ -67,7 +67,7 @@ void BuildPlayer(Runtime& rt, World& w) {
   w.player->RangeY = kPlayerRangeY;
   // Over the carried guest's head, which rides at the shopkeeper's shoulder.
   GameObject* arrow = o->AddChild("Carry_Marker");
-  arrow->localPosition = {0.55f, 2.0f, 0};
+  arrow->localPosition = {0.55f, 1.6f, 0};
   arrow->localScale = {0.6f, 0.6f, 1};
   Sprite(arrow, "Image/Work/Carry_Marker", CarryHighlight::kCarriedOrder + 1);
   arrow->AddComponent<FloatMarker>();

@@ -79,8 +79,8 @@ def bookmark(i):
 def chapter_plate():
     w, h = 460, 66
     return doc(w, h, g([path(f"M4 {h / 2} L22 6 L{w - 22} 6 L{w - 4} {h / 2} L{w - 22} {h - 6} L22 {h - 6} Z",
-                             "#a8683e", INK, LW),
-                        path(f"M30 14 L{w - 30} 14", "none", "#d9a06a", 4, opacity="0.8")]))
+                             "#7a4a26", INK, LW),
+                        path(f"M30 10 L{w - 30} 10", "none", "#a8683e", 3, opacity="0.8")]))
 
 
 def question_box():
@@ -140,7 +140,7 @@ def toggle_back():
 
 def toggle_knob(edit):
     w, h = 116, 64
-    face = P.TEAL if edit else P.GOLD
+    face = "#8fd3cb" if edit else P.GOLD  # light, under the dark word it carries
     return doc(w, h, g([rect(LW, LW + 4, w - 2 * LW, h - 2 * LW - 4, shade(face, 0.75), rx=26, sw=LW),
                         rect(LW, LW, w - 2 * LW, h - 2 * LW - 4, face, rx=26, sw=LW, opacity="0.9")]))
 

@@ -50,7 +50,21 @@ WAVE = pose(af=(95, 25), ab=(-10, 14), lf=(6, 0), lb=(-6, 0), eyes="happy", mout
 CALM = pose(af=(10, 40), ab=(-8, 16), lf=(5, 0), lb=(-5, 0))
 
 
+# The chapter entries that are 蘅音's: the evenings in the back room of chapters 2 and 6.
+HENGYIN_ENTRIES = (2, 6)
+
+
+def hengyin_picture(i):
+    if i == 2:
+        return story_on("Room", "HengYin")
+    # Chapter 6: she fades into the sunset; a warm veil over the room, as the chapter tells it.
+    dusk = rect(0, 0, PW, PH, P.SKY_DUSK, stroke=None, opacity="0.28")
+    return story_on("Room", "HengYin", y=40, extra=dusk)
+
+
 def girl_picture(i):
+    if i in HENGYIN_ENTRIES:
+        return hengyin_picture(i)
     if i <= 7:
         scene = ["Shop_Day", "Shop_Day", "Street", "Market", "Park", "Festival", "Riverside", "Rooftop"][i]
         p = dict(WAVE) if i % 2 == 0 else dict(CALM)
@@ -86,6 +100,16 @@ def guest_picture(t):
     return chibi_on(scene, look, p, px=px, foot=780)
 
 
+def guest_stage(t):
+    """A guest of the shop as a story picture (600 x 1000, feet on the bottom edge, no backdrop), for
+    the lines that guest speaks."""
+    look = people.GUESTS[t]
+    p = pose(lf=(5, 0), lb=(-5, 0), ab=(-6, 14), af=(8, 30), hold=look.get("hold"), hold_back=look.get("hold_back"),
+             mouth="open")
+    px = 8.0 * (100 / 112 if look.get("head") == "octopus" else 1)
+    return doc(600, 1000, place(Figure(look, px).draw(p), 300, 990, px))
+
+
 def picture_svg(made):
     body, _, _ = made
     return doc(PW, PH, g([body, frame()]))
@@ -106,4 +130,6 @@ def images():
     for t in range(9):
         out[f"Image/Guest/Picture_{t}"] = lambda t=t: picture_svg(guest_picture(t))
         out[f"Image/Guest_Icon/Icon_{t}"] = lambda t=t: icon_svg(guest_picture(t))
+    for t in range(8):
+        out[f"Image/StoryPic/Guest_{t}"] = lambda t=t: guest_stage(t)
     return out

@@ -59,7 +59,7 @@ def toggle(on):
 def button_link():
     """A wide button with a speech-bubble mark at its left: the maker's page."""
     w, h = 480, 120
-    return doc(w, h, g([pill(w, h, P.SEA),
+    return doc(w, h, g([pill(w, h, P.SEA_DEEP),
                         path("M44 34 H116 Q128 34 128 46 V74 Q128 86 116 86 H74 L58 100 L60 86 H44 Q32 86 32 74 V46 "
                              "Q32 34 44 34 Z", P.WHITE, INK, LW),
                         circle(60, 60, 5, INK, None), circle(80, 60, 5, INK, None), circle(100, 60, 5, INK, None)]))

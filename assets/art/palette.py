@@ -30,6 +30,14 @@ STONE_DARK = "#a29380"
 PINK = "#f59fae"
 RED = "#e05a4f"
 WHITE = "#ffffff"
+# Button faces under white labels: dark enough for 5:1 and more, and still 4.5:1 once a disabled
+# tint darkens picture and label alike.
+LANTERN_DEEP = "#b83a2a"
+TEAL_DEEP = "#2a6e69"
+AMBER_DEEP = "#93561a"
+SEA_DEEP = "#2d6a8a"
+RED_DEEP = "#a8302a"
+WOOD_NIGHT = "#5a3422"
 
 SKIN = "#ffe1cb"
 SKIN_TAN = "#e9b48a"

@@ -20,16 +20,16 @@ def pill(w, h, face, lip=8, r=None):
 
 
 def button_main():
-    return doc(480, 120, pill(480, 120, P.LANTERN))
+    return doc(480, 120, pill(480, 120, P.LANTERN_DEEP))
 
 
 def button_small():
-    return doc(240, 96, pill(240, 96, P.TEAL))
+    return doc(240, 96, pill(240, 96, P.TEAL_DEEP))
 
 
 def button_round():
-    return doc(128, 128, g([circle(64, 70, 56, shade(P.GOLD, 0.78)), circle(64, 62, 56, P.GOLD),
-                            path("M34 40 Q64 20 94 40", "none", shade(P.GOLD, 1.5), 7, opacity="0.8")]))
+    return doc(128, 128, g([circle(64, 70, 56, shade(P.AMBER_DEEP, 0.78)), circle(64, 62, 56, P.AMBER_DEEP),
+                            path("M34 40 Q64 20 94 40", "none", shade(P.AMBER_DEEP, 1.5), 7, opacity="0.8")]))
 
 
 def dialog_panel():
@@ -53,7 +53,13 @@ def tab(active):
 
 
 def badge():
-    return doc(48, 48, g([circle(24, 24, 20, P.RED, INK, LW), circle(24, 24, 6, P.WHITE, None)]))
+    # Deep red, no mark of its own: white counts read on it.
+    return doc(48, 48, g([circle(24, 24, 20, P.RED_DEEP, INK, LW)]))
+
+
+def label_plate():
+    """Dark wood under the white caption of a round button, whatever lies behind."""
+    return doc(160, 48, g([rect(LW, LW, 152, 40, P.WOOD_NIGHT, rx=20, sw=LW)]))
 
 
 def progress(fill):
@@ -63,15 +69,18 @@ def progress(fill):
 
 
 def name_box():
-    return doc(280, 80, g([rect(LW, LW + 6, 272, 66, shade(P.WOOD, 0.8), rx=20, sw=LW),
-                           rect(LW, LW, 272, 66, P.WOOD, rx=20, sw=LW),
-                           path("M24 16 L256 16", "none", P.WOOD_LIGHT, 5)]))
+    # Light paper on a wood lip, like the dialogue box it sits on: the name is read in dark ink.
+    return doc(280, 80, g([rect(LW, LW + 6, 272, 66, P.WOOD, rx=20, sw=LW),
+                           rect(LW, LW, 272, 66, P.PAPER, rx=20, sw=LW),
+                           path("M24 14 L256 14", "none", P.WOOD_LIGHT, 4)]))
 
 
 def dialogue_box(theme):
-    face, edge = (P.CREAM, P.WOOD) if theme == 0 else ("#2e3558", "#8a9ad6")
+    # Both themes are light and opaque: the story's one dark ink reads on either, and nothing of
+    # the picture behind shows through the lines. The viewpoint theme is moonlit paper.
+    face, edge = (P.CREAM, P.WOOD) if theme == 0 else ("#e4e9f6", "#5d6fb4")
     w, h = 700, 300
-    return doc(w, h, g([rect(LW, LW, w - 2 * LW, h - 2 * LW, face, rx=32, stroke=INK, sw=LW, opacity="0.96"),
+    return doc(w, h, g([rect(LW, LW, w - 2 * LW, h - 2 * LW, face, rx=32, stroke=INK, sw=LW),
                         rect(16, 16, w - 32, h - 32, "none", rx=24, stroke=edge, sw=5),
                         star(40, h - 40, 12, P.GOLD, INK, 3), star(w - 40, 40, 12, P.GOLD, INK, 3)]))
 
@@ -86,8 +95,9 @@ def next_marker():
 
 
 def bubble(to_left=False):
-    # the tail at the lower left; mirrored, for a bubble that opens to the speaker's left
-    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L110 146 L70 176 L78 146 L30 146 "
+    # the tail near the lower right, leaning left toward the speaker: the bubble sits over the head
+    # of a girl on the left half of the page; mirrored for one on the right half
+    shape = path("M30 4 L290 4 Q316 4 316 30 L316 120 Q316 146 290 146 L286 146 L250 176 L242 146 L30 146 "
                  "Q4 146 4 120 L4 30 Q4 4 30 4 Z", P.WHITE, INK, LW)
     return doc(320, 180, g([shape], "translate(320 0) scale(-1 1)" if to_left else None))
 
@@ -216,15 +226,40 @@ def icon_backlog():
                  path("M38 42 L90 42 M38 64 L90 64 M38 86 L72 86", "none", P.WOOD, 8)])
 
 
+def icon_back():
+    """A curved arrow turning back: the reader's step back."""
+    return icon([path("M104 86 A40 40 0 1 0 40 40", "none", P.TEAL_DARK, 11),
+                 poly([(14, 30), (52, 20), (44, 58)], P.TEAL_DARK, None)])
+
+
+def icon_records():
+    """A ribboned medal over an open ledger: the records page."""
+    return icon([rect(18, 58, 92, 56, P.WHITE, rx=8, sw=5), path("M64 60 L64 112", "none", P.WOOD, 5),
+                 path("M30 76 L54 76 M30 92 L54 92 M74 76 L98 76 M74 92 L98 92", "none", P.WOOD_LIGHT, 5),
+                 poly([(46, 8), (60, 8), (64, 34), (50, 36)], P.LANTERN, INK, 3),
+                 poly([(82, 8), (68, 8), (64, 34), (78, 36)], P.TEAL, INK, 3),
+                 circle(64, 42, 18, P.GOLD, INK, LW), star(64, 42, 9, P.CREAM, None)])
+
+
+def slider_knob():
+    return doc(64, 64, g([circle(32, 35, 26, shade(P.GOLD, 0.78), INK, LW), circle(32, 30, 26, P.GOLD, INK, LW),
+                          circle(32, 30, 9, P.CREAM, None)]))
+
+
 def lantern_icon(x, y):
     return g([ellipse(x, y, 30, 24, P.GOLD, INK, 5), text(x, y + 12, "福", 30, INK)])
+
+
+def pointer_up():
+    # the tutorial's arrow up at the counters
+    return doc(72, 80, path("M36 4 L68 40 L50 40 L50 76 L22 76 L22 40 L4 40 Z", "#ff8a5c", INK, 5))
 
 
 def images():
     s = {
         "Button_Main": button_main, "Button_Small": button_small, "Button_Round": button_round,
         "Dialog_Panel": dialog_panel, "Bookmark": lambda: bookmark(False), "Bookmark_Active": lambda: bookmark(True),
-        "Tab": lambda: tab(False), "Tab_Active": lambda: tab(True), "Badge": badge,
+        "Tab": lambda: tab(False), "Tab_Active": lambda: tab(True), "Badge": badge, "Label_Plate": label_plate,
         "Progress_Back": lambda: progress(False), "Progress_Fill": lambda: progress(True),
         "Icon_Money": icon_money, "Icon_Achievement": icon_achievement, "Icon_Product": icon_product,
         "Icon_Story": icon_story, "Icon_Work": icon_work, "Icon_Home": icon_home, "Icon_Event": icon_event,
@@ -233,6 +268,7 @@ def images():
         "Dialogue_Box_View": lambda: dialogue_box(1), "Caption_Box": caption_box, "Next_Marker": next_marker,
         "Bubble": bubble, "Bubble_ToLeft": lambda: bubble(True), "Input_Field": input_field, "White": white, "Logo": logo, "Title": title,
         "Button_Reader": lambda: button_reader(False), "Button_Reader_On": lambda: button_reader(True),
-        "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
+        "Pointer_Up": pointer_up, "Icon_FastForward": icon_fast_forward, "Icon_AutoPlay": icon_auto_play, "Icon_Backlog": icon_backlog,
+        "Icon_Back": icon_back, "Icon_Records": icon_records, "Slider_Knob": slider_knob,
     }
     return {f"Image/UI/{k}": v for k, v in s.items()}

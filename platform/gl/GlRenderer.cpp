@@ -14,7 +14,7 @@
 
 namespace {
 constexpr size_t kCacheLines = 400;
-constexpr int kDissolveSteps = 48;  // as the software renderer's: the same speckles at the same moment
+constexpr int kDissolveSteps = 48;  // as the software renderer's: the same clouds at the same moment
 
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 pos;
@@ -32,7 +32,7 @@ void main() {
 )";
 
 // Premultiplied colour throughout. mode 0: the tint alone (a plain colour); 1: the picture times
-// the tint; 2: the picture eaten by the dissolve's pattern up to cut, with a warm edge, then tinted.
+// the tint; 2: the picture fading by the dissolve's soft pattern at amount cut, then tinted.
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
 precision highp int;
@@ -48,13 +48,24 @@ float hash(int a, int b) {
   n = (n ^ (n >> 13u)) * 1274126177u;
   return float((n ^ (n >> 16u)) & 0xffffu) / 65535.0;
 }
-// The dissolve's threshold at a pixel of the picture (DissolveNoise, the software renderer's).
-float noise(ivec2 p) {
-  ivec2 c = p / 16;
-  vec2 f = vec2(p % 16) / 16.0;
-  float a = hash(c.x, c.y), b = hash(c.x + 1, c.y), d = hash(c.x, c.y + 1), e = hash(c.x + 1, c.y + 1);
+// One octave of the dissolve's value noise, smoothly blended (DissolveNoise's layer).
+float layer(ivec2 p, int cell, int salt) {
+  ivec2 c = p / cell;
+  vec2 f = vec2(p % cell) / float(cell);
+  f = f * f * (3.0 - 2.0 * f);
+  float a = hash(c.x + salt, c.y), b = hash(c.x + 1 + salt, c.y);
+  float d = hash(c.x + salt, c.y + 1), e = hash(c.x + 1 + salt, c.y + 1);
   float top = a + (b - a) * f.x, bottom = d + (e - d) * f.x;
-  return (top + (bottom - top) * f.y) * 0.8 + hash(p.x, p.y) * 0.2;
+  return top + (bottom - top) * f.y;
+}
+// The dissolve's threshold at a pixel of the picture (DissolveNoise, the software renderer's).
+const float kFrom[11] = float[11](0.0, 0.187, 0.239, 0.284, 0.369, 0.462, 0.570, 0.664, 0.715, 0.783, 1.0);
+const float kTo[11] = float[11](0.0, 0.01, 0.05, 0.10, 0.25, 0.5, 0.75, 0.9, 0.95, 0.99, 1.0);
+float noise(ivec2 p) {
+  float n = layer(p, 96, 0) * 0.7 + layer(p, 32, 7919) * 0.3;
+  int i = 1;
+  while (i < 10 && n > kFrom[i]) ++i;
+  return kTo[i - 1] + (kTo[i] - kTo[i - 1]) * (n - kFrom[i - 1]) / (kFrom[i] - kFrom[i - 1]);
 }
 void main() {
   if (mode == 0) {
@@ -64,11 +75,9 @@ void main() {
   vec4 p = texture(picture, vUv);
   if (mode == 2) {
     ivec2 texel = clamp(ivec2(floor(vUv * texSize)), ivec2(0), ivec2(texSize) - 1);
-    float n = noise(texel);
-    if (n < cut)
-      p = vec4(0.0);
-    else if (n < cut + 0.04)
-      p = vec4(1.0, 200.0 / 255.0, 96.0 / 255.0, 1.0) * p.a;
+    // DissolveCover: how much stays, ramping softly from whole to gone past the threshold.
+    const float soft = 0.35;
+    p *= clamp((noise(texel) - (cut * (1.0 + soft) - soft)) / soft, 0.0, 1.0);
   }
   colour = p * vTint;
 }
@@ -432,4 +441,13 @@ void GlRenderer::DrawOne(const TextDraw& t) {
                {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
     DrawLine(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
   }
+  for (const Rect& bar : layout_.Underlines(t)) Rect4({}, bar, {}, t.color);
+}
+
+void GlRenderer::FacesChanged() {
+  Flush();  // the batch may hold a line that goes
+  layout_.Forget();
+  lines_.clear();
+  lineAges_.clear();
+  kept_ = false;
 }

@@ -54,6 +54,8 @@ class GlRenderer : public Renderer, public SpriteWatcher {
   void SpriteGone(const Sprite* sprite) override { kept_ = false; }
   // The next frame is drawn whole.
   void Forget() { kept_ = false; }
+  // The font set gained a face: texts are laid out and drawn again with it.
+  void FacesChanged();
   // The target scaled into the part into (pixels, origin top-left) of the screen's framebuffer
   // (screenW x screenH pixels), the rest black.
   void Show(int screenW, int screenH, const Rect& into);

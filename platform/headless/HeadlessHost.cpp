@@ -48,13 +48,18 @@ int HeadlessHost::Run(const GameSetup& setup) {
   Runtime rt({&audio, setup.prefs, &clock_, &random, &url, setup.resources});
   // The screenshots are the screen: the canvas takes their shape.
   rt.screen.FitScreen(options_.shotWidth, options_.shotHeight);
+  rt.screen.safe = options_.safe;
   setup.start(rt);
   return script_(rt, *this);
 }
 
-bool HeadlessHost::Screenshot(Runtime& rt, const std::string& file, std::string& error) {
-  // Made at the first screenshot: a run without any opens no font.
+SoftRenderer& HeadlessHost::Renderer() {
   if (!shots_) shots_ = std::make_unique<SoftScreenshot>();
+  return shots_->renderer();
+}
+
+bool HeadlessHost::Screenshot(Runtime& rt, const std::string& file, std::string& error) {
+  Renderer();
   // Drawn at the canvas size, one pixel per canvas unit, then scaled to the picture asked for.
   return shots_->Write(rt, rt.screen.width, rt.screen.height, options_.shotWidth, options_.shotHeight, file, error);
 }

@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "platform/Host.h"
+#include "platform/ScreenSettings.h"
 #include "platform/headless/ManualClock.h"
 
 class IImageDecoder;
 class SoftScreenshot;
+class SoftRenderer;
 
 class HeadlessHost : public Host {
  public:
@@ -19,6 +21,7 @@ class HeadlessHost : public Host {
     std::optional<double> clockStart;        // UTC seconds; none: now
     int shotWidth = 720, shotHeight = 1280;  // screenshot size in pixels
     std::optional<uint32_t> seed;            // repeatable random numbers; none: from the OS
+    ScreenSettings::SafeArea safe;           // a notch and a home indicator, in canvas units
   };
   // Runs the game's frames and steps; returns the exit status.
   using Script = std::function<int(Runtime& rt, HeadlessHost& host)>;
@@ -31,6 +34,8 @@ class HeadlessHost : public Host {
   double dt() const { return options_.dt; }
   // The current frame as a PNG file of the screenshot size.
   bool Screenshot(Runtime& rt, const std::string& file, std::string& error);
+  // The screenshots' software renderer (made when first asked for: a run without one opens no font).
+  SoftRenderer& Renderer();
 
  private:
   Options options_;

@@ -34,3 +34,10 @@ bool MemoryPrefStore::DeleteAll() {
   values.clear();
   return true;
 }
+
+bool MemoryPrefStore::ReplaceAll(const std::map<std::string, PrefValue>& replacement) {
+  if (Refused(std::to_string(replacement.size()) + " keys")) return false;
+  ++writes;
+  values = replacement;
+  return true;
+}

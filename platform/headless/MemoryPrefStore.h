@@ -9,6 +9,7 @@ class MemoryPrefStore : public IPrefStore {
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
+  bool ReplaceAll(const std::map<std::string, PrefValue>& values) override;
   std::map<std::string, PrefValue> All() const override { return values; }
   std::string SaveProblem() override { return problem; }
   std::map<std::string, PrefValue> values;

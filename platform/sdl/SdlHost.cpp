@@ -12,6 +12,7 @@
 #include "platform/RectTransform.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
+#include "platform/SaveExchange.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
@@ -149,6 +150,18 @@ void SdlHost::CloseWindow() {
   window_ = nullptr;
 }
 
+// Leaving full screen, SDL takes the window for the display's size until the window system says
+// otherwise, and where it never answers (the window was never resized, or the answer is lost) it
+// draws for a window twice the size: the bottom-left quarter of the picture, doubled. The window
+// is given its windowed size back explicitly, so SDL's idea of it is the real one.
+void SdlHost::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+  exposed_ = true;
+}
+
 void SdlHost::Close() {
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   frameTexture_ = nullptr;
@@ -272,6 +285,16 @@ void SdlHost::PumpInput(Runtime& rt) {
           rt.PointerUp(p);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (y > 0) rt.input.wheelUps += y;
+        break;
+      }
+      case SDL_DROPFILE:
+        // A save's transfer file dropped on the window is offered for import.
+        if (e.drop.file && ISaveExchange::Current()) ISaveExchange::Current()->FileDropped(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
       case SDL_TEXTINPUT:
         rt.TextInput(e.text.text);
         break;
@@ -280,8 +303,7 @@ void SdlHost::PumpInput(Runtime& rt) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11) {
-          bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          ToggleFullscreen();
         } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
           rt.KeyBackspace();
         } else if (e.key.keysym.sym == SDLK_SPACE && !rt.focusedField) {
@@ -295,7 +317,8 @@ void SdlHost::PumpInput(Runtime& rt) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.Focus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.Focus(true);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
           exposed_ = true;
         break;
       default:

@@ -52,6 +52,8 @@ class SdlHost : public RealTimeHost {
   void Close();
   void PlaceTextInput(Runtime& rt);
   void FitCanvas(Runtime& rt);
+  void ToggleFullscreen();
+  int windowedW_ = 0, windowedH_ = 0;  // the window's size before full screen
   Options options_;
   StbImageDecoder decoder_;
   SDL_Window* window_ = nullptr;

@@ -41,6 +41,17 @@ FontSet::FontSet(const FontFiles& files) {
     if (auto face = OpenLogged(f)) fallbacks_.push_back(std::move(face));
 }
 
+bool FontSet::AddLate(const FontFiles::Face& f, bool bold) {
+  auto face = OpenLogged(f);
+  if (!face) return false;
+  if (bold)
+    bold_ = std::move(face);
+  else
+    fallbacks_.push_back(std::move(face));
+  for (auto& memo : found_) memo.clear();
+  return true;
+}
+
 FontSet::Found FontSet::Find(char32_t codePoint, bool bold) {
   auto& memo = found_[bold ? 1 : 0];
   if (auto it = memo.find(codePoint); it != memo.end()) return it->second;

@@ -30,6 +30,9 @@ class FontSet {
     int glyph;             // 0 with the main face: no face has the character
   };
   Found Find(char32_t codePoint, bool bold);
+  // A face that arrived after the start (the browser fetches the bold and the fallback faces after
+  // the first frame): the bold face, or one more fallback. Characters are looked up again.
+  bool AddLate(const FontFiles::Face& face, bool bold);
 
  private:
   std::unique_ptr<FontFace> regular_, bold_;

@@ -105,17 +105,13 @@ const SoftRenderer::Copy* SoftRenderer::Dissolved(const Sprite& s, int w, int h,
   const Copy* whole = Sized(s, false, w, h);
   if (!whole) return nullptr;
   PixelImage img = whole->image;
-  float cut = static_cast<float>(step) / kDissolveSteps;
-  const uint32_t glow = Rgba::Pack(0xff, 0xc8, 0x60, 0xff);  // a warm edge where the picture burns away
+  const float fade = static_cast<float>(step) / kDissolveSteps;
   for (int y = 0; y < h; ++y) {
     uint32_t* row = img.Row(y);
     int ny = static_cast<int>(static_cast<int64_t>(y) * s.height / h);
     for (int x = 0; x < w; ++x) {
-      float n = DissolveNoise(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny);
-      if (n < cut)
-        row[x] = 0;
-      else if (n < cut + 0.04f)
-        row[x] = Rgba::Scale(glow, Rgba::Alpha(row[x]));
+      const float cover = DissolveCover(static_cast<int>(static_cast<int64_t>(x) * s.width / w), ny, fade);
+      if (cover < 1) row[x] = Rgba::Scale(row[x], static_cast<uint32_t>(std::lround(cover * 255)));
     }
   }
   copies->dissolved = Prepare(std::move(img));
@@ -222,12 +218,17 @@ void SoftRenderer::Around(const Rect& hidden, F draw) {
   clip_ = kept;
 }
 
-void SoftRenderer::Draw(const DrawList& list, PixelImage& frame) {
+void SoftRenderer::Draw(const DrawList& list, PixelImage& frame) { Draw(list, frame, nullptr); }
+
+void SoftRenderer::Draw(const DrawList& list, PixelImage& frame, const std::function<void(size_t index)>& before) {
   frame_ = &frame;
   clip_ = {0, 0, frame.width, frame.height};
   const Color& bg = list.background;
   std::fill(frame.pixels.begin(), frame.pixels.end(), Rgba::FromColor(bg.r, bg.g, bg.b, 1));
-  for (const DrawItem& item : list.items) std::visit([this](const auto& d) { DrawOne(d); }, item);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    if (before) before(i);
+    std::visit([this](const auto& d) { DrawOne(d); }, list.items[i]);
+  }
   frame_ = nullptr;
 }
 
@@ -330,4 +331,17 @@ void SoftRenderer::DrawOne(const TextDraw& t) {
                {t.shadow->color.r, t.shadow->color.g, t.shadow->color.b, t.shadow->color.a * t.color.a});
     DrawText(line.text, line.size, t.bold, line.x, line.y, t.color, t.outline ? &t.outline->color : nullptr, px);
   }
+  if (t.underlineTo > t.underlineFrom) Underline(t);
+}
+
+void SoftRenderer::FacesChanged() {
+  layout_.Forget();
+  lines_.clear();
+  lineAges_.clear();
+}
+
+void SoftRenderer::Underline(const TextDraw& t) {
+  for (const Rect& bar : layout_.Underlines(t))
+    Fill(static_cast<int>(bar.x), static_cast<int>(bar.y), static_cast<int>(bar.w), static_cast<int>(bar.h),
+         Tint(t.color));
 }

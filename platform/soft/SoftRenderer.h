@@ -4,6 +4,7 @@
 // made once at the size they are drawn at (mirrored where flipped), with their see-through rows
 // skipped and fully opaque ones copied whole; lines of text are drawn once and kept. The reference
 // every other renderer is compared with, and the window's where no GL context can be made.
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -44,7 +45,11 @@ class SoftRenderer : public Renderer, public SpriteWatcher {
   const PixelImage& frame() const { return own_; }
   std::string Name() const override { return "software (" + why_ + ")"; }
   void SetWhy(std::string why) { why_ = std::move(why); }
+  // The same, calling before(i) as item i is about to be drawn: what lies behind it is in frame.
+  void Draw(const DrawList& list, PixelImage& frame, const std::function<void(size_t index)>& before);
   TextLayout& layout() { return layout_; }
+  // The font set gained a face: texts drawn before are laid out and drawn again with it.
+  void FacesChanged();
 
   // A picture ready to copy: premultiplied pixels and, per row, the span that is not see-through.
   struct Copy {
@@ -71,6 +76,7 @@ class SoftRenderer : public Renderer, public SpriteWatcher {
   void Blit(const Copy& c, int sx, int sy, int sw, int sh, int x, int y, uint32_t tint);
   void BlitRotated(const Copy& c, Rect dst, float degrees, uint32_t tint);
   void Fill(int x, int y, int w, int h, uint32_t color);
+  void Underline(const TextDraw& t);
   // Runs draw once for each band of the clip around the whole pixels inside hidden (once, whole,
   // when nothing is hidden): what the bands show is exactly what one draw shows there.
   template <class F>

@@ -142,18 +142,30 @@ TextMeasure TextLayout::Measure() {
           [this](int size, bool bold) { return LineHeight(size, bold); }};
 }
 
-std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
-  const Rect& r = t.rect;
+namespace {
+// The rectangle a text is laid out in: its drawn one without the object's scale, same centre.
+// Rounded to 1/64 unit: size times scale over scale is the size only to within a rounding, and a
+// line that fills its box exactly must break the same way on every frame of a pop.
+Rect Unscaled(const Rect& r, float k) {
+  if (k == 1 || k <= 0) return r;
+  const float w = std::round(r.w / k * 64) / 64, h = std::round(r.h / k * 64) / 64;
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+}  // namespace
+
+std::vector<TextLayout::PlacedLine> TextLayout::Lay(const TextDraw& t, int& size) {
+  const Rect r = Unscaled(t.rect, t.scale);
   FittedText fit =
       t.bestFit ? TextFit::Fit(t.text, {r.w, r.h, t.fontSize, t.minFontSize, t.bold, t.wrap, t.lineSpacing}, Measure())
                 : FittedText{t.fontSize, Layout(t.text, t.fontSize, t.bold, t.wrap ? r.w : 0)};
-  const int size = fit.fontSize;
+  size = fit.fontSize;
   const auto& lines = fit.lines;
   float lh = size * t.lineSpacing;
   float total = lh * (lines.size() - 1) + LineHeight(size, t.bold);
   int a = static_cast<int>(t.alignment);
   int col = a % 3, row = a / 3;
   float y = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
+  const float drawn = static_cast<float>(DrawnHeight(size, t.bold));
   std::vector<PlacedLine> out;
   size_t at = 0;  // where the line starts in the text: lines are pieces of it, in order
   for (auto& line : lines) {
@@ -161,11 +173,68 @@ std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
     at = std::min(t.text.find(line, at), t.text.size());
     // Typing shows the start of each line where the whole line will stand.
-    if (at < t.shown) out.push_back({line.substr(0, t.shown - at), x, y, size});
+    if (at < t.shown) out.push_back({line.substr(0, t.shown - at), x, y, size, w, drawn});
     at += line.size();
     y += lh;
   }
   return out;
+}
+
+std::vector<TextLayout::PlacedLine> TextLayout::Arrange(const TextDraw& t) {
+  int size = 0;
+  std::vector<PlacedLine> lines = Lay(t, size);
+  const float k = t.scale;
+  if (k == 1) return lines;
+  const float cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+  std::vector<PlacedLine> out;
+  for (auto& l : lines) {
+    const int drawn = static_cast<int>(std::lround(l.size * k));
+    if (drawn < ClampSize(0)) continue;  // smaller than any size glyphs are drawn at
+    out.push_back({l.text, cx + (l.x - cx) * k, cy + (l.y - cy) * k, drawn, l.w * k, l.h * k});
+  }
+  return out;
+}
+
+TextLayout::Facts TextLayout::FactsOf(const TextDraw& t) {
+  // The whole text's lines, typed so far or not: what the text will take once shown.
+  TextDraw whole = t;
+  whole.shown = std::string::npos;
+  int size = 0;
+  std::vector<PlacedLine> lines = Lay(whole, size);
+  const float k = t.scale;
+  const float cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+  Facts f{size * k, lines.size(), {}};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto& l : lines) {
+    if (l.text.empty()) continue;
+    x0 = std::min(x0, l.x), y0 = std::min(y0, l.y);
+    x1 = std::max(x1, l.x + l.w), y1 = std::max(y1, l.y + l.h);
+  }
+  if (x1 >= x0) f.ink = {cx + (x0 - cx) * k, cy + (y0 - cy) * k, (x1 - x0) * k, (y1 - y0) * k};
+  return f;
+}
+
+// Under the bytes [underlineFrom, underlineTo) of the text, line by line: each placed line is a
+// piece of the text, found in order (a break drops at most the spaces between pieces).
+std::vector<Rect> TextLayout::Underlines(const TextDraw& t) {
+  std::vector<Rect> bars;
+  if (t.underlineTo <= t.underlineFrom) return bars;
+  size_t at = 0;
+  const auto from = static_cast<size_t>(t.underlineFrom), to = static_cast<size_t>(t.underlineTo);
+  for (const auto& line : Arrange(t)) {
+    const size_t start = t.text.find(line.text, at);
+    if (start == std::string::npos) break;
+    at = start + line.text.size();
+    const size_t a = std::max(from, start), b = std::min(to, at);
+    if (a >= b) continue;
+    const int x0 = LineWidth(line.text.substr(0, a - start), line.size, t.bold);
+    const int x1 = LineWidth(line.text.substr(0, b - start), line.size, t.bold);
+    const int thick = std::max(2, line.size / 16);
+    const int y = static_cast<int>(std::lround(line.y)) + Baseline(line.size, t.bold) + thick;
+    bars.push_back({static_cast<float>(std::lround(line.x) + x0), static_cast<float>(y), static_cast<float>(x1 - x0),
+                    static_cast<float>(thick)});
+  }
+  return bars;
 }
 
 std::vector<TextLayout::PlacedLine> TextLayout::ArrangeCentered(const std::string& text, int size, Vector2 center) {
@@ -174,7 +243,8 @@ std::vector<TextLayout::PlacedLine> TextLayout::ArrangeCentered(const std::strin
   float y = center.y - lh * lines.size() / 2;
   std::vector<PlacedLine> out;
   for (auto& line : lines) {
-    out.push_back({line, center.x - LineWidth(line, size, true) / 2.f, y, size});
+    const float w = static_cast<float>(LineWidth(line, size, true));
+    out.push_back({line, center.x - w / 2, y, size, w, static_cast<float>(DrawnHeight(size, true))});
     y += lh;
   }
   return out;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/LineBreak.h"
+#include "platform/RectTransform.h"
 #include "platform/TextFit.h"
 #include "platform/Vec.h"
 #include "platform/soft/FontSet.h"
@@ -43,17 +44,33 @@ class TextLayout {
     std::string text;
     float x, y;  // top-left corner of the line
     int size;    // pixels per em it is drawn at
+    float w, h;  // the laid-out line's width and drawn height, scaled as drawn
   };
   // The lines of a UI text placed inside its rectangle by its alignment and line spacing (a text
   // that fits its box shrinks first, by TextFit's rule). A typed text is placed whole and only
-  // the part typed so far returned.
+  // the part typed so far returned. A scaled text is laid out at its resting size and scaled
+  // about its rectangle's centre; lines too small to draw are left out.
   std::vector<PlacedLine> Arrange(const TextDraw& t);
+  // What a dump and the layout check read of a UI text: the size it is drawn at (canvas units),
+  // its laid-out line count and the bounds of its laid-out lines.
+  struct Facts {
+    float fontSize = 0;
+    size_t lines = 0;
+    Rect ink{};
+  };
+  Facts FactsOf(const TextDraw& t);
+  // The bars under a text's underlined bytes (an input method's composition), whole canvas units.
+  std::vector<Rect> Underlines(const TextDraw& t);
   // The lines of a world text (bold, unwrapped), centred on a point.
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
 
   static int ClampSize(int size);
+  // The faces changed: every line is broken again.
+  void Forget() { layouts_.clear(); }
 
  private:
+  // The lines laid out in the text's unscaled rectangle, and the size they are laid out at.
+  std::vector<PlacedLine> Lay(const TextDraw& t, int& size);
   int Advance(char32_t c, int size, bool bold);
   struct Cluster {            // one character of a paragraph
     size_t begin, end;        // bytes

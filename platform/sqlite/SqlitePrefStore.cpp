@@ -467,3 +467,12 @@ bool SqlitePrefStore::Commit(const Owed& owed, std::string& why) {
   }
   return good;
 }
+
+bool SqlitePrefStore::ReplaceAll(const std::map<std::string, PrefValue>& values) {
+  if (!ok() || readOnly_) return false;
+  Owed owed;
+  owed.clearAll = true;  // the delete-all and the new rows are one commit
+  for (const auto& [key, value] : values) owed.keys[key] = value;
+  values_ = values;
+  return Queue(std::move(owed));
+}

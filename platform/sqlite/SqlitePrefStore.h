@@ -65,6 +65,7 @@ class SqlitePrefStore : public IPrefStore {
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
+  bool ReplaceAll(const std::map<std::string, PrefValue>& values) override;
   std::map<std::string, PrefValue> All() const override { return values_; }
   bool Flush() override;
   std::string SaveProblem() override;

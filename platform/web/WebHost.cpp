@@ -16,6 +16,11 @@ namespace {
 EM_JS(void, web_say, (const char* message), { Module.starshopSay(UTF8ToString(message)); });
 EM_JS(void, web_put_frame, (const void* pixels, int width, int height), { WebCanvas.put(pixels, width, height); });
 EM_JS(void, web_wake_set, (int on), { WebWake.set(!!on); });
+EM_JS(int, web_back_take, (), { return WebBack.take() ? 1 : 0; });
+// A new build of the game is ready (boot.js: its service worker took over); a reload starts it.
+EM_JS(int, web_update_ready, (), { return Module.starshopUpdateReady ? 1 : 0; });
+EM_JS(void, web_reload, (), { location.reload(); });
+EM_JS(void, web_leave, (), { WebBack.leave(); });
 // A new tab with no way back to this one; only http and https (UrlOpener checked already). With
 // noopener the browser tells nothing back, not even a blocked pop-up.
 EM_JS(int, web_open_url, (const char* url), {
@@ -52,9 +57,7 @@ EM_JS(void, web_canvas_size, (int width, int height), {
 // A page opened with ?renderer=software draws in software (to compare the two in one browser).
 EM_JS(int, web_wants_software, (), { return new URLSearchParams(location.search).get('renderer') == 'software'; });
 
-EM_JS(void, web_frame_shown, (), {
-  if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();  // since navigation began
-});
+EM_JS(void, web_frame_shown, (), { WebCanvas.shown(); });
 
 EM_BOOL OnContextLost(int, const void*, void* host) {
   static_cast<WebHost*>(host)->ContextLost();
@@ -66,19 +69,57 @@ EM_BOOL OnContextRestored(int, const void*, void* host) {
   return EM_TRUE;
 }
 
-// The page's size in device pixels: the canvas takes its shape.
+// The system's wish for less motion; the game follows it until the player picks in the settings.
+EM_JS(int, web_prefers_reduced_motion, (),
+      { return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
+
+// The page's size in device pixels: the canvas takes its shape. The game starts only once a phone
+// is upright (boot.js), so this is the upright shape.
 EM_JS(void, web_viewport, (int* size), {
   const dpr = window.devicePixelRatio || 1;
   HEAP32[size >> 2] = Math.round(innerWidth * dpr);
   HEAP32[(size >> 2) + 1] = Math.round(innerHeight * dpr);
 });
+// What the screen covers of a canvas of that size at each edge, in canvas units (top, right,
+// bottom, left).
+EM_JS(void, web_safe_area, (int width, int height, int* out), {
+  const s = WebCanvas.safeArea(width, height);
+  for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = s[i];
+});
 }  // namespace
 
-WebHost::WebHost(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_, "this browser has no WebGL 2") {
+namespace {
+FontFiles RegularOnly(const FontFiles& fonts) {
+  FontFiles first;
+  first.regular = fonts.regular;
+  return first;
+}
+}  // namespace
+
+WebHost::WebHost(const FontFiles& fonts)
+    : late_(fonts), fonts_(RegularOnly(fonts)), renderer_(fonts_, "this browser has no WebGL 2") {
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
 WebHost::~WebHost() { ResourceStore::SetImageDecoder(nullptr); }
+
+void WebHost::FaceArrived(const std::string& file) {
+  bool added = false;
+  if (!late_.bold.file.empty() && file == late_.bold.file) {
+    added = fonts_.AddLate(late_.bold, true);
+    late_.bold = {};
+  }
+  for (auto it = late_.fallbacks.begin(); it != late_.fallbacks.end(); ++it) {
+    if (it->file != file) continue;
+    added = fonts_.AddLate(*it, false);
+    late_.fallbacks.erase(it);
+    break;
+  }
+  if (!added) return;
+  renderer_.FacesChanged();
+  if (gl_) gl_->FacesChanged();
+  Log::Info("字型已載入：" + file);
+}
 
 void WebHost::Fatal(const std::string& message) {
   Log::Error(message);
@@ -89,7 +130,8 @@ int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
   resources_ = setup.resources;
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
-  // Laid out once for the shape the page opened with; a later resize letterboxes that canvas.
+  rt_->reloadForUpdate = [] { web_reload(); };
+  // Laid out once for the shape the page started with; a later resize scales that canvas to fit.
   int viewport[2] = {0, 0};
   web_viewport(viewport);
   rt_->screen.FitScreen(viewport[0], viewport[1]);
@@ -100,6 +142,13 @@ int WebHost::Run(const GameSetup& setup) {
   else
     renderer_.SetWhy(why);
   Log::Info("renderer: " + (gl_ ? gl_->Name() : renderer_.Name()));
+  int safe[4] = {0, 0, 0, 0};
+  web_safe_area(rt_->screen.width, rt_->screen.height, safe);
+  rt_->screen.safe = {safe[0], safe[1], safe[2], safe[3]};
+  Log::Info("畫面 " + std::to_string(rt_->screen.width) + " x " + std::to_string(rt_->screen.height) + "，安全範圍 " +
+            std::to_string(safe[0]) + "," + std::to_string(safe[1]) + "," + std::to_string(safe[2]) + "," +
+            std::to_string(safe[3]));
+  rt_->screen.reducedMotion = web_prefers_reduced_motion() == 1;
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);
   pointer_.Listen();
@@ -120,6 +169,7 @@ void WebHost::OnFrame(void* self) {
   if (going) return;
   emscripten_cancel_main_loop();
   web_say("遊戲已結束，可以關閉這個分頁。");
+  web_leave();
 }
 
 double WebHost::Now() { return emscripten_get_now() / 1000.0; }
@@ -135,6 +185,11 @@ void WebHost::Shown(bool shown) {
 void WebHost::PumpInput(Runtime& rt) {
   pointer_.Deliver(rt);
   text_.Sync(rt);
+  if (web_back_take()) rt.input.back = true;
+  if (!rt.updateReady && web_update_ready()) {
+    rt.updateReady = true;
+    Log::Info("新版本已下載完成，等玩家點選重新載入");
+  }
   if (rt.screen.neverSleep != wakeWanted_) {
     wakeWanted_ = rt.screen.neverSleep;
     web_wake_set(wakeWanted_ ? 1 : 0);

@@ -29,8 +29,11 @@ class FrameLoop;
 
 class WebHost : public RealTimeHost {
  public:
-  // The fonts the page put into the file system.
+  // The fonts the page puts into the file system: the regular face comes with the first download,
+  // the bold and the fallback faces after the first frame (FaceArrived), bold text drawn with the
+  // regular face until then.
   explicit WebHost(const FontFiles& fonts);
+  void FaceArrived(const std::string& file);
   ~WebHost() override;
   // Starts the frames and returns at once; the browser calls back for every frame from then on, so
   // the setup's stores must outlive this call (they live as long as the page).
@@ -70,6 +73,7 @@ class WebHost : public RealTimeHost {
   bool OpenGl(std::string& why);
   bool StartGl(std::string& why);
   StbImageDecoder decoder_;
+  FontFiles late_;  // the faces still to come
   FontSet fonts_;
   SoftRenderer renderer_;
   PixelImage frame_;  // the software renderer's frame for Parity

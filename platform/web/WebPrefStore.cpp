@@ -79,6 +79,7 @@ EM_JS(int, web_store_write, (const char* records, int length),
       { return Module.starshopStore.write(HEAPU8.slice(records, records + length)); });
 EM_JS(char*, web_store_set_aside, (), { return webHeapString(Module.starshopStore.setAside()); });
 EM_JS(int, web_store_start_over, (), { return Module.starshopStore.startOver(); });
+EM_JS(int, web_store_vanished, (), { return Module.starshopStore.vanished() ? 1 : 0; });
 
 std::string TakeString(char* s) {
   std::string out = s ? s : "";
@@ -161,6 +162,7 @@ bool WebPrefStore::Commit() {
       PutRecord(records, value->isInt ? kInt : kText, key, &*value);
   }
   const int rc = web_store_write(records.data(), static_cast<int>(records.size()));
+  if (rc == 3 && !writingBack_) return WriteBack();
   if (rc == 0) {
     if (!problem_.empty()) Log::Info("存檔恢復正常，先前未儲存的進度已寫入");
     problem_.clear();
@@ -171,6 +173,34 @@ bool WebPrefStore::Commit() {
   if (problem_ != why) Log::Error("進度無法儲存：" + why + "（" + TakeString(web_store_error()) + "）");
   problem_ = why;
   return false;
+}
+
+void WebPrefStore::Retry() {
+  if (state_ != State::Ok) return;
+  if (web_store_vanished()) {
+    WriteBack();
+    return;
+  }
+  if (!owed_.empty()) Commit();
+}
+
+// A new database in place of the vanished one, holding everything this store holds: its values
+// are the game's whole state, read at start and kept with every write since.
+bool WebPrefStore::WriteBack() {
+  Log::Error("瀏覽器裡的存檔不見了（" + TakeString(web_store_error()) + "），把遊戲中的全部進度重新寫回");
+  if (web_store_start_over() != 0) {
+    problem_ = "瀏覽器無法寫入存檔";
+    Log::Error("進度無法儲存：" + problem_ + "（" + TakeString(web_store_error()) + "）");
+    return false;
+  }
+  owed_ = Owed{};
+  owed_.clearAll = true;
+  for (const auto& [key, value] : values_) owed_.keys[key] = value;
+  // On failure it stays owed whole, for the next retry.
+  writingBack_ = true;
+  const bool done = Commit();
+  writingBack_ = false;
+  return done;
 }
 
 bool WebPrefStore::StartOver() {
@@ -186,4 +216,12 @@ bool WebPrefStore::StartOver() {
   owed_ = Owed{};
   problem_.clear();
   return true;
+}
+
+bool WebPrefStore::ReplaceAll(const std::map<std::string, PrefValue>& values) {
+  Owed owed;
+  owed.clearAll = true;  // the page writes a delete-all and the rows in one transaction
+  for (const auto& [key, value] : values) owed.keys[key] = value;
+  values_ = values;
+  return Write(std::move(owed));
 }

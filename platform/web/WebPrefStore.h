@@ -31,18 +31,25 @@ class WebPrefStore : public IPrefStore {
   bool WriteBatch(const Writes& writes) override;
   bool DeleteKey(const std::string& key) override;
   bool DeleteAll() override;
+  bool ReplaceAll(const std::map<std::string, PrefValue>& values) override;
   std::map<std::string, PrefValue> All() const override { return values_; }
   bool Flush() override;
   std::string SaveProblem() override { return problem_; }
   bool StartOver() override;
+  // Called every second, as the desktop's writer retries: a failed commit is tried again, and a
+  // database whose stored pages vanished while the game ran is written anew with every value the
+  // game holds (a clear during play is taken as a loss; starting over is the reset's job).
+  void Retry();
 
  private:
   using Owed = OwedWrites;
   bool Write(Owed&& owed);
   bool Commit();
+  bool WriteBack();
   State state_ = State::Unusable;
   std::string error_;
   std::map<std::string, PrefValue> values_;
   Owed owed_;
   std::string problem_;
+  bool writingBack_ = false;  // a vanished database is being written anew (not twice over)
 };

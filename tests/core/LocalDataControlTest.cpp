@@ -135,7 +135,7 @@ TEST(LocalDataControl, UnreadableValuesAreSetAsideAndTreatedAsMissing) {
       {"PlayerData", "{\"Name\":\"\xff\xfe\"}", [](DataWorld& w) { EXPECT_TRUE(w.save->IsFirst); }},
       // Keys the game rewrites only when the player changes them.
       {"SE_Stuats", "off", [](DataWorld& w) { EXPECT_EQ(w.save->SE_Stuats, 0); }},
-      {"TextSpeed", "fast", [](DataWorld& w) { EXPECT_EQ(w.save->Text_Speed, 1); }},
+      {"TextSpeed", "fast", [](DataWorld& w) { EXPECT_EQ(w.save->Setting(PlayerSetting::TextSpeed), 1); }},
       {"StoryReadLines", "[[", [](DataWorld& w) { EXPECT_FALSE(w.save->Read_Lines.IsRead("Common/0", 0)); }},
       {"Guest_Illustrated_Data", "[{", [](DataWorld& w) { EXPECT_EQ(w.save->Guest_Illustrated_Data[0].Status, 0); }},
       {"PaidStory", R"({"Character_Index":)", [](DataWorld& w) { EXPECT_FALSE(w.save->PaidStory.has_value()); }},

@@ -71,14 +71,14 @@ TEST(StoryReadLines, TheTextSpeedIsKeptAndAnUnknownOneReadsAsNormal) {
     DataWorld w;
     if (c.stored != -100) w.prefs.SetInt("TextSpeed", c.stored);
     w.Boot();
-    EXPECT_EQ(w.save->Text_Speed, c.speed);
+    EXPECT_EQ(w.save->Setting(PlayerSetting::TextSpeed), c.speed);
     EXPECT_EQ(w.prefs.HasKey("TextSpeed.corrupt.1"), c.setAside);
   }
   DataWorld w;
   w.Boot();
   w.save->SetTextSpeed(2);
   w.Restart();
-  EXPECT_EQ(w.save->Text_Speed, 2);
+  EXPECT_EQ(w.save->Setting(PlayerSetting::TextSpeed), 2);
   EXPECT_FLOAT_EQ(w.save->TextSpeedSeconds(), 0.025f);
 }
 }  // namespace

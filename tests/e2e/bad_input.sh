@@ -26,6 +26,8 @@ cases = {
     "shot_unwritable": ('[{"screenshot":"/proc/starshop/x.png"}]', "cannot create /proc/starshop"),
     "dump_unwritable": ('[{"dump":"/proc/starshop.json"}]', "cannot write /proc/starshop.json"),
     "unknown": ('[{"fly":true}]', "unknown step"),
+    "two_actions": ('[{"wait":0.1,"tap_object":"NoSuchObject"}]', "this one has 2: wait, tap_object"),
+    "no_action": ('[{"optional":true}]', "a step needs an action"),
     "deep": (deep, "nested deeper than"),
 }
 with open(f"{work}/cases.txt", "w") as out:

@@ -7,7 +7,8 @@
 #include "tests/support/TempDir.h"
 
 namespace {
-using W = EventWorld;
+using EventW =
+    EventWorld;  // not W: the unity build may batch this file with the story tests, whose W is StoryPlayerWorld
 
 // A copy of the packaged text and templates (pictures are left out: their absence is only logged).
 struct Content {
@@ -52,7 +53,7 @@ TEST(EventContent, MismatchedFilesAreDrawnAsFarAsTheyGo) {
     SCOPED_TRACE(c.name);
     Content content;
     content.Replace(c.file, c.text);
-    W w(content.dir.str());
+    EventW w(content.dir.str());
     for (int i = 1; i <= 4; ++i) w.save->LocalGameCharacterData_Arr[i].IsOpen = true;
     w.save->LocalGameCharacterData_Arr[c.page].EndIndex = 3;
     w.Open();

@@ -8,10 +8,11 @@
 #include "tests/events/EventWorld.h"
 
 namespace {
-using W = EventWorld;
+using EventW =
+    EventWorld;  // not W: the unity build may batch this file with the story tests, whose W is StoryPlayerWorld
 
 // A play-through that has just ended route A: every common chapter answered A, route A open.
-void AfterRouteA(W& w) {
+void AfterRouteA(EventW& w) {
   w.ReachAllCommon();
   w.save->LocalGameCharacterData_Arr[1].IsOpen = true;
   for (int k = 0; k < 3; ++k) w.Saved(1, k, 1, 1);
@@ -26,11 +27,11 @@ void AfterRouteA(W& w) {
   w.save->SaveCharacherScore();
 }
 
-void PickAll(W& w, const std::string& answers) {
+void PickAll(EventW& w, const std::string& answers) {
   for (size_t k = 0; k < answers.size(); ++k) w.Pick(static_cast<int>(k), answers[k]);
 }
 
-void Confirm(W& w) {
+void Confirm(EventW& w) {
   w.Yes();  // first text
   w.Yes();  // second text: carried out
   w.Frame();
@@ -51,7 +52,7 @@ class EventJump : public ::testing::TestWithParam<JumpCase> {};
 
 TEST_P(EventJump, OpensTheTargetAndLeavesTheSaveAsItsPicksSay) {
   const JumpCase& c = GetParam();
-  W w;
+  EventW w;
   AfterRouteA(w);
   w.Open();
   w.Edit(true);
@@ -111,7 +112,7 @@ TEST(EventJumpStory, TheStoryRecordsTheTargetChaptersChoice) {
     int route, selectEventIndex;
   };
   for (const Case& c : {Case{"AAAAA", 0, 5}, Case{"AAAAAAAA", 1, 0}, Case{"", 0, 0}}) {
-    W w;
+    EventW w;
     AfterRouteA(w);
     w.Open();
     w.Edit(true);
@@ -125,7 +126,7 @@ TEST(EventJumpStory, TheStoryRecordsTheTargetChaptersChoice) {
 }
 
 TEST(EventJumpConfirm, CancelAtTheSecondTextChangesNothing) {
-  W w;
+  EventW w;
   AfterRouteA(w);
   w.Open();
   w.Edit(true);
@@ -149,7 +150,7 @@ TEST(EventJumpConfirm, CancelAtTheSecondTextChangesNothing) {
 }
 
 TEST(EventJumpConfirm, ViewModeTitlesOnlyLog) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Node(3)->Chapter_Button->OnClick();
@@ -158,7 +159,7 @@ TEST(EventJumpConfirm, ViewModeTitlesOnlyLog) {
 }
 
 TEST(EventJumpConfirm, ASecondRequestWhileAskingReplacesTheTarget) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Edit(true);
@@ -171,7 +172,7 @@ TEST(EventJumpConfirm, ASecondRequestWhileAskingReplacesTheTarget) {
 }
 
 TEST(EventJumpConfirm, AConfirmationTappedTwiceJumpsOnce) {
-  W w;
+  EventW w;
   AfterRouteA(w);
   w.Saved(0, 0, 1, 1);
   w.Open();
@@ -193,7 +194,7 @@ TEST(EventJumpConfirm, AConfirmationTappedTwiceJumpsOnce) {
 }
 
 TEST(EventJumpConfirm, AStoreThatRefusesTheWriteLeavesEverythingAsItWas) {
-  W w;
+  EventW w;
   AfterRouteA(w);
   w.Open();
   w.Edit(true);
@@ -215,7 +216,7 @@ TEST(EventJumpConfirm, AStoreThatRefusesTheWriteLeavesEverythingAsItWas) {
 namespace {
 TEST(EventJumpConfirm, TheJumpGivesUpAChapterPaidForUnlessTheStoreRefusesIt) {
   for (bool refused : {false, true}) {
-    W w;
+    EventW w;
     AfterRouteA(w);
     StoryPlayerData ending;  // route A's ending, bought and never finished
     ending.Character_Index = 1;

@@ -17,7 +17,8 @@
 #include "ui/ShownPicture.h"
 
 namespace {
-using W = EventWorld;
+using EventW =
+    EventWorld;  // not W: the unity build may batch this file with the story tests, whose W is StoryPlayerWorld
 
 bool Shown(Component* c) { return c && c->gameObject()->activeSelf(); }
 bool LineShown(ChapterClass* node, int i) { return node->Line(i)->gameObject()->activeSelf(); }
@@ -47,7 +48,7 @@ TEST(EventTreeSavedLook, EachSavedAnswerStateDrawsItsRow) {
       {2, 2, true, {false, false, true, false, true}, true, 0, 1},
       {0, 2, true, {false, true, true, true, true}, false, 0, 0},
   };
-  W w;
+  EventW w;
   for (int k = 0; k < 7; ++k) w.Saved(0, k, rows[k].select, rows[k].open);
   w.Open();
   for (int k = 0; k < 7; ++k) {
@@ -67,7 +68,7 @@ TEST(EventTreeSavedLook, EachSavedAnswerStateDrawsItsRow) {
 }
 
 TEST(EventTreeSavedLook, TheLastCommonChapterLeadsNowhere) {
-  W w;
+  EventW w;
   w.Saved(0, 7, 0, 2);
   w.Open();
   ChapterClass* last = w.Node(7);
@@ -82,7 +83,7 @@ TEST(EventTreeSavedLook, TheLastCommonChapterLeadsNowhere) {
 }
 
 TEST(EventTreeSavedLook, ViewModeAnswersTakeNoTouch) {
-  W w;
+  EventW w;
   w.Saved(0, 0, 0, 2);
   w.Open();
   w.Pick(0, 'A');
@@ -91,7 +92,7 @@ TEST(EventTreeSavedLook, ViewModeAnswersTakeNoTouch) {
 }
 
 TEST(EventTreeEditLook, EditModeStartsAtTheFirstChapterAndOffersOneAtATime) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Edit(true);
@@ -108,7 +109,7 @@ TEST(EventTreeEditLook, EditModeStartsAtTheFirstChapterAndOffersOneAtATime) {
 }
 
 TEST(EventTreeEditLook, ChangingAPickMovesItToTheEndAndOffersTheSameNextChapter) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Edit(true);
@@ -129,7 +130,7 @@ TEST(EventTreeEditLook, ChangingAPickMovesItToTheEndAndOffersTheSameNextChapter)
 }
 
 TEST(EventTreeEditLook, EveryPickSounds) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Edit(true);
@@ -155,7 +156,7 @@ TEST(EventTreeResult, RoutePageShowsTheReachedEndingsAndHighlightsThisPlayThroug
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("EndIndex " + std::to_string(c.endIndex));
-    W w;
+    EventW w;
     w.save->LocalGameCharacterData_Arr[1].EndIndex = c.endIndex;
     w.save->Player_Data.IsEnd = c.isEnd;
     w.Open();
@@ -172,7 +173,7 @@ TEST(EventTreeResult, RoutePageShowsTheReachedEndingsAndHighlightsThisPlayThroug
 }
 
 TEST(EventTreeResult, PicksThroughARoutePageEndAtItsResultNode) {
-  W w;
+  EventW w;
   w.Open();
   CharacterEventClass* page = w.Page(1);
   page->PreViewChapter(3);
@@ -180,14 +181,14 @@ TEST(EventTreeResult, PicksThroughARoutePageEndAtItsResultNode) {
   for (ChapterClass* node : page->Chapter_List) EXPECT_FALSE(Shown(node));
 }
 
-float TreeTop(W& w) {
+float TreeTop(EventW& w) {
   auto* grop = w.Page(0)->Grop;
   return grop->GetComponent<RectTransform>()->WorldRect().y;
 }
-float PageTop(W& w) { return w.Page(0)->gameObject()->GetComponent<RectTransform>()->WorldRect().y; }
+float PageTop(EventW& w) { return w.Page(0)->gameObject()->GetComponent<RectTransform>()->WorldRect().y; }
 
 TEST(EventTreeScroll, ATallTreeFollowsADragGlidesAndStopsAtItsEnds) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Frames(30);  // the home scene's fade-in is over
@@ -220,7 +221,7 @@ TEST(EventTreeScroll, ATallTreeFollowsADragGlidesAndStopsAtItsEnds) {
 // The viewport cuts the tree off where it ends: a node scrolled half under the header takes a press
 // on its visible half only, and is drawn through the same cut.
 TEST(EventTreeScroll, ANodeScrolledOutOfTheViewportTakesNoTouch) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Frames(30);
@@ -257,7 +258,7 @@ TEST(EventTreeScroll, ANodeScrolledOutOfTheViewportTakesNoTouch) {
 }
 
 TEST(EventTreeScroll, EditModeBringsTheOfferedChapterIntoView) {
-  W w;
+  EventW w;
   w.ReachAllCommon();
   w.Open();
   w.Edit(true);
@@ -276,10 +277,10 @@ TEST(EventTreeScroll, EditModeBringsTheOfferedChapterIntoView) {
   EXPECT_GE(tree.y + tree.h, page.y + page.h - 0.5f);
 }
 
-Color MarkColour(W& w, int i) { return w.marks->EventBookMark_Arr[i]->Img->color; }
+Color MarkColour(EventW& w, int i) { return w.marks->EventBookMark_Arr[i]->Img->color; }
 
 TEST(EventBookMarks, OnlyTheCommonRouteOpen) {
-  W w;
+  EventW w;
   w.Open();
   EXPECT_EQ(MarkColour(w, 0), w.marks->EventBookMarkColor_Arr[0]);
   for (int i = 1; i < 5; ++i) {
@@ -302,7 +303,7 @@ TEST(EventBookMarks, TheForecastFollowsTheRouteRule) {
       {{{-1, 9}, {1, 1}}, 2},  // no route: counts nowhere
       {{{7, 9}, {1, 1}}, 2},   // out of range: counted nowhere, logged
   };
-  W w;
+  EventW w;
   w.Open();
   for (const Case& c : cases) {
     w.marks->ResetPreview();
@@ -315,7 +316,7 @@ TEST(EventBookMarks, TheForecastFollowsTheRouteRule) {
 }
 
 TEST(EventBookMarks, ThePreviewControlHighlightsTheForecastRoute) {
-  W w;
+  EventW w;
   w.save->LocalGameCharacterData_Arr[2].IsOpen = true;
   w.ReachAllCommon();
   w.Open();
@@ -332,7 +333,7 @@ TEST(EventBookMarks, ThePreviewControlHighlightsTheForecastRoute) {
 }
 
 TEST(EventBookMarks, LeavingEditModeMarksTheBookmarkTouchedLast) {
-  W w;
+  EventW w;
   w.save->LocalGameCharacterData_Arr[3].IsOpen = true;
   w.Open();
   w.Press("EventBookMark_3");
@@ -348,7 +349,7 @@ TEST(EventBookMarks, LeavingEditModeMarksTheBookmarkTouchedLast) {
 }
 
 TEST(EventBookMarks, RouteDLabelReadsItsNameOnceOpen) {
-  W w;
+  EventW w;
   w.Open();
   auto* label = w.Object("EventBookMark_4")->FindChild("Name")->GetComponent<Text>();
   EXPECT_EQ(label->text, "?");
@@ -359,7 +360,7 @@ TEST(EventBookMarks, RouteDLabelReadsItsNameOnceOpen) {
 }
 
 TEST(EventPage, TheHomeSceneRestsUnderTheOpenPage) {
-  W w;
+  EventW w;
   w.rt->LoadScene("Main");
   w.Frame();
   Camera* camera = w.rt->mainCamera();
@@ -373,7 +374,7 @@ TEST(EventPage, TheHomeSceneRestsUnderTheOpenPage) {
 TEST(EventButton, OpensOnlyOnceARouteHasEnded) {
   const std::pair<std::optional<int>, bool> cases[] = {{std::nullopt, false}, {0, false}, {1, true}, {2, false}};
   for (auto [value, usable] : cases) {
-    W w;
+    EventW w;
     w.prefs.DeleteKey("IsEvent");
     if (value) w.prefs.SetInt("IsEvent", *value);
     w.rt->LoadScene("Main");

@@ -8,13 +8,12 @@
 #include "tutorial/EventTutorialControl.h"
 
 namespace {
-using W = EventWorld;
 
-std::string Step(W& w) { return w.Object("TutorialGroup")->FindChild("Txt")->GetComponent<Text>()->text; }
+std::string Step(EventWorld& w) { return w.Object("TutorialGroup")->FindChild("Txt")->GetComponent<Text>()->text; }
 
 TEST(EventTutorial, OnlyAfterTheFirstRunTutorial) {
   for (int index : {0, 2}) {
-    W w;
+    EventWorld w;
     w.save->Player_Data.Tutorial_Index = index;
     w.Open();
     w.Frame();
@@ -24,7 +23,7 @@ TEST(EventTutorial, OnlyAfterTheFirstRunTutorial) {
 }
 
 TEST(EventTutorial, RunsThroughItsStepsAndIsDoneForGood) {
-  W w;
+  EventWorld w;
   w.save->Player_Data.Tutorial_Index = 1;
   w.Open();
   auto* tutorial = w.rt->Find<EventTutorialControl>();
@@ -67,7 +66,7 @@ TEST(EventTutorial, StepNumbersChooseTheNextStep) {
     std::filesystem::copy(TestWorld::DefaultContent() + "/Prefabs", dir.path / "Prefabs",
                           std::filesystem::copy_options::recursive);
     dir.Write("TextAsset/Tutorial/TutorialData_Event.json", c.file);
-    W w(dir.str());
+    EventWorld w(dir.str());
     w.save->Player_Data.Tutorial_Index = 1;
     w.Open();
     for (const std::string& text : c.shown) {

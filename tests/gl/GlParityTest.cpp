@@ -170,8 +170,16 @@ std::vector<Case> Cases() {
   ringed.shadow = TextDraw::Effect{{0, 0, 0, 0.5f}, {3, -3}};
   TextDraw faded = line;
   faded.rect.y = 720, faded.color = {1, 0.9f, 0.2f, 0.5f}, faded.bold = true;
+  TextDraw popping = line;  // a panel's text part way through its pop-in, laid out at its resting size
+  popping.rect = {60, 300, 600, 120}, popping.scale = 0.6f, popping.wrap = true;
+  TextDraw typed = line;  // typing: the first three characters of the line shown where they will stand
+  typed.rect.y = 600, typed.shown = 9;
+  TextDraw composing = line;  // an input method's composition, underlined
+  composing.rect.y = 800, composing.underlineFrom = 6, composing.underlineTo = 15;
   ImageDraw dissolving = Pic(*p.panel, {100, 300, 480, 360});
   dissolving.dissolve = 0.4f;
+  ImageDraw nearlyGone = Pic(*p.board, {100, 800, 480, 360});
+  nearlyGone.dissolve = 0.8f;
   const Color white{1, 1, 1, 1};
   return {
       {"plain colours and alpha",
@@ -201,7 +209,9 @@ std::vector<Case> Cases() {
       {"texts with outlines, shadows and fades",
        {PlainFill({0, 0, 720, 1280}, {0.35f, 0.5f, 0.6f, 1}), line, ringed, faded,
         WorldTextDraw{"+120", 40, {360, 900}, {1, 0.9f, 0.3f, 1}, true}}},
-      {"a dissolve", {PlainFill({0, 0, 720, 1280}, {0.1f, 0.1f, 0.1f, 1}), dissolving}},
+      {"texts popping in, typed and underlined",
+       {PlainFill({0, 0, 720, 1280}, {0.35f, 0.5f, 0.6f, 1}), popping, typed, composing}},
+      {"a dissolve", {PlainFill({0, 0, 720, 1280}, {0.1f, 0.1f, 0.1f, 1}), dissolving, nearlyGone}},
   };
 }
 

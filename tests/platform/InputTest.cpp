@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/InputField.h"
+#include "platform/Text.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIFactory.h"
@@ -22,6 +23,33 @@ TEST(InputField, KeepsWholeCharactersUpToItsLimit) {
   w.rt->KeyBackspace();
   w.rt->KeyBackspace();
   EXPECT_EQ(field->text, "星仔");
+}
+
+TEST(InputField, TheCompositionIsUnderlinedWithAStillCaretAfterIt) {
+  TestWorld w{TestWorld::Fixtures()};
+  GameObject* canvas = UIFactory::Canvas("Canvas");
+  auto* field = UIFactory::Rect(canvas, "F", {0, 0}, {300, 60})->AddComponent<InputField>();
+  field->textComponent =
+      UIFactory::Label(field->gameObject(), "Text", "", {0, 0}, {300, 60}, 32, {0, 0, 0, 1}, TextAnchor::MiddleLeft);
+  w.rt->focusedField = field;
+  w.rt->TextInput("星");
+  w.rt->TextEditing("ㄗㄞˇ");
+  // Over a whole second of frames the caret stays after the composition, which alone is underlined.
+  for (int i = 0; i < 70; ++i) {
+    w.Frame();
+    ASSERT_EQ(field->textComponent->text, "星ㄗㄞˇ|") << "frame " << i;
+    ASSERT_EQ(field->textComponent->underlineFrom, 3);
+    ASSERT_EQ(field->textComponent->underlineTo, 3 + static_cast<int>(std::string("ㄗㄞˇ").size()));
+  }
+  // Committed, nothing is underlined and the caret blinks again.
+  w.rt->TextInput("仔");
+  bool caretOff = false;
+  for (int i = 0; i < 70; ++i) {
+    w.Frame();
+    EXPECT_EQ(field->textComponent->underlineFrom, field->textComponent->underlineTo);
+    caretOff = caretOff || field->textComponent->text == "星仔";
+  }
+  EXPECT_TRUE(caretOff);
 }
 
 TEST(UrlOpener, OnlyPlainHttpAndHttpsLinks) {

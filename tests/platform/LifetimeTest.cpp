@@ -256,3 +256,27 @@ TEST_F(LifetimeTest, ProgrammingErrorsStopDebugBuildsAndAreRefusedInRelease) {
   EXPECT_EQ(parent->parent(), w.rt->sceneRoot());
   EXPECT_FALSE(w.rt->sceneRoot()->destroyed());
 }
+
+// A builder may send the game on to another scene in the same frame; scenes that keep sending it on
+// are a programming error, not a frame that never ends.
+TEST_F(LifetimeTest, SceneLoadsChainedFromBuildersAreBounded) {
+  int builds = 0;
+  w.rt->RegisterScene("Redirect", 10, [](Runtime& r) { r.LoadScene("Target"); });
+  w.rt->RegisterScene("Target", 11, [&](Runtime& r) {
+    ++builds;
+    r.CreateObject("T")->AddComponent<Tracker>("T");
+  });
+  w.rt->RegisterScene("Ping", 12, [](Runtime& r) { r.LoadScene("Pong"); });
+  w.rt->RegisterScene("Pong", 13, [](Runtime& r) { r.LoadScene("Ping"); });
+  w.rt->LoadScene("Redirect");
+  w.Frame();
+  EXPECT_EQ(w.rt->sceneName(), "Target");
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(Count("T:Awake"), 1);
+  EXPECT_DEBUG_DEATH(
+      {
+        w.rt->LoadScene("Ping");
+        w.Frame();
+      },
+      "scene loads in one frame");
+}

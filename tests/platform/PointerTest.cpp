@@ -85,6 +85,35 @@ TEST(Pointer, ClickOnlyWhenThePressDidNotTurnIntoADrag) {
   }
 }
 
+// A 200 x 40 button at screen y 620..660 gets a 200 x 80 touch area (y 600..680); a press and its
+// release anywhere in it is a click, as the layout check counts it, and nowhere else.
+TEST(Pointer, AReleaseInASmallButtonsTouchAreaIsAClick) {
+  const struct {
+    const char* name;
+    Vector2 down, up;
+    int clicks;
+  } cases[] = {
+      {"on the art", {360, 640}, {360, 640}, 1},
+      {"pressed on the art, released in the area below it", {360, 640}, {362, 676}, 1},
+      {"both in the area above the art", {360, 604}, {358, 606}, 1},
+      {"released past the area", {360, 640}, {362, 684}, 0},
+      {"pressed past the area", {360, 596}, {360, 640}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld w{TestWorld::Fixtures()};
+    GameObject* canvas = UIFactory::Canvas("Canvas");
+    Button* small = UIFactory::MakeButton(canvas, "Small", "", "小", {0, 0}, {200, 40});
+    int clicks = 0;
+    small->onClick.AddPersistentListener([&clicks] { ++clicks; });
+    w.Frame();
+    w.rt->PointerDown(c.down);
+    w.rt->PointerUp(c.up);
+    w.Frame();
+    EXPECT_EQ(clicks, c.clicks);
+  }
+}
+
 TEST(Pointer, DraggedContentFollowsTheFingerWithinItsEnds) {
   struct Case {
     const char* name;

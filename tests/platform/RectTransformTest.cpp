@@ -108,6 +108,30 @@ TEST(RectTransform, DesignLayoutHoldsToItsEdgeOnTallAndWideCanvases) {
   }
 }
 
+TEST(RectTransform, ControlsKeepClearOfTheNotchAndTheHomeIndicatorArtRunsUnder) {
+  // A notch of 87 canvas units at the top and a home indicator of 63 at the bottom: the counters,
+  // a bottom button and a top band move off the covered edges by that much, keeping their own
+  // margin; an art band marked to run under stays at the edge; a stretched layer still covers all.
+  CanvasWorld w(1170, 2532);
+  w.rt->screen.safe = {87, 0, 63, 0};
+  const float h = static_cast<float>(w.rt->screen.height);
+  GameObject* top =
+      UIFactory::Anchored(UIFactory::Rect(w.canvas, "Counters", {0, -548}, {700, 168}), UIFactory::Anchor::Top);
+  GameObject* bottom =
+      UIFactory::Anchored(UIFactory::Rect(w.canvas, "Work_Button", {172, 545}, {320, 112}), UIFactory::Anchor::Bottom);
+  GameObject* band =
+      UIFactory::Anchored(UIFactory::Rect(w.canvas, "SaveProblem", {0, -400}, {720, 110}), UIFactory::Anchor::TopBand);
+  GameObject* art = UIFactory::Anchored(UIFactory::Rect(w.canvas, "EventHeader", {0, -474}, {720, 332}),
+                                        UIFactory::Anchor::TopBand, UIFactory::Insets::Under);
+  Image* fade = UIFactory::Cover(w.canvas, "SceneFade", {0, 0, 0, 1});
+  EXPECT_FLOAT_EQ(top->GetComponent<RectTransform>()->WorldRect().y, 87 + 8);
+  const Rect b = bottom->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_FLOAT_EQ(h - (b.y + b.h), 63 + 39);
+  ExpectRect(band->GetComponent<RectTransform>()->WorldRect(), {0, 87 + 185, 720, 110});
+  ExpectRect(art->GetComponent<RectTransform>()->WorldRect(), {0, 0, 720, 332});
+  ExpectRect(fade->rect()->WorldRect(), {0, 0, 720, h});
+}
+
 TEST(RectTransform, AnchoredChildrenFollowTheirParentAndANewParent) {
   CanvasWorld w(1080, 2340);
   // A page stretched over the canvas, with a footer button anchored to its bottom, built while the

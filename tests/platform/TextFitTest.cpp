@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/TextFit.h"
+#include "platform/Utf8.h"
 
 namespace {
-size_t Characters(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
+size_t Characters(const std::string& s) { return Utf8::Decode(s).size(); }
 
 // Breaks after as many whole characters as fit; counts how often it was asked.
 struct SquareFont {
@@ -19,8 +16,7 @@ struct SquareFont {
               ++layouts;
               std::vector<std::string> lines{""};
               for (size_t i = 0; i < text.size();) {
-                size_t len = 1;
-                while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+                const size_t len = Utf8::Next(text, i).length;
                 if (maxWidth > 0 && !lines.back().empty() &&
                     static_cast<float>((Characters(lines.back()) + 1) * size) > maxWidth)
                   lines.emplace_back();

@@ -10,11 +10,13 @@
 #include "platform/soft/SoftScreenshot.h"
 #include "platform/soft/StbImageDecoder.h"
 #include "platform/soft/TextLayout.h"
+#include "story/NamePlate.h"
 #include "tests/home/HomeWorld.h"
 #include "tests/story/StoryPlayerWorld.h"
 
 namespace {
-const std::string kTenCharacterName = "星之雜貨店的新任店長";
+const std::string kTenCharacterName = "星之雜貨店的新任掌櫃";
+constexpr float kBuiltPlateHeight = 80;  // the name plate as the story scene builds it
 
 // The draw of the text showing exactly what, as the renderer gets it.
 const TextDraw* DrawOf(const DrawList& list, const std::string& what) {
@@ -72,8 +74,16 @@ TEST(ReaderTextFit, LongNamesAndCaptionsStayOnTheirPlates) {
     const TextDraw* d = DrawOf(list, c.shown);
     ASSERT_NE(d, nullptr);
     ExpectInside(*d, font.text);
-    // Each case is one that spills over at full size.
     TextMeasure m = font.text.Measure();
+    if (c.name != "n") {
+      // A name never shrinks below the plate's floor: it wraps, and the plate grew for its second line.
+      const TextLayout::Facts f = font.text.FactsOf(*d);
+      EXPECT_GE(f.fontSize, NamePlate::kFloor);
+      EXPECT_EQ(f.lines, 2u);
+      EXPECT_GT(w.rt->FindObject("Name_Box")->GetComponent<RectTransform>()->size.y, kBuiltPlateHeight);
+      continue;
+    }
+    // The caption is one that spills over at full size.
     auto full = m.Layout(d->text, d->fontSize, d->bold, d->wrap ? d->rect.w : 0);
     EXPECT_TRUE(m.LineWidth(full[0], d->fontSize, d->bold) > d->rect.w ||
                 TextFit::Height(full.size(), d->fontSize, d->bold, d->lineSpacing, m) > d->rect.h);

@@ -14,7 +14,7 @@
 namespace {
 using W = StoryPlayerWorld;
 
-StoryPlayer* ReaderPlayer(W& w) { return w.rt->Find<StoryPlayer>(); }
+StoryPlayer* ReaderPlayer(W& w) { return w.Reader(); }
 bool Shown(W& w, const std::string& name) { return w.rt->FindObject(name) != nullptr; }
 Vector2 CentreOf(W& w, const std::string& name) {
   GameObject* o = w.rt->FindObject(name);
@@ -23,28 +23,11 @@ Vector2 CentreOf(W& w, const std::string& name) {
   Rect r = o->GetComponent<RectTransform>()->WorldRect();
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
-// Opens the scene on the lines and waits until its fade no longer covers it.
-void Open(W& w, const std::vector<StoryDataClass>& lines) {
-  w.Play(lines);
-  auto* fade = w.rt->FindObject("SceneFade")->GetComponent<Image>();
-  for (int i = 0; i < 60 && fade->raycastTarget; ++i) w.Frame();
-}
-// A touch on an object, then a frame.
-void Touch(W& w, const std::string& name) {
-  w.Tap(CentreOf(w, name));
-  w.Frame();
-}
-// Completes the line and moves on, as two taps on the dialogue would.
-void ReadOn(W& w) {
-  if (!ReaderPlayer(w)->Typed()) ReaderPlayer(w)->Skip();
-  ReaderPlayer(w)->Skip();
-  w.Frame();
-}
-// The library's first common chapter, with lines of the test's own: the chapter the save names.
+void Open(W& w, const std::vector<StoryDataClass>& lines) { w.OpenReader(lines); }
+void Touch(W& w, const std::string& name) { w.Touch(name); }
+void ReadOn(W& w) { w.ReadOn(); }
 const std::vector<StoryDataClass>& Chapter(W& w, std::vector<StoryDataClass> lines) {
-  auto& chapter = w.library->Common_StoryData_List.at(0).StoryData_List;
-  chapter = std::move(lines);
-  return chapter;
+  return w.OwnChapter(std::move(lines));
 }
 
 TEST(StoryFastForward, RunsOverReadLinesAfterARestartAndStopsAtTheFirstUnreadOne) {
@@ -231,8 +214,11 @@ TEST(StoryBacklog, HoldsTheLastHundredLinesWithTheirSpeakersNewestInView) {
   w.Frames(3);
   w.rt->input.space = false;
   EXPECT_EQ(ReaderPlayer(w)->Index, 119);
-  // A touch on the list stays there; one outside closes the page and does not advance.
-  Touch(w, "StoryLog_Panel");
+  // A touch on the panel away from its lines (its title) stays there; one outside closes the page
+  // and does not advance. (A touch on a line rolls back to it: StoryRollback's tests.)
+  Rect title = w.rt->FindObject("StoryLog_Panel")->FindChild("Title")->GetComponent<RectTransform>()->WorldRect();
+  w.Tap({title.x + title.w / 2, title.y + title.h / 2});
+  w.Frame();
   EXPECT_TRUE(Shown(w, "StoryLog_Page"));
   w.Tap({360, 60});
   w.Frame();

@@ -325,3 +325,20 @@ TEST(FirstTutorial, TheWayToTheShopWaitsItsMomentToo) {
   w.Frames(24);
   EXPECT_EQ(w.rt->sceneName(), "Work");
 }
+
+// The first step speaks of the counters at the top of the page: an arrow points at them then only.
+TEST(FirstTutorial, TheFirstStepPointsAtTheCounters) {
+  TutorialWorld w;
+  w.Go("Main");
+  ASSERT_NE(w.tutorial, nullptr);
+  ASSERT_EQ(w.tutorial->CurrentNum, 0);
+  GameObject* arrow = w.Obj("Tutorial_CountersPointer");
+  ASSERT_NE(arrow, nullptr);
+  const Rect counters = w.Obj("Counters")->GetComponent<RectTransform>()->WorldRect();
+  const Rect a = arrow->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_LT(a.y, counters.y + counters.h + 10) << "the arrow's tip reaches up to the counters";
+  EXPECT_GT(a.y + a.h, counters.y + counters.h - 40);
+  w.Touch("Tutorial_Next_Button");
+  EXPECT_EQ(w.tutorial->CurrentNum, 1);
+  EXPECT_EQ(w.Obj("Tutorial_CountersPointer"), nullptr);
+}

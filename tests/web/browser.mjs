@@ -2,15 +2,22 @@
 // Debian's Chromium started through playwright-core, and a look into the running game.
 import { chromium } from 'playwright-core';
 import { spawn, execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
+// The folder of the build the site's page runs (its <base>, b/ID/), inside the site.
+export function buildDir(site) {
+  const base = readFileSync(join(site, 'index.html'), 'utf8').match(/<base href="([^"]+)"/);
+  return base ? join(site, base[1]) : site;
+}
+
 // Resolves to the server process and the address it serves on.
-export function serve(site) {
-  const server = spawn('/usr/bin/python3', [join(ROOT, 'tools/web/serve.py'), site, '--port', '0'],
+export function serve(site, more = []) {
+  const server = spawn('/usr/bin/python3', [join(ROOT, 'tools/web/serve.py'), site, '--port', '0', ...more],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((ok, fail) => {
     server.stdout.once('data', (d) => ok({ server, url: String(d).trim() }));

@@ -3,6 +3,7 @@
 #include "core/StoredValue.h"
 #include "platform/Log.h"
 #include "tests/work/WorkWorld.h"
+#include "work/WorkPageControl.h"
 #include "work/WorkTimeDataControl.h"
 
 namespace {
@@ -263,4 +264,26 @@ TEST_F(WorkSpawnTest, WorkTheFloorIsWrittenEveryThirtySecondsDuringABuff) {
   w.Seconds(1.5f);
   EXPECT_GE(StoredCrowd(w).size(), 50u);
   EXPECT_EQ(static_cast<int>(StoredCrowd(w).size()), w.guests->CurrentNum);
+}
+
+// A shop whose guest catalogue did not load says so once and brings nobody, rather than a floor of
+// the plainest guest without a word; the beat, a publicity wave and a return after an hour go on
+// around it.
+TEST_F(WorkSpawnTest, WorkWithoutItsCatalogueSaysSoOnceAndBringsNobody) {
+  w.guestData->gameObject()->SetActive(false);
+  Log::Clear();
+  w.NewPlayer(true);
+  w.OpenShop();
+  auto* page = w.rt->Find<WorkPageControl>();
+  ASSERT_NE(page, nullptr);
+  for (int i = 0; i < WorkBuffTimer::kPublicityTaps; ++i) page->Publicity();
+  w.Seconds(31);
+  w.guests->SpawnLastTimeGuest(3600);
+  EXPECT_EQ(w.guests->CurrentNum, 0);
+  EXPECT_TRUE(w.InUse().empty());
+  EXPECT_FALSE(w.guests->enabled());
+  int lines = 0;
+  for (const std::string& line : Log::Lines())
+    lines += line.find("GuestControl（WorkControl）找不到 GuestDataControl") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }

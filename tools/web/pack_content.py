@@ -20,12 +20,14 @@ import argparse
 import concurrent.futures
 import glob
 import gzip
-import hashlib
 import json
 import os
 import shutil
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import stamp_build  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NOTO = "/usr/share/fonts/opentype/noto/"
@@ -33,10 +35,12 @@ TC_FACE = 3  # Traditional Chinese inside Debian's Noto Sans CJK collections
 FONTS = {"NotoSansTC-Regular.otf": NOTO + "NotoSansCJK-Regular.ttc",
          "NotoSansTC-Bold.otf": NOTO + "NotoSansCJK-Bold.ttc"}
 # What a player may type into a name beyond the content's characters, drawn by Noto as on the
-# desktop: accented Latin, Greek, Cyrillic, punctuation, bopomofo, kana and full-width forms; and
-# the symbols below that Noto has (★, ♥), so that they look as they do on the desktop.
-NAME_RANGES = "U+00A0-017F,U+0370-03FF,U+0400-04FF,U+2000-206F,U+3000-303F,U+3040-30FF,U+3100-312F,U+31A0-31BF," \
-              "U+FF00-FFEF"
+# desktop: accented Latin, Greek, Cyrillic, punctuation, bopomofo with its tone marks (ˉˊˇˋ˙, which
+# live among the spacing modifier letters, not in the bopomofo block: without them a composition
+# such as ㄗㄞˇ drew a box), kana and full-width forms; and the symbols below that Noto has (★, ♥),
+# so that they look as they do on the desktop.
+NAME_RANGES = "U+00A0-017F,U+02C7,U+02C9-02CB,U+02D9,U+0370-03FF,U+0400-04FF,U+2000-206F,U+3000-303F," \
+              "U+3040-30FF,U+3100-312F,U+31A0-31BF,U+FF00-FFEF"
 # The desktop draws what Noto lacks (emoji in a name) with Symbola; the browser gets Symbola cut
 # down to the blocks that hold emoji: letterlike signs, arrows, technical and enclosed signs,
 # shapes, the miscellaneous symbols and dingbats, and the pictograph blocks (not the alchemical,
@@ -45,13 +49,15 @@ SYMBOLA = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"
 SYMBOLA_OUT = "Symbola-Symbols.ttf"
 SYMBOL_RANGES = "U+2100-214F,U+2190-21FF,U+2300-23FF,U+2460-24FF,U+25A0-27BF,U+2900-297F,U+2B00-2BFF," \
                 "U+3030,U+303D,U+3297,U+3299,U+1F000-1F6FF,U+1F780-1F7FF,U+1F900-1F9FF,U+1FA70-1FAFF"
-PAGE_FILES = ["index.html", "boot.js", "store.js", "page.css", "manifest.webmanifest", "sw.js"]
+# The page's files that belong to one build (index.html and sw.js are stamped with it: stamp_build.py).
+BUILD_PAGE_FILES = ["support.js", "boot.js", "store.js", "page.css"]
 # What the game needs up to the name scene: its records and templates, the interface pictures,
-# the name scene's background and the fonts. Sound is never in the file system's bytes: the
-# browser plays it from its address.
-BOOT = ["TextAsset/", "Prefabs/", "Image/UI/", "Image/StoryBackground/Shop_Day.png", "Fonts/"]
-# The order the rest is fetched in: what the first chapter shows first.
-LATER_ORDER = ["Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image/Main/", "Image/Tutorial/",
+# the name scene's background and the regular face. The bold face and the symbol face come first
+# after the first frame (bold text is drawn regular until then, an emoji as a box). Sound is never
+# in the file system's bytes: the browser plays it from its address.
+BOOT = ["TextAsset/", "Prefabs/", "Image/UI/", "Image/StoryBackground/Shop_Day.png", "Fonts/NotoSansTC-Regular.otf"]
+# The order the rest is fetched in: the faces, then what the first chapter shows first.
+LATER_ORDER = ["Fonts/", "Image/StoryBackground/", "Image/Girl/", "Image/StoryPic", "Image/Main/", "Image/Tutorial/",
                "Image/Work/", "Image/Guest/"]
 # Opaque pictures this wide or wider (backgrounds, gallery pictures) go as JPEG, which the game's
 # decoder reads as well: a painted picture shrinks to a third of its PNG, where pngquant often
@@ -256,6 +262,8 @@ def later_rank(rel):
 
 
 def write_index(site_content, index_file):
+    """The index, with the sizes of what the loading screen counts: the two WebAssembly files and
+    boot.pack (as the page receives them, unpacked)."""
     boot, later = [], []
     for path in sorted(glob.glob(os.path.join(site_content, "**", "*"), recursive=True)):
         if not os.path.isfile(path) or path.endswith(".gz"):
@@ -265,7 +273,10 @@ def write_index(site_content, index_file):
         kind = kind_of(rel)
         (boot if kind == "boot" else later).append([rel, size, kind])
     later.sort(key=lambda e: (later_rank(e[0]), e[0]))
-    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later}, ensure_ascii=False,
+    stage = os.path.dirname(index_file)
+    shell = {name: os.path.getsize(os.path.join(stage, name)) for name in ("game.wasm", "sqlite/sqlite3.wasm")}
+    shell["boot.pack"] = sum(s for _, s, _ in boot)
+    text = json.dumps({"boot": [[p, s] for p, s, _ in boot], "later": later, "shell": shell}, ensure_ascii=False,
                       separators=(",", ":"))
     with open(index_file, "w", encoding="utf-8") as fh:
         fh.write(text)
@@ -293,6 +304,37 @@ def make_icons(logo, site):
         png = subprocess.run(["pamtopng"], input=scaled, check=True, capture_output=True).stdout
         with open(out, "wb") as fh:
             fh.write(png)
+    make_maskable_icon(logo, site)
+
+
+def make_maskable_icon(logo, site):
+    """The home-screen icon a phone cuts to its own shape (a circle, a rounded square): the logo at
+    60 % in the middle of the page's colour, inside the 80 % circle every cut keeps."""
+    out = os.path.join(site, "icon-maskable-512.png")
+    if newer(out, logo) and newer(out, os.path.abspath(__file__)):
+        return
+    pam = subprocess.run(["pngtopam", "-alphapam", logo], check=True, capture_output=True).stdout
+    scaled = subprocess.run(["pamscale", "-width", "308", "-height", "308"], input=pam, check=True,
+                            capture_output=True).stdout
+    work = out + ".d"
+    os.makedirs(work, exist_ok=True)
+    overlay, ground = os.path.join(work, "logo.pam"), os.path.join(work, "ground.ppm")
+    with open(overlay, "wb") as fh:
+        fh.write(scaled)
+    with open(ground, "wb") as fh:
+        fh.write(subprocess.run(["ppmmake", "#1d1a2e", "512", "512"], check=True, capture_output=True).stdout)
+    comp = subprocess.run(["pamcomp", "-align=center", "-valign=middle", overlay, ground], check=True,
+                          capture_output=True).stdout
+    png = subprocess.run(["pnmtopng", "-compression", "9"], input=comp, check=True, capture_output=True).stdout
+    shutil.rmtree(work)
+    with open(out, "wb") as fh:
+        fh.write(png)
+
+
+def copy_screenshots(site):
+    """The manifest's screenshots: the README's pictures of the home page, the shop and a story."""
+    for name in ("home", "shop", "story"):
+        copy_if_changed(os.path.join(ROOT, "docs", name + ".png"), os.path.join(site, "screenshots", name + ".png"))
 
 
 def copy_if_changed(src, out):
@@ -301,28 +343,8 @@ def copy_if_changed(src, out):
         shutil.copyfile(src, out)
 
 
-def write_service_worker(page, site, version):
-    with open(os.path.join(page, "sw.js"), encoding="utf-8") as fh:
-        text = fh.read().replace("@VERSION@", version)
-    out = os.path.join(site, "sw.js")
-    if not os.path.exists(out) or open(out, encoding="utf-8").read() != text:
-        with open(out, "w", encoding="utf-8") as fh:
-            fh.write(text)
-
-
-def site_version(site):
-    """A digest of every file the site serves, so any change makes the offline copy renew."""
-    digest = hashlib.sha256()
-    for path in sorted(glob.glob(os.path.join(site, "**", "*"), recursive=True)):
-        if os.path.isfile(path) and not path.endswith((".gz", "sw.js")):
-            digest.update(os.path.relpath(path, site).encode())
-            digest.update(str(os.path.getsize(path)).encode())
-            digest.update(str(os.path.getmtime(path)).encode())
-    return digest.hexdigest()[:16]
-
-
-def gzip_beside(site):
-    for path in glob.glob(os.path.join(site, "**", "*"), recursive=True):
+def gzip_beside(site, recursive=True):
+    for path in glob.glob(os.path.join(site, "**", "*") if recursive else os.path.join(site, "*"), recursive=recursive):
         if not os.path.isfile(path) or not path.endswith(COMPRESSIBLE):
             continue
         gz = path + ".gz"
@@ -344,6 +366,8 @@ def main():
     ap.add_argument("--page", required=True, help="platform/web/page")
     ap.add_argument("--sqlite", required=True, help="the jswasm folder of @sqlite.org/sqlite-wasm")
     ap.add_argument("--site", required=True, help="where the site is put together")
+    ap.add_argument("--stage", required=True,
+                    help="where the build's own files are packed (game.js and game.wasm already there)")
     ap.add_argument("--work", required=True, help="a folder for intermediate files")
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.content, "Image/UI/Logo.png")):
@@ -357,19 +381,23 @@ def main():
     if not os.path.isfile(os.path.join(a.sqlite, "sqlite3.wasm")):
         sys.exit(f"pack_content: {a.sqlite} has no sqlite3.wasm: run scripts/install-deps.sh (npm ci)")
     os.makedirs(a.work, exist_ok=True)
-    site_content = os.path.join(a.site, "content")
-    for name in PAGE_FILES:
-        if name != "sw.js":
-            copy_if_changed(os.path.join(a.page, name), os.path.join(a.site, name))
+    # The build's own files in the stage; what every build shares in the site's root.
+    site_content = os.path.join(a.stage, "content")
+    for name in BUILD_PAGE_FILES:
+        copy_if_changed(os.path.join(a.page, name), os.path.join(a.stage, name))
     for name in ("sqlite3.mjs", "sqlite3.wasm"):
-        copy_if_changed(os.path.join(a.sqlite, name), os.path.join(a.site, "sqlite", name))
+        copy_if_changed(os.path.join(a.sqlite, name), os.path.join(a.stage, "sqlite", name))
+    os.makedirs(a.site, exist_ok=True)
+    copy_if_changed(os.path.join(a.page, "manifest.webmanifest"), os.path.join(a.site, "manifest.webmanifest"))
     make_icons(os.path.join(a.content, "Image/UI/Logo.png"), a.site)
+    copy_screenshots(a.site)
     pack_content(a.content, site_content, a.work)
     chars = pack_fonts(a.content, os.path.join(site_content, "Fonts"), a.work)
-    write_index(site_content, os.path.join(a.site, "content-index.json"))
-    write_service_worker(a.page, a.site, site_version(a.site))
-    gzip_beside(a.site)
-    print(f"pack_content: {a.site} ({chars} font characters)")
+    write_index(site_content, os.path.join(a.stage, "content-index.json"))
+    gzip_beside(a.stage)
+    gzip_beside(a.site, recursive=False)
+    build = stamp_build.stamp(a.stage, a.page, a.site)
+    print(f"pack_content: {a.site}, build {build} ({chars} font characters)")
 
 
 if __name__ == "__main__":

@@ -58,6 +58,8 @@ const WebContent = {
     node.usedBytes = bytes.length;
     this.pending.delete(path);
     this.fetchedBytes += bytes.length;
+    // The bold and the fallback faces come after the first frame: the game takes them up.
+    if (path.startsWith('Fonts/')) Module.ccall('starshop_face_arrived', null, ['string'], [this.root + '/' + path]);
   },
 
   // A synchronous request, for a file wanted before the background fetch brought it. Binary data
@@ -82,10 +84,15 @@ const WebContent = {
     this.fill(path, bytes);
   },
 
-  // The rest of the content, a few files at a time, in the order the index lists them (the story's
-  // first pictures first). Music is not among them: it streams from its address when it plays.
+  // The rest of the content, two files at a time while the page is idle, in the order the index
+  // lists them (the story's first pictures first), so that the first frames and the name scene
+  // have the network to themselves; nothing while the browser asks to save data (the game then
+  // fetches each picture as it opens it). Music is not among them: it streams from its address
+  // when it plays.
   fetchInBackground(paths) {
+    if (navigator.connection && navigator.connection.saveData) return;
     const queue = paths.slice();
+    const idle = window.requestIdleCallback || ((f) => setTimeout(f, 50));
     const next = () => {
       const path = queue.shift();
       if (path === undefined) return;
@@ -94,30 +101,61 @@ const WebContent = {
         .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
         .then((b) => this.fill(path, new Uint8Array(b)))
         .catch((e) => console.warn(`content ${path}: ${e}`))
-        .then(next);
+        .then(() => idle(next));
     };
-    for (let i = 0; i < 4; ++i) next();
+    for (let i = 0; i < 2; ++i) idle(next);
   },
 };
 
 // The frame: the software renderer's RGBA pixels put on the canvas as they are. The canvas has the
-// game's size (the screen's shape, 720 wide); CSS scales it to fit the page, keeping its shape.
+// game's size, taken from the upright screen it started on (720 wide); CSS scales it to fit the
+// page, keeping its shape, whatever the browser's bars do later.
 const WebCanvas = {
   ctx: null,
   image: null,
-  fit() {
-    const canvas = Module.canvas;
-    const scale = Math.min(innerWidth / canvas.width, innerHeight / canvas.height);
-    canvas.style.width = (canvas.width * scale) + 'px';
-    canvas.style.height = (canvas.height * scale) + 'px';
+  // Where a canvas of width x height canvas units lies in the page (CSS pixels): as large as the
+  // window allows, centred.
+  box(width, height) {
+    const scale = Math.min(innerWidth / width, innerHeight / height);
+    const w = width * scale, h = height * scale;
+    return { left: (innerWidth - w) / 2, top: (innerHeight - h) / 2, width: w, height: h };
   },
+  fit() {
+    // The phone's keyboard, where a browser resizes the window for it, would shrink the game under
+    // the name being typed: the canvas keeps its place until the field lets go (WebText's blur).
+    if (WebText.focused) return;
+    const canvas = Module.canvas;
+    const b = this.box(canvas.width, canvas.height);
+    canvas.style.left = b.left + 'px';
+    canvas.style.top = b.top + 'px';
+    canvas.style.width = b.width + 'px';
+    canvas.style.height = b.height + 'px';
+  },
+  // What the notch, the rounded corners and the home indicator cover of a canvas of that size, in
+  // canvas units, top, right, bottom, left: the page's env(safe-area-inset-*), read from an element
+  // padded by them, less any bar beside the canvas.
+  safeArea(width, height) {
+    const probe = document.getElementById('safe-probe');
+    if (!probe) return [0, 0, 0, 0];
+    const css = getComputedStyle(probe);
+    const b = this.box(width, height);
+    const units = width / b.width;
+    const clear = (inset, bar) => Math.ceil(Math.max(0, (parseFloat(inset) || 0) - bar) * units);
+    return [clear(css.paddingTop, b.top), clear(css.paddingRight, b.left), clear(css.paddingBottom, b.top),
+      clear(css.paddingLeft, b.left)];
+  },
+  fitted: false,
   put(ptr, width, height) {
     const canvas = Module.canvas;
-    if (canvas.width !== width || canvas.height !== height) {
+    // Fitted on the first frame whatever its size: the page's <canvas> starts at 720 x 1280 with
+    // no CSS size, so a 9:16 screen (whose frame has that very size) was otherwise never fitted
+    // and drew the canvas at its pixel size, twice the screen on a phone of scale 3.
+    if (canvas.width !== width || canvas.height !== height || !this.fitted) {
       canvas.width = width;
       canvas.height = height;
       this.image = null;
       this.fit();
+      this.fitted = true;
     }
     if (!this.ctx) this.ctx = canvas.getContext('2d', { alpha: false });
     if (!this.image || this.image.data.buffer !== HEAPU8.buffer || this.ptr !== ptr) {
@@ -128,7 +166,13 @@ const WebCanvas = {
     this.ctx.putImageData(this.image, 0, 0);
     // What the canvas took of the frame, for the benchmark beside the renderer's part (ms).
     Module.canvasPutMs = (Module.canvasPutMs || 0) + performance.now() - start;
-    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();  // since navigation began
+    this.shown();
+  },
+  // A frame is on the canvas (put here, or drawn with WebGL): the first one ends the loading screen.
+  shown() {
+    if (Module.firstFrameAt) return;
+    Module.firstFrameAt = performance.now();  // since navigation began
+    document.getElementById('loading').hidden = true;
   },
 };
 
@@ -150,7 +194,11 @@ const WebText = {
     el.addEventListener('compositionend', () => this.note(el.value, ''));
     el.addEventListener('input', (e) => this.note(el.value, e.isComposing ? this.composing : ''));
     el.addEventListener('focus', () => { this.focused = true; this.focusChanged = true; });
-    el.addEventListener('blur', () => { this.focused = false; this.focusChanged = true; });
+    el.addEventListener('blur', () => {
+      this.focused = false;
+      this.focusChanged = true;
+      WebCanvas.fit();  // the window may have changed while the keyboard was up
+    });
     el.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') el.blur();
     });
@@ -313,6 +361,41 @@ const WebWake = {
   },
 };
 document.addEventListener('visibilitychange', () => WebWake.set(WebWake.wanted));
+
+// The phone's back gesture goes back in the tab's history, which would leave the game. The page
+// keeps one entry of its own on top: a back pops it, the game hears of it (app/BackGesture: it
+// closes the open page, cancels a dialog, asks before leaving) and the entry is put back. Chrome
+// lets the back button skip entries a page added before the player touched it, so the entry is
+// first added at the first touch.
+const WebBack = {
+  pending: false,
+  armed: false,
+  leaving: false,
+  listen() {
+    const arm = () => {
+      if (this.armed) return;
+      this.armed = true;
+      history.pushState({ starshop: 'back' }, '');
+    };
+    for (const type of ['pointerdown', 'keydown']) addEventListener(type, arm, { capture: true, once: true });
+    addEventListener('popstate', () => {
+      if (this.leaving || !this.armed) return;
+      this.pending = true;
+      history.pushState({ starshop: 'back' }, '');
+    });
+  },
+  take() {
+    const p = this.pending;
+    this.pending = false;
+    return p;
+  },
+  // The player chose to leave: back past the page's own entry, to the page before the game.
+  leave() {
+    this.leaving = true;
+    if (this.armed) history.go(-2);
+  },
+};
+WebBack.listen();
 addEventListener('resize', () => WebCanvas.fit());
 
 // main() waits until boot.js has the store and the first content (a run dependency holds it).
@@ -330,5 +413,6 @@ Module.preRun.push(() => {
 Module.postRun = Module.postRun || [];
 Module.postRun.push(() => {
   const later = (Module.starshopLater || []).filter((e) => e[2] !== 'stream').map((e) => e[0]);
-  setTimeout(() => WebContent.fetchInBackground(later), 0);
+  // After the first frames are on screen.
+  setTimeout(() => WebContent.fetchInBackground(later), 1000);
 });

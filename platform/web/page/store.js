@@ -59,6 +59,9 @@ export class BrowserStore {
         return 1;
       }
       this.db.exec('CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)');
+      // The rolling backups (platform/web/WebBackupShelf.cpp): transfer files by name, beside the
+      // save in the same database but never among its keys.
+      this.db.exec('CREATE TABLE IF NOT EXISTS backups (name TEXT PRIMARY KEY NOT NULL, text TEXT NOT NULL)');
       this.prepare();
       return 0;
     } catch (e) {
@@ -125,12 +128,24 @@ export class BrowserStore {
     return concat(parts);
   }
 
-  // Runs the records in one transaction: 0 done, 2 storage full, 1 another failure. After a
-  // failure nothing of them is stored.
+  // The stored pages are gone while the database is open (the site's data cleared in the
+  // browser's settings, or by a script): SQLite still holds its page cache and would write only
+  // the pages a save changes, leaving a database of two entries that reads as nothing.
+  vanished() {
+    return !!this.db && this.storage().getItem(this.prefix() + 'sz') === null;
+  }
+
+  // Runs the records in one transaction: 0 done, 2 storage full, 1 another failure, 3 the stored
+  // pages vanished (nothing written: the game writes everything it holds into a new database).
+  // After a failure nothing of them is stored.
   write(bytes) {
     if (!this.db || !this.begin) {
       this.lastError = 'no database';
       return 1;
+    }
+    if (this.vanished()) {
+      this.lastError = `the stored pages are gone (${this.prefix()}sz)`;
+      return 3;
     }
     try {
       this.begin.step();
@@ -167,6 +182,40 @@ export class BrowserStore {
     }
     stmt.step();
     stmt.reset(true);
+  }
+
+  // The backups' names, one a line, in byte order.
+  backupNames() {
+    if (!this.db) return '';
+    return this.db.selectValues('SELECT name FROM backups ORDER BY name').join('\n');
+  }
+
+  // A backup's text, or null.
+  backupRead(name) {
+    if (!this.db) return null;
+    const text = this.db.selectValue('SELECT text FROM backups WHERE name = ?', [name]);
+    return text === undefined ? null : text;
+  }
+
+  // 0 stored (whole, in one transaction), 2 storage full, 1 another failure.
+  backupWrite(name, text) {
+    try {
+      this.db.exec({ sql: 'INSERT OR REPLACE INTO backups (name, text) VALUES (?, ?)', bind: [name, text] });
+      return 0;
+    } catch (e) {
+      this.lastError = String(e && e.message || e);
+      return errorCode(e) === SQLITE_FULL || /quota/i.test(this.lastError) ? 2 : 1;
+    }
+  }
+
+  backupRemove(name) {
+    try {
+      this.db.exec({ sql: 'DELETE FROM backups WHERE name = ?', bind: [name] });
+      return 0;
+    } catch (e) {
+      this.lastError = String(e && e.message || e);
+      return 1;
+    }
   }
 
   // Copies the damaged database's stored pages aside under a numbered name; that name for the

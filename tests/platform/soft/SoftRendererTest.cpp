@@ -231,3 +231,39 @@ TEST(SoftRenderer, LeavingOutHiddenItemsChangesNoPixel) {
   }
 }
 }  // namespace
+
+TEST(SoftRenderer, UnderlinesOnlyTheBytesAskedForInABandUnderTheLine) {
+  // A name being typed: "ab字" committed, "ㄗㄞˇ" still composing. Underlined, the composition
+  // gets a thin band under its own letters only; the whole text, one under all of them.
+  const std::string typed = "ab字", composing = "ㄗㄞˇ";
+  TextDraw plain{typed + composing,      {100, 100, 500, 80}, 40, false, false, 1.25f,
+                 TextAnchor::MiddleLeft, {1, 1, 1, 1},        {}, {}};
+  TextDraw tail = plain, whole = plain;
+  tail.underlineFrom = static_cast<int>(typed.size());
+  tail.underlineTo = static_cast<int>(plain.text.size());
+  whole.underlineTo = static_cast<int>(plain.text.size());
+  Frame base, a, b;
+  base.Draw({plain});
+  a.Draw({tail});
+  b.Draw({whole});
+  struct Span {
+    int x0 = 10000, x1 = -1, y0 = 10000, y1 = -1, n = 0;
+  };
+  auto diff = [&base](const Frame& f) {
+    Span s;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 720; ++x)
+        if (f.At(x, y) != base.At(x, y)) {
+          s.x0 = std::min(s.x0, x), s.x1 = std::max(s.x1, x), s.y0 = std::min(s.y0, y), s.y1 = std::max(s.y1, y);
+          ++s.n;
+        }
+    return s;
+  };
+  const Span t = diff(a), w = diff(b);
+  ASSERT_GT(t.n, 0) << "the composition is underlined";
+  EXPECT_LE(t.y1 - t.y0, 3) << "a thin band, not the letters drawn again";
+  EXPECT_EQ(t.y0, w.y0);
+  EXPECT_EQ(w.x0, 100) << "the whole text's band starts where the text does";
+  EXPECT_GT(t.x0, w.x0 + 40) << "the committed letters are not underlined";
+  EXPECT_NEAR(t.x1, w.x1, 1) << "both bands end where the text does";
+}

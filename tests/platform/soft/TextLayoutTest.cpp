@@ -126,3 +126,31 @@ TEST(TextLayout, ArrangesLinesInsideTheRectangleByAlignment) {
   EXPECT_FLOAT_EQ(lines[0].y, 400 - 29);
 }
 }  // namespace
+
+TEST(TextLayout, APopInScalesTheLinesLaidOutAtRestNeverWrapsThemAgain) {
+  TextLayout layout(LayoutFonts());
+  TextDraw rest{"一二三四五六七八", {100, 100, 100, 200}, 20, false, true, 1.5f, TextAnchor::MiddleCenter, {}, {}, {}};
+  const auto atRest = layout.Arrange(rest);
+  ASSERT_EQ(atRest.size(), 2u);
+  // The same text on a panel at 0.3 of its size: its rectangle shrinks about the same centre.
+  TextDraw popping = rest;
+  popping.scale = 0.3f;
+  popping.rect = {150 - 15, 200 - 30, 30, 60};
+  const auto lines = layout.Arrange(popping);
+  ASSERT_EQ(lines.size(), atRest.size()) << "laid out once, at the resting size";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].text, atRest[i].text);
+    EXPECT_EQ(lines[i].size, 6);  // 20 at 0.3
+    EXPECT_NEAR(lines[i].x, 150 + (atRest[i].x - 150) * 0.3f, 0.01f);
+    EXPECT_NEAR(lines[i].y, 200 + (atRest[i].y - 200) * 0.3f, 0.01f);
+  }
+  const TextLayout::Facts f = layout.FactsOf(popping);
+  EXPECT_EQ(f.lines, 2u);
+  EXPECT_FLOAT_EQ(f.fontSize, 6);
+  EXPECT_GE(f.ink.x, popping.rect.x);
+  EXPECT_LE(f.ink.x + f.ink.w, popping.rect.x + popping.rect.w + 0.01f);
+  // Too small to draw at all at the very start of a pop.
+  popping.scale = 0.05f;
+  popping.rect = {150 - 2.5f, 200 - 5, 5, 10};
+  EXPECT_TRUE(layout.Arrange(popping).empty());
+}
