@@ -42,7 +42,8 @@ bool ParseNumber(const std::string& s, double& out) {
 
 const char* CommandLine::Usage() {
   return "usage:\n"
-         "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--test-funds] [--reset]\n"
+         "  starshop [--data-dir DIR] [--content DIR] [--window WxH] [--fullscreen] [--renderer gl|software]\n"
+         "           [--test-funds] [--reset]\n"
          "  starshop --headless [--data-dir DIR] [--content DIR] [--dt SECONDS] [--clock-start UNIX_SECONDS]\n"
          "                      [--seed N] [--report-commits FILE]\n"
          "                      [--script FILE] [--screenshot-size WxH] [--safe-area T,R,B,L] [--test-funds] "
@@ -54,6 +55,7 @@ const char* CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
   CommandLine c;
+  bool rendererGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -98,6 +100,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.windowW, c.windowH)) return error = "bad --window size: " + v, std::nullopt;
+    } else if (a == "--renderer") {
+      if (!value(v)) return std::nullopt;
+      if (v != "gl" && v != "software") return error = "bad --renderer (gl or software): " + v, std::nullopt;
+      c.softwareRenderer = v == "software";
+      rendererGiven = true;
     } else if (a == "--screenshot-size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.shotW, c.shotH)) return error = "bad --screenshot-size: " + v, std::nullopt;
@@ -130,6 +137,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   if (saveCommands > 1) return error = "one save command at a time", std::nullopt;
   if (saveCommands && (c.headless || c.dumpPrefs)) return error = "a save command runs on its own", std::nullopt;
   if (!c.script.empty() && !c.headless) return error = "--script needs --headless", std::nullopt;
+  // A headless run draws its screenshots in software whatever is asked: say so rather than ignore it.
+  if (rendererGiven && c.headless)
+    return error = "--renderer is for the window (headless runs draw in software)", std::nullopt;
   const bool notch = c.safe.top || c.safe.right || c.safe.bottom || c.safe.left;
   if (notch && !c.headless) return error = "--safe-area needs --headless (a window has no notch)", std::nullopt;
   if (!c.commitReport.empty() && !c.headless) return error = "--report-commits needs --headless", std::nullopt;

@@ -9,6 +9,7 @@
 struct CommandLine {
   bool headless = false, dumpPrefs = false, fullscreen = false, testFunds = false, reset = false;
   bool version = false, help = false;
+  bool softwareRenderer = false;  // --renderer software (the window); gl is the default
   std::string dataDir, contentDir, script;
   // The save transfer commands (app/SaveCommands.h); at most one, with --data-dir only.
   std::string exportSave, importSave, restoreBackup;

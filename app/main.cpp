@@ -65,7 +65,8 @@ std::optional<Json> ReadScript(const std::string& file) {
 }
 
 std::unique_ptr<Host> PickHost(const CommandLine& cl, const Json& steps) {
-  if (!cl.headless) return std::make_unique<SdlHost>(SdlHost::Options{cl.windowW, cl.windowH, cl.fullscreen});
+  if (!cl.headless)
+    return std::make_unique<SdlHost>(SdlHost::Options{cl.windowW, cl.windowH, cl.fullscreen, cl.softwareRenderer});
   std::string base = cl.script.empty() ? "." : std::filesystem::path(cl.script).parent_path().string();
   if (base.empty()) base = ".";
   auto script = [steps, base](Runtime& rt, HeadlessHost& host) {

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -94,11 +95,13 @@ Json Faces(const std::string& text) {
 }  // namespace
 
 // Looking into the running game from the page (the browser test, or a person at the console):
-// "scene", "safe" (what the notch and the home indicator cover, in canvas units), "frames" (updates, draws and the time
-// drawing took), "prefs" (the store as --dump-prefs prints it), "point NAME" (where a tap on the active object NAME
-// lands, in canvas pixels; null when there is none), "field" (the text field's text and the composition being typed) or
-// "faces TEXT" (which face draws each of its characters). The answer is JSON, valid until the next call. On a page
-// opened for measuring, "busy work" fills the shop.
+// "scene", "safe" (what the notch and the home indicator cover, in canvas units), "renderer" ("webgl2" or "software"),
+// "parity N" (the frame on show drawn by both renderers: the share of pixels more than N apart in a channel and the
+// mean difference; null without WebGL), "frames" (updates, draws and the time drawing took), "prefs" (the store as
+// --dump-prefs prints it), "point NAME" (where a tap on the active object NAME lands, in canvas pixels; null when there
+// is none), "field" (the text field's text and the composition being typed) or "faces TEXT" (which face draws each of
+// its characters). The answer is JSON, valid until the next call. On a page opened for measuring, "busy work" fills the
+// shop.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
   static std::string answer;
   Runtime* rt = ThePage().runtime();
@@ -116,6 +119,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starshop_query(const char* what) {
            {"drawSeconds", c.drawSeconds},
            {"lastDrawSeconds", c.lastDrawSeconds},
            {"lastItems", c.lastItems}};
+  } else if (q == "renderer") {
+    out = ThePage().RendererKind();
+  } else if (q.rfind("parity ", 0) == 0) {
+    const auto d = ThePage().Parity(std::atoi(q.c_str() + 7));
+    out = d ? Json{{"offShare", d->offShare}, {"mean", d->mean}} : Json(nullptr);
   } else if (q == "busy work") {
     out = BusyShop(*rt);
   } else if (q == "field") {

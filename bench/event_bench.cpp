@@ -6,7 +6,7 @@
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
-#include "bench/SdlSoftwareFrames.h"
+#include "bench/SoftFrames.h"
 #include "tests/events/EventWorld.h"
 
 namespace {
@@ -19,7 +19,7 @@ void AfterFirstEnding(EventWorld& w) {
 }
 
 void EventPageOpen(benchmark::State& state) {
-  SdlPictures pictures;
+  DecodedPictures pictures;
   EventWorld w;
   ResourceStore::SetDecodePixels(true);  // as the game loads them: the templates' pictures too
   AfterFirstEnding(w);
@@ -41,13 +41,13 @@ void EventPageOpen(benchmark::State& state) {
 BENCHMARK(EventPageOpen)->Unit(benchmark::kMillisecond);
 
 void EventPageSoftwareDrawn(benchmark::State& state) {
-  SdlPictures pictures;
+  DecodedPictures pictures;
   EventWorld w;
   ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
   AfterFirstEnding(w);
   w.Open();
   w.Frames(30);  // the home scene's fade-in is over
-  TimeSdlSoftwareFrames(state, *w.rt, [&] { w.Frame(); });
+  TimeSoftFrames(state, *w.rt, [&] { w.Frame(); });
 }
 BENCHMARK(EventPageSoftwareDrawn)->Unit(benchmark::kMillisecond);
 }  // namespace

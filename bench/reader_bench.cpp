@@ -7,7 +7,7 @@
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
-#include "bench/SdlSoftwareFrames.h"
+#include "bench/SoftFrames.h"
 #include "platform/Button.h"
 #include "story/StoryPlayer.h"
 #include "tests/story/StoryPlayerWorld.h"
@@ -25,7 +25,7 @@ std::vector<StoryDataClass>& LongChapter(StoryPlayerWorld& w) {
 }
 
 void StoryFrameDrawn(benchmark::State& state, bool backlogOpen) {
-  SdlPictures pictures;
+  DecodedPictures pictures;
   StoryPlayerWorld w;
   ResourceStore::SetDecodePixels(true);  // after the world, which starts without pixels
   w.save->CreatePlayer("星之雜貨店的新任店長");
@@ -38,7 +38,7 @@ void StoryFrameDrawn(benchmark::State& state, bool backlogOpen) {
   w.Frames(30);  // the fade-in is over
   if (backlogOpen) w.rt->FindObject("StoryLog_Button")->GetComponent<Button>()->OnClick();
   w.Frame();
-  const size_t items = TimeSdlSoftwareFrames(state, *w.rt, [&] { w.Frame(); });
+  const size_t items = TimeSoftFrames(state, *w.rt, [&] { w.Frame(); });
   state.counters["draw_items"] = static_cast<double>(items);
 }
 void StoryBacklogSoftwareDrawn(benchmark::State& state) { StoryFrameDrawn(state, true); }

@@ -45,25 +45,29 @@ function downloadSizes() {
 const mean = (list) => list.reduce((n, t) => n + t, 0) / list.length;
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 
-async function firstFrames(browser, url, runs) {
+async function firstFrames(browser, url, runs, renderer = '') {
   const times = [];
   for (let i = 0; i < runs; ++i) {
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
-    await page.goto(`${url}?bench`);
+    await page.goto(`${url}?bench${renderer ? `&renderer=${renderer}` : ''}`);
     await waitScene(page, 'Logo');
     times.push(await page.evaluate(() => window.starshop.module.firstFrameAt));
     await context.close();
   }
   times.sort((a, b) => a - b);
-  console.log(`figure: navigation to the first drawn frame median ${times[runs >> 1].toFixed(0)} ms, ` +
-    `worst ${times[runs - 1].toFixed(0)} ms (${runs} fresh loads; goal < 2000 ms)`);
+  console.log(`figure: navigation to the first drawn frame${renderer ? ` (${renderer})` : ''} median ` +
+    `${times[runs >> 1].toFixed(0)} ms, worst ${times[runs - 1].toFixed(0)} ms (${runs} fresh loads; goal < 2000 ms)`);
+  return times[runs >> 1];
 }
 
-async function busyFrame(browser, url) {
+// The busy work frame on one renderer ('' for the page's own choice, WebGL 2 here; 'software'),
+// with the page's CPU slowed `throttle` times (Chromium's throttling slows the page's thread, not
+// the GPU process where SwiftShader draws). The page's own frame callback, measured in the page.
+async function busyFrame(browser, url, renderer = '', throttle = 1) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  await page.goto(`${url}?bench`);
+  await page.goto(`${url}?bench${renderer ? `&renderer=${renderer}` : ''}`);
   // The name scene: the save is loaded, and the busy shop makes its player.
   await waitScene(page, 'Name');
   await query(page, 'busy work');
@@ -71,6 +75,9 @@ async function busyFrame(browser, url) {
   await page.waitForTimeout(1500);
   await waitFor(page, 'busy work', (s) => s === 'busy', 10);
   await page.waitForTimeout(2000);
+  const drawnBy = await query(page, 'renderer');
+  const cdp = await context.newCDPSession(page);
+  if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
   const putMs = () => page.evaluate(() => window.starshop.module.canvasPutMs || 0);
   const a = await query(page, 'frames'), putA = await putMs();
   await page.waitForTimeout(5000);
@@ -82,11 +89,22 @@ async function busyFrame(browser, url) {
   const whole = ((b.frameSeconds - a.frameSeconds) / frames) * 1000;
   // The page's clock counts in 0.1 ms steps here; over hundreds of frames the mean is still good.
   const put = (putB - putA) / frames;
-  console.log(`figure: busy work frame drawn in the browser at ${size[0]} x ${size[1]}: mean ${ms.toFixed(2)} ms ` +
-    `over ${frames} frames (software renderer and putImageData; goal < 8 ms), of it putImageData ` +
-    `${put.toFixed(2)} ms; the whole frame (input, update, draw list, drawing) ${whole.toFixed(2)} ms; ` +
-    `${b.lastItems} items drawn`);
-  return { ms, whole, size };
+  console.log(`figure: busy work frame in the browser at ${size[0]} x ${size[1]}, ${drawnBy}` +
+    `${throttle > 1 ? `, CPU throttled ${throttle}x` : ''}: the whole frame (input, update, draw list, drawing) ` +
+    `${whole.toFixed(2)} ms, of it drawing ${ms.toFixed(2)} ms${drawnBy === 'software' ? ` (putImageData ${put.toFixed(2)} ms)` : ''}; ` +
+    `${frames} frames drawn in 5 s; ${b.lastItems} items`);
+  return { ms, whole, size, frames, drawnBy };
+}
+
+// The GL renderer's busy frame beside the software renderer's, in the same run, unthrottled and
+// with the CPU slowed four times as on a mid-range phone.
+async function renderers(browser, url) {
+  for (const throttle of [1, 4]) {
+    const gl = await busyFrame(browser, url, '', throttle);
+    const soft = await busyFrame(browser, url, 'software', throttle);
+    console.log(`figure: busy work frame ${throttle > 1 ? `at ${throttle}x CPU throttling ` : ''}${gl.drawnBy} / ` +
+      `software: ${(gl.whole / soft.whole).toFixed(2)} (goal <= 0.35${throttle > 1 ? ', and <= 8 ms' : ''})`);
+  }
 }
 
 async function saves(browser, url, count) {
@@ -181,8 +199,17 @@ async function main() {
   }
   const { server, url } = await serve(site);
   try {
-    await firstFrames(browser, url, 5);
-    const busy = await busyFrame(browser, url);
+    // Interleaved, so both see the same moments of the machine.
+    const first = [], softFirst = [];
+    for (let i = 0; i < 2; ++i) {
+      first.push(await firstFrames(browser, url, 3));
+      softFirst.push(await firstFrames(browser, url, 3, 'software'));
+    }
+    const m = (l) => l.reduce((n, t) => n + t, 0) / l.length;
+    console.log(`figure: first frame, the page's own choice / software: ${(m(first) / m(softFirst)).toFixed(2)} ` +
+      '(goal: no slower)');
+    const busy = await busyFrame(browser, url, 'software');
+    await renderers(browser, url);
     const native = nativeFrame();
     if (native !== null) {
       console.log(`figure: the same whole frame natively (${NATIVE_CASE}, 720 x 1560, ${native.items} items): mean ` +

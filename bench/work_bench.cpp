@@ -14,7 +14,6 @@
 #ifndef STARSHOP_TEST_FIXTURES
 #define STARSHOP_TEST_FIXTURES ""
 #endif
-#include "bench/SdlSoftwareFrames.h"
 #include "platform/DrawList.h"
 #include "platform/soft/SoftRenderer.h"
 #include "platform/soft/StbImageDecoder.h"
@@ -154,17 +153,8 @@ void WorkFrameBare(benchmark::State& state) {
 }
 BENCHMARK(WorkFrameBare)->Unit(benchmark::kMicrosecond);
 
-void WorkFrameSoftwareDrawn(benchmark::State& state) {
-  SdlPictures pictures;
-  BusyShop shop(true);
-  shop.PastFadeIn();
-  TimeSdlSoftwareFrames(state, *shop.w.rt, [&] { shop.Frame(); });
-  state.counters["guests"] = shop.w.guests->CurrentNum;
-}
-BENCHMARK(WorkFrameSoftwareDrawn)->Unit(benchmark::kMillisecond);
-
-// The same frame drawn by our own software renderer (headless screenshots, the browser), at the
-// design canvas and at a phone's 9:19.5 canvas; compare with WorkFrameSoftwareDrawn just above.
+// The same frame drawn by the software renderer (headless screenshots, the browser), at the design
+// canvas and at a phone's 9:19.5 canvas.
 void WorkFrameSoftRenderer(benchmark::State& state) {
   StbImageDecoder decoder;
   ResourceStore::SetImageDecoder(&decoder);

@@ -74,6 +74,22 @@ Rect ImageDraw::Filled() const {
   return f;
 }
 
+ImageDraw::Cut ImageDraw::PictureCut() const {
+  const float amount = std::clamp(fillAmount, 0.f, 1.f);
+  const float sw = static_cast<float>(sprite->width), sh = static_cast<float>(sprite->height);
+  Cut c{{0, 0, sw, sh}, rect};
+  if (fillMethod == Image::FillMethod::Horizontal) {
+    c.src.w = std::floor(sw * amount);
+    c.dst.w = rect.w * amount;
+    if (fillOrigin == 1) c.src.x = sw - c.src.w, c.dst.x = rect.x + rect.w - c.dst.w;
+  } else if (fillMethod == Image::FillMethod::Vertical) {
+    c.src.h = std::floor(sh * amount);
+    c.dst.h = rect.h * amount;
+    if (fillOrigin == 0) c.src.y = sh - c.src.h, c.dst.y = rect.y + rect.h - c.dst.h;  // from the bottom up
+  }
+  return c;
+}
+
 // What an item may touch and what it hides, for DropCovered (a namespace of its own: the build
 // compiles several sources as one, and they would share an anonymous namespace).
 namespace Covers {
@@ -150,7 +166,6 @@ Footprint Of(const SpriteDraw& d, const Box& screen) {
 }
 
 Footprint Of(const ImageDraw& d, const Box& screen) {
-  const Rect& r = d.rect;
   if (!d.sprite) {
     const Rect f = d.Filled();
     if (f.w <= 0 || f.h <= 0) return {Box{}, {}};
@@ -158,17 +173,7 @@ Footprint Of(const ImageDraw& d, const Box& screen) {
   }
   // A fill cuts the picture and its rectangle alike.
   const Sprite& sp = *d.sprite;
-  Rect src{0, 0, static_cast<float>(sp.width), static_cast<float>(sp.height)};
-  Rect dst = r;
-  if (d.fillMethod == Image::FillMethod::Horizontal) {
-    src.w = std::floor(src.w * d.fillAmount);
-    dst.w = r.w * d.fillAmount;
-    if (d.fillOrigin == 1) src.x = static_cast<float>(sp.width) - src.w, dst.x = r.x + r.w - dst.w;
-  } else if (d.fillMethod == Image::FillMethod::Vertical) {
-    src.h = std::floor(src.h * d.fillAmount);
-    dst.h = r.h * d.fillAmount;
-    if (d.fillOrigin == 0) src.y = static_cast<float>(sp.height) - src.h, dst.y = r.y + r.h - dst.h;
-  }
+  const auto [src, dst] = d.PictureCut();
   if (src.w <= 0 || src.h <= 0) return {Box{}, {}};
   return OfPicture(sp, src, dst, false, d.color, d.dissolve <= 0.001f, screen);
 }

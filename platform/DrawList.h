@@ -48,6 +48,11 @@ struct ImageDraw {  // a UI picture, or a plain colour when sprite is null
   Rect hidden{};     // as for SpriteDraw
   // The part of rect that a plain colour fills, cut by the fill amount like a picture.
   Rect Filled() const;
+  // The part of the picture shown (in its pixels, whole ones) and where it goes, cut by the fill.
+  struct Cut {
+    Rect src, dst;
+  };
+  Cut PictureCut() const;
   bool operator==(const ImageDraw&) const = default;
 };
 

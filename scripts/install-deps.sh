@@ -10,6 +10,7 @@ pkgs=(
   clang-format clang-tidy clang libclang-rt-14-dev
   fonts-noto-cjk fonts-symbola unicode-data librsvg2-bin python3 sqlite3 xvfb xauth x11-apps netpbm
   xdotool time sox libsox-fmt-base
+  libgl1-mesa-dri libegl-mesa0 libgles-dev  # GL for the window without a graphics card (Mesa llvmpipe)
   emscripten chromium fonttools pngquant vorbis-tools
 )
 # The machine's own Node.js serves where it is there (a newer one than Debian's); else Debian's.

@@ -8,7 +8,7 @@ import sys
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 # The imported targets as the README names them.
-IMPORTED = {"PkgConfig::SDL2": "SDL2", "SQLite::SQLite3": "SQLite"}
+IMPORTED = {"PkgConfig::SDL2": "SDL2", "SQLite::SQLite3": "SQLite", "PkgConfig::GLES": "GLES3"}
 
 
 def build_links():

@@ -35,6 +35,7 @@ void HeadlessHost::Fatal(const std::string& message) { std::fprintf(stderr, "sta
 
 int HeadlessHost::Run(const GameSetup& setup) {
   HeadlessAudio audio;
+  Log::Info("renderer: software (headless)");
   // A seeded run draws every number, the guests' strong seeds included, from the seed, so a script
   // plays the same way each time.
   SystemRandom random = options_.seed ? SystemRandom(*options_.seed) : SystemRandom();

@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/FrameLoop.h"
 #include "platform/InputField.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceStore.h"
 #include "platform/Runtime.h"
@@ -14,8 +16,9 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/soft/SoftRenderer.h"
 
 namespace {
 constexpr int kDesignW = ScreenSettings::kDesignWidth, kDesignH = ScreenSettings::kDesignHeight;
@@ -23,6 +26,7 @@ constexpr int kDesignW = ScreenSettings::kDesignWidth, kDesignH = ScreenSettings
 
 SdlHost::SdlHost(Options options) : options_(options) {
   SDL_Init(0);
+  // Both renderers draw from premultiplied pixels, decoded by stb.
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
@@ -50,36 +54,100 @@ bool SdlHost::Open(std::string& error) {
     h = std::min(kDesignH, static_cast<int>(usable.h * 0.92));
     w = h * kDesignW / kDesignH;
   }
-  Uint32 flags =
+  const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!window_) return error = std::string("cannot open a window: ") + SDL_GetError(), false;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return error = std::string("cannot draw: ") + SDL_GetError(), false;
-  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  fonts_ = std::make_unique<FontSet>(FontFiles::Installed());
+  std::string why = "asked for with --renderer software";
+  if (options_.software || !OpenGl(w, h, flags, why)) {
+    if (!OpenSoftware(w, h, flags, why, error)) return false;
+  }
+  Log::Info("renderer: " + draw_->Name());
   SDL_StopTextInput();
   textOn_ = false;
   return true;
+}
+
+bool SdlHost::OpenGl(int w, int h, Uint32 flags, std::string& why) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  window_ =
+      SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags | SDL_WINDOW_OPENGL);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    why = std::string("no GL context: ") + SDL_GetError();
+    CloseWindow();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  auto gl = std::make_unique<GlRenderer>(*fonts_);
+  std::string error;
+  if (!gl->Init(error)) {
+    why = "no GL context: " + error;
+    gl.reset();
+    CloseWindow();
+    return false;
+  }
+  gl_ = gl.get();
+  draw_ = std::move(gl);
+  return true;
+}
+
+bool SdlHost::OpenSoftware(int w, int h, Uint32 flags, const std::string& why, std::string& error) {
+  window_ = SDL_CreateWindow("星仔雜貨店", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) return error = std::string("cannot open a window: ") + SDL_GetError(), false;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return error = std::string("cannot draw: ") + SDL_GetError(), false;
+  auto soft = std::make_unique<SoftRenderer>(*fonts_, why);
+  soft_ = soft.get();
+  draw_ = std::move(soft);
+  return true;
+}
+
+void SdlHost::DrawableSize(int& w, int& h) {
+  w = h = 0;
+  if (context_)
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+  else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+    SDL_GetWindowSize(window_, &w, &h);
+}
+
+SDL_Rect SdlHost::Letterbox(int screenW, int screenH) const {
+  if (canvasW_ <= 0 || canvasH_ <= 0) return {0, 0, screenW, screenH};
+  const float scale = std::min(static_cast<float>(screenW) / canvasW_, static_cast<float>(screenH) / canvasH_);
+  const int w = static_cast<int>(std::lround(canvasW_ * scale)), h = static_cast<int>(std::lround(canvasH_ * scale));
+  return {(screenW - w) / 2, (screenH - h) / 2, w, h};
+}
+
+Vector2 SdlHost::ToCanvas(float wx, float wy) {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  DrawableSize(dw, dh);
+  if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return {wx, wy};
+  // Window points to drawable pixels (a high-density screen has more), then into the letterbox.
+  const SDL_Rect box = Letterbox(dw, dh);
+  const float px = wx * dw / ww, py = wy * dh / wh;
+  return {(px - box.x) * canvasW_ / box.w, (py - box.y) * canvasH_ / box.h};
 }
 
 // The canvas takes the shape the window opened with and fills it. A window resized later keeps
 // that canvas, letterboxed: the pages were laid out once, for the start-up shape.
 void SdlHost::FitCanvas(Runtime& rt) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  DrawableSize(w, h);
   rt.screen.FitScreen(w, h);
-  SDL_RenderSetLogicalSize(renderer_, rt.screen.width, rt.screen.height);
+  canvasW_ = rt.screen.width;
+  canvasH_ = rt.screen.height;
 }
 
-// SDL places the logical canvas from the sizes its window events carry. Full screen switched on
-// and off (where the window manager does not follow, or answers late) leaves that place from a
-// size the window no longer has: the canvas drawn at twice its size and off to one side, until
-// a resize. Placed again from the renderer's real output size after every such event.
-void SdlHost::RefitView(const Runtime& rt) {
-  SDL_RenderSetLogicalSize(renderer_, rt.screen.width, rt.screen.height);
-  if (draw_) draw_->WindowChanged();
-  viewStale_ = false;
+void SdlHost::CloseWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
 }
 
 // Leaving full screen, SDL takes the window for the display's size until the window system says
@@ -91,15 +159,17 @@ void SdlHost::ToggleFullscreen() {
   if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (full && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
-  viewStale_ = true;
+  exposed_ = true;
 }
 
 void SdlHost::Close() {
-  draw_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
-  window_ = nullptr;
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = nullptr;
+  soft_ = nullptr;
+  gl_ = nullptr;
+  draw_.reset();  // its textures go while their context is still there
+  fonts_.reset();
+  CloseWindow();
 }
 
 int SdlHost::Run(const GameSetup& setup) {
@@ -140,16 +210,49 @@ bool SdlHost::Attended() {
 }
 
 void SdlHost::Present(const DrawList& frame) {
-  draw_->Draw(frame);
+  if (soft_) return PresentSoftware(frame);
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  const SDL_Rect box = Letterbox(dw, dh);
+  // Drawn at the size it is shown at in the window.
+  gl_->Resize(canvasW_, canvasH_, box.w, box.h);
+  gl_->Draw(frame);
+  // The window still shows the kept frame: nothing to present unless the window lost its pixels.
+  if (gl_->LastDrawn() == GlRenderer::Drawn::Nothing && !exposed_) return;
+  exposed_ = false;
+  gl_->Show(
+      dw, dh,
+      {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)});
+  SDL_GL_SwapWindow(window_);
+}
+
+// The frame drawn at the canvas size, then stretched onto the window by SDL, letterboxed.
+void SdlHost::PresentSoftware(const DrawList& frame) {
+  soft_->Resize(canvasW_, canvasH_);
+  soft_->Draw(frame);
+  if (!soft_->LastDrew() && !exposed_) return;  // the window still shows that frame
+  exposed_ = false;
+  const PixelImage& image = soft_->frame();
+  int tw = 0, th = 0;
+  if (frameTexture_) SDL_QueryTexture(frameTexture_, nullptr, nullptr, &tw, &th);
+  if (!frameTexture_ || tw != image.width || th != image.height) {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    // Bytes R, G, B, A in memory, as the software renderer keeps them.
+    frameTexture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+    if (!frameTexture_) return;
+  }
+  SDL_UpdateTexture(frameTexture_, nullptr, image.pixels.data(), image.width * 4);
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  const SDL_Rect box = Letterbox(dw, dh);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }
 
 void SdlHost::PumpInput(Runtime& rt) {
-  auto toDesign = [&](float wx, float wy) {
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
-    return Vector2{lx, ly};
-  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -158,22 +261,22 @@ void SdlHost::PumpInput(Runtime& rt) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          rt.PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          rt.PointerDown(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          rt.PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          rt.PointerUp(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-          rt.PointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+          rt.PointerMove(ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         int ww, wh;
         SDL_GetWindowSize(window_, &ww, &wh);
-        Vector2 p = toDesign(e.tfinger.x * ww, e.tfinger.y * wh);
+        Vector2 p = ToCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
         if (e.type == SDL_FINGERDOWN)
           rt.PointerDown(p);
         else if (e.type == SDL_FINGERMOTION)
@@ -213,15 +316,15 @@ void SdlHost::PumpInput(Runtime& rt) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.Focus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.Focus(true);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
-            e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-          viewStale_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          exposed_ = true;
         break;
       default:
         break;
     }
   }
-  if (viewStale_) RefitView(rt);
   PlaceTextInput(rt);
   if (rt.screen.neverSleep != !SDL_IsScreenSaverEnabled()) {
     if (rt.screen.neverSleep)

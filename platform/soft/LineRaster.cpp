@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,7 +36,20 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& cov, int w, int h, int p
     }
   return out;
 }
+std::string ColorKey(Color c) {
+  uint32_t p = Rgba::FromColor(c.r, c.g, c.b, 1);
+  return std::to_string(p & 0xffffff);
+}
 }  // namespace
+
+std::string LineRaster::Key(const std::string& line, int size, bool bold, Color fill, const Color* outline,
+                            int outlinePx) {
+  std::string ring;
+  if (outline)
+    ring = "o" + std::to_string(outlinePx) + ColorKey(*outline) +
+           std::to_string(Rgba::Alpha(Rgba::FromColor(outline->r, outline->g, outline->b, outline->a)));
+  return std::to_string(size) + (bold ? "b" : "r") + ColorKey(fill) + ring + "|" + line;
+}
 
 const GlyphBitmap& LineRaster::Glyph(const FontFace* face, int glyph, int size) {
   auto key = std::make_tuple(face, glyph, size);

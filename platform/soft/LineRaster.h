@@ -20,6 +20,8 @@ class LineRaster {
   // keeps its own alpha. outlinePx <= 0 or no outline: letters only.
   Line Draw(const std::string& line, int size, bool bold, Color fill, const Color* outline = nullptr,
             int outlinePx = 0);
+  // What tells two drawn lines apart (a fill's alpha does not), for the renderers' caches of lines.
+  static std::string Key(const std::string& line, int size, bool bold, Color fill, const Color* outline, int outlinePx);
 
  private:
   const GlyphBitmap& Glyph(const FontFace* face, int glyph, int size);

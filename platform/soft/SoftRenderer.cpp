@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "platform/Assets.h"
 #include "platform/DrawList.h"
@@ -30,11 +31,6 @@ void MeasureShape(const Sprite& sp, const PixelImage& src) {
   sp.shape = PictureShape::Measure(reinterpret_cast<const uint8_t*>(src.pixels.data()) + 3, src.width, src.height, 4,
                                    static_cast<std::ptrdiff_t>(src.width) * 4);
 }
-
-std::string ColorKey(Color c) {
-  uint32_t p = Rgba::FromColor(c.r, c.g, c.b, 1);
-  return std::to_string(p & 0xffffff);
-}
 }  // namespace
 
 // What this renderer made of one picture, hung on the picture itself so it goes when the picture
@@ -45,8 +41,22 @@ struct SoftRenderer::SpriteCopies {
   Copy dissolved;
 };
 
-SoftRenderer::SoftRenderer(FontSet& fonts) : layout_(fonts), raster_(layout_) {}
+SoftRenderer::SoftRenderer(FontSet& fonts, std::string why) : why_(std::move(why)), layout_(fonts), raster_(layout_) {}
 SoftRenderer::~SoftRenderer() = default;
+
+void SoftRenderer::Resize(int width, int height) {
+  if (own_.width == width && own_.height == height) return;
+  own_ = PixelImage(width, height, Rgba::Pack(0, 0, 0, 255));
+  ownKept_ = false;
+}
+
+void SoftRenderer::Draw(const DrawList& list) {
+  drew_ = !ownKept_ || list.background != ownList_.background || list.items != ownList_.items;
+  if (!drew_) return;
+  Draw(list, own_);
+  ownList_ = DrawnFrame::Of(list);
+  ownKept_ = true;
+}
 
 SoftRenderer::Copy SoftRenderer::Prepare(PixelImage image) {
   Copy c;
@@ -270,8 +280,6 @@ void SoftRenderer::DrawOne(const SpriteDraw& d) {
 }
 
 void SoftRenderer::DrawOne(const ImageDraw& d) {
-  const Rect& r = d.rect;
-  float amount = std::clamp(d.fillAmount, 0.f, 1.f);
   if (!d.sprite) {
     const Rect f = d.Filled();
     if (f.w <= 0 || f.h <= 0) return;
@@ -281,30 +289,14 @@ void SoftRenderer::DrawOne(const ImageDraw& d) {
     });
     return;
   }
-  const Sprite& sp = *d.sprite;
-  float sw = static_cast<float>(sp.width), sh = static_cast<float>(sp.height);
-  Rect src{0, 0, sw, sh};
-  Rect dst = r;
-  if (d.fillMethod == Image::FillMethod::Horizontal) {
-    src.w = std::floor(sw * amount);
-    dst.w = r.w * amount;
-    if (d.fillOrigin == 1) src.x = sw - src.w, dst.x = r.x + r.w - dst.w;
-  } else if (d.fillMethod == Image::FillMethod::Vertical) {
-    src.h = std::floor(sh * amount);
-    dst.h = r.h * amount;
-    if (d.fillOrigin == 0) src.y = sh - src.h, dst.y = r.y + r.h - dst.h;  // from the bottom up
-  }
-  Around(d.hidden, [&] { DrawPicture(sp, false, src, dst, d.color, d.dissolve); });
+  const ImageDraw::Cut cut = d.PictureCut();
+  Around(d.hidden, [&] { DrawPicture(*d.sprite, false, cut.src, cut.dst, d.color, d.dissolve); });
 }
 
 void SoftRenderer::DrawText(const std::string& line, int size, bool bold, float x, float y, Color c,
                             const Color* outline, int outlinePx) {
   if (line.empty()) return;
-  std::string key =
-      std::to_string(size) + (bold ? "b" : "r") + ColorKey(c) +
-      (outline ? "o" + std::to_string(outlinePx) + ColorKey(*outline) + std::to_string(Rgba::Alpha(Tint(*outline)))
-               : "") +
-      "|" + line;
+  std::string key = LineRaster::Key(line, size, bold, c, outline, outlinePx);
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     LineRaster::Line drawn = raster_.Draw(line, size, bold, c, outline, outlinePx);
@@ -352,21 +344,8 @@ void SoftRenderer::FacesChanged() {
   lineAges_.clear();
 }
 
-// Under the bytes [underlineFrom, underlineTo) of the text, line by line: each placed line is a
-// piece of the text, found in order (a break drops at most the spaces between pieces).
 void SoftRenderer::Underline(const TextDraw& t) {
-  size_t at = 0;
-  const auto from = static_cast<size_t>(t.underlineFrom), to = static_cast<size_t>(t.underlineTo);
-  for (const auto& line : layout_.Arrange(t)) {
-    const size_t start = t.text.find(line.text, at);
-    if (start == std::string::npos) break;
-    at = start + line.text.size();
-    const size_t a = std::max(from, start), b = std::min(to, at);
-    if (a >= b) continue;
-    const int x0 = layout_.LineWidth(line.text.substr(0, a - start), line.size, t.bold);
-    const int x1 = layout_.LineWidth(line.text.substr(0, b - start), line.size, t.bold);
-    const int thick = std::max(2, line.size / 16);
-    const int y = static_cast<int>(std::lround(line.y)) + layout_.Baseline(line.size, t.bold) + thick;
-    Fill(static_cast<int>(std::lround(line.x)) + x0, y, x1 - x0, thick, Tint(t.color));
-  }
+  for (const Rect& bar : layout_.Underlines(t))
+    Fill(static_cast<int>(bar.x), static_cast<int>(bar.y), static_cast<int>(bar.w), static_cast<int>(bar.h),
+         Tint(t.color));
 }

@@ -2,14 +2,19 @@
 // Draws a frame's draw list into a PixelImage with the CPU alone: no window system, no graphics
 // card. Headless screenshots and the browser canvas are drawn by it. Pictures are drawn from copies
 // made once at the size they are drawn at (mirrored where flipped), with their see-through rows
-// skipped and fully opaque ones copied whole; lines of text are drawn once and kept.
+// skipped and fully opaque ones copied whole; lines of text are drawn once and kept. The reference
+// every other renderer is compared with, and the window's where no GL context can be made.
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "platform/FrameChange.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteWatcher.h"
 #include "platform/Vec.h"
 #include "platform/soft/LineRaster.h"
 #include "platform/soft/PixelImage.h"
@@ -23,14 +28,23 @@ struct ImageDraw;
 struct TextDraw;
 struct ClipDraw;
 
-class SoftRenderer {
+class SoftRenderer : public Renderer, public SpriteWatcher {
  public:
-  explicit SoftRenderer(FontSet& fonts);
-  ~SoftRenderer();
+  // why: what the log says this renderer was chosen for.
+  explicit SoftRenderer(FontSet& fonts, std::string why = "no window");
+  ~SoftRenderer() override;
   SoftRenderer(const SoftRenderer&) = delete;
   SoftRenderer& operator=(const SoftRenderer&) = delete;
   // Draws the list over the whole frame (list coordinates are the frame's pixels).
   void Draw(const DrawList& list, PixelImage& frame);
+  // Draws into the renderer's own frame (Resize gives it its size, black until drawn); a list the
+  // same as the one it last drew there draws nothing (LastDrew says which).
+  void Draw(const DrawList& list) override;
+  bool LastDrew() const { return drew_; }
+  void Resize(int width, int height);
+  const PixelImage& frame() const { return own_; }
+  std::string Name() const override { return "software (" + why_ + ")"; }
+  void SetWhy(std::string why) { why_ = std::move(why); }
   // The same, calling before(i) as item i is about to be drawn: what lies behind it is in frame.
   void Draw(const DrawList& list, PixelImage& frame, const std::function<void(size_t index)>& before);
   TextLayout& layout() { return layout_; }
@@ -47,6 +61,8 @@ class SoftRenderer {
     bool opaque = false;
   };
   static Copy Prepare(PixelImage image);
+  // A later picture may come at a gone one's address: the own frame is drawn again.
+  void SpriteGone(const Sprite* sprite) override { ownKept_ = false; }
 
  private:
   struct Clip {
@@ -74,6 +90,10 @@ class SoftRenderer {
   void DrawOne(const TextDraw& d);
   void DrawOne(const ClipDraw& d);
 
+  std::string why_;
+  PixelImage own_;
+  DrawnFrame ownList_;  // what own_ shows, when ownKept_
+  bool ownKept_ = false, drew_ = false;
   TextLayout layout_;
   LineRaster raster_;
   PixelImage* frame_ = nullptr;

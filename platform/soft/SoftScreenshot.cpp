@@ -5,7 +5,7 @@
 #include "platform/DrawList.h"
 #include "platform/soft/PngFile.h"
 
-SoftScreenshot::SoftScreenshot(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_) {}
+SoftScreenshot::SoftScreenshot(const FontFiles& fonts) : fonts_(fonts), renderer_(fonts_, "headless") {}
 
 bool SoftScreenshot::Write(Runtime& rt, int canvasW, int canvasH, int width, int height, const std::string& file,
                            std::string& error) {

@@ -220,6 +220,29 @@ TextLayout::Facts TextLayout::FactsOf(const TextDraw& t) {
   return f;
 }
 
+// Under the bytes [underlineFrom, underlineTo) of the text, line by line: each placed line is a
+// piece of the text, found in order (a break drops at most the spaces between pieces).
+std::vector<Rect> TextLayout::Underlines(const TextDraw& t) {
+  std::vector<Rect> bars;
+  if (t.underlineTo <= t.underlineFrom) return bars;
+  size_t at = 0;
+  const auto from = static_cast<size_t>(t.underlineFrom), to = static_cast<size_t>(t.underlineTo);
+  for (const auto& line : Arrange(t)) {
+    const size_t start = t.text.find(line.text, at);
+    if (start == std::string::npos) break;
+    at = start + line.text.size();
+    const size_t a = std::max(from, start), b = std::min(to, at);
+    if (a >= b) continue;
+    const int x0 = LineWidth(line.text.substr(0, a - start), line.size, t.bold);
+    const int x1 = LineWidth(line.text.substr(0, b - start), line.size, t.bold);
+    const int thick = std::max(2, line.size / 16);
+    const int y = static_cast<int>(std::lround(line.y)) + Baseline(line.size, t.bold) + thick;
+    bars.push_back({static_cast<float>(std::lround(line.x) + x0), static_cast<float>(y), static_cast<float>(x1 - x0),
+                    static_cast<float>(thick)});
+  }
+  return bars;
+}
+
 std::vector<TextLayout::PlacedLine> TextLayout::ArrangeCentered(const std::string& text, int size, Vector2 center) {
   auto lines = Layout(text, size, true, 0);
   float lh = static_cast<float>(LineHeight(size, true));

@@ -59,6 +59,8 @@ class TextLayout {
     Rect ink{};
   };
   Facts FactsOf(const TextDraw& t);
+  // The bars under a text's underlined bytes (an input method's composition), whole canvas units.
+  std::vector<Rect> Underlines(const TextDraw& t);
   // The lines of a world text (bold, unwrapped), centred on a point.
   std::vector<PlacedLine> ArrangeCentered(const std::string& text, int size, Vector2 center);
 

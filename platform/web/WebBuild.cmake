@@ -5,14 +5,17 @@
 set(STARSHOP_SITE ${CMAKE_BINARY_DIR}/site)
 set(STARSHOP_PAGE ${CMAKE_SOURCE_DIR}/platform/web/page)
 
-starshop_library(platform_web platform/web LINKS platform platform_soft)
+# The GPU renderer compiled for WebGL 2 (OpenGL ES 3.0 in the browser): emscripten's own GL layer,
+# no ports.
+starshop_library(platform_gl platform/gl LINKS platform platform_soft)
+starshop_library(platform_web platform/web LINKS platform platform_soft platform_gl)
 # The scene table and the persistent object; the command line, scripts and the desktop's store
 # checks stay native.
 starshop_library(app app
   FILES BackGesture.cpp BackGesture.h GalleryPageBuilder.cpp GalleryPageBuilder.h ObjectPoint.cpp ObjectPoint.h
         PersistentObject.cpp PersistentObject.h Scenes.cpp Scenes.h StateDump.cpp StateDump.h TouchTarget.cpp
         TouchTarget.h
-  LINKS platform platform_web platform_soft ui audio ads story_data events_data gallery_data core work_data widgets settings
+  LINKS platform platform_web platform_soft platform_gl ui audio ads story_data events_data gallery_data core work_data widgets settings
         story events gallery home work tutorial)
 
 add_executable(starshop app/main_web.cpp)
@@ -28,6 +31,7 @@ target_link_options(starshop PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_starshop_query,_starshop_face_arrived
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -sFORCE_FILESYSTEM=1
+  -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
   # SHELL: keeps each flag with its file (CMake folds repeated options into one).
   "SHELL:--pre-js ${STARSHOP_PAGE}/host.js"
   "SHELL:--pre-js ${STARSHOP_PAGE}/transfer.js")

@@ -2,9 +2,11 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <string>
 
+#include "platform/DrawList.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -44,6 +46,29 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* host) 
   return EM_FALSE;
 }
 
+// The canvas at the frame's size, fitted to the page as the software frames fit it.
+EM_JS(void, web_canvas_size, (int width, int height), {
+  const canvas = Module.canvas;
+  canvas.width = width;
+  canvas.height = height;
+  WebCanvas.fit();
+});
+
+// A page opened with ?renderer=software draws in software (to compare the two in one browser).
+EM_JS(int, web_wants_software, (), { return new URLSearchParams(location.search).get('renderer') == 'software'; });
+
+EM_JS(void, web_frame_shown, (), { WebCanvas.shown(); });
+
+EM_BOOL OnContextLost(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->ContextLost();
+  return EM_TRUE;  // the default is prevented: the browser may give the context back
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->ContextRestored();
+  return EM_TRUE;
+}
+
 // The system's wish for less motion; the game follows it until the player picks in the settings.
 EM_JS(int, web_prefers_reduced_motion, (),
       { return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
@@ -71,7 +96,8 @@ FontFiles RegularOnly(const FontFiles& fonts) {
 }
 }  // namespace
 
-WebHost::WebHost(const FontFiles& fonts) : late_(fonts), fonts_(RegularOnly(fonts)), renderer_(fonts_) {
+WebHost::WebHost(const FontFiles& fonts)
+    : late_(fonts), fonts_(RegularOnly(fonts)), renderer_(fonts_, "this browser has no WebGL 2") {
   ResourceStore::SetImageDecoder(&decoder_);
 }
 
@@ -91,6 +117,7 @@ void WebHost::FaceArrived(const std::string& file) {
   }
   if (!added) return;
   renderer_.FacesChanged();
+  if (gl_) gl_->FacesChanged();
   Log::Info("字型已載入：" + file);
 }
 
@@ -101,19 +128,26 @@ void WebHost::Fatal(const std::string& message) {
 
 int WebHost::Run(const GameSetup& setup) {
   url_.launch = [](const std::string& u) { return web_open_url(u.c_str()) == 1; };
+  resources_ = setup.resources;
   rt_ = std::make_unique<Runtime>(Runtime::Backends{&audio_, setup.prefs, &clock_, &random_, &url_, setup.resources});
   rt_->reloadForUpdate = [] { web_reload(); };
   // Laid out once for the shape the page started with; a later resize scales that canvas to fit.
   int viewport[2] = {0, 0};
   web_viewport(viewport);
   rt_->screen.FitScreen(viewport[0], viewport[1]);
+  // WebGL 2 asked for first: a canvas that gave a 2D context never gives a WebGL one.
+  std::string why = "asked for with ?renderer=software";
+  if (!web_wants_software() && OpenGl(why))
+    web_canvas_size(rt_->screen.width, rt_->screen.height);
+  else
+    renderer_.SetWhy(why);
+  Log::Info("renderer: " + (gl_ ? gl_->Name() : renderer_.Name()));
   int safe[4] = {0, 0, 0, 0};
   web_safe_area(rt_->screen.width, rt_->screen.height, safe);
   rt_->screen.safe = {safe[0], safe[1], safe[2], safe[3]};
   Log::Info("畫面 " + std::to_string(rt_->screen.width) + " x " + std::to_string(rt_->screen.height) + "，安全範圍 " +
             std::to_string(safe[0]) + "," + std::to_string(safe[1]) + "," + std::to_string(safe[2]) + "," +
             std::to_string(safe[3]));
-  frame_ = PixelImage(rt_->screen.width, rt_->screen.height, Rgba::Pack(0, 0, 0, 255));
   rt_->screen.reducedMotion = web_prefers_reduced_motion() == 1;
   setup.start(*rt_);
   loop_ = std::make_unique<FrameLoop>(*this, *rt_);
@@ -162,10 +196,82 @@ void WebHost::PumpInput(Runtime& rt) {
   }
 }
 
+bool WebHost::OpenGl(std::string& why) {
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.majorVersion = 2;
+  attrs.minorVersion = 0;
+  attrs.alpha = EM_FALSE;
+  attrs.depth = EM_FALSE;
+  attrs.stencil = EM_FALSE;
+  attrs.antialias = EM_FALSE;
+  context_ = emscripten_webgl_create_context("#canvas", &attrs);
+  if (context_ <= 0) {
+    why = "this browser has no WebGL 2";
+    return false;
+  }
+  emscripten_set_webglcontextlost_callback("#canvas", this, EM_FALSE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback("#canvas", this, EM_FALSE, OnContextRestored);
+  return StartGl(why);
+}
+
+bool WebHost::StartGl(std::string& why) {
+  emscripten_webgl_make_context_current(context_);
+  gl_ = std::make_unique<GlRenderer>(fonts_);
+  if (gl_->Init(why)) return true;
+  // The canvas has its WebGL context now and can never give a 2D one: say so, and draw nothing.
+  Log::Error("WebGL 2 cannot draw: " + why);
+  return true;
+}
+
+std::optional<PixelDifference> WebHost::Parity(int channelThreshold) {
+  if (!gl_ || lost_ || !rt_) return std::nullopt;
+  DrawList list;
+  list.Build(*rt_);
+  if (frame_.width != rt_->screen.width || frame_.height != rt_->screen.height)
+    frame_ = PixelImage(rt_->screen.width, rt_->screen.height);  // made only when asked for
+  renderer_.Draw(list, frame_);
+  gl_->Forget();
+  gl_->Resize(rt_->screen.width, rt_->screen.height);
+  gl_->Draw(list);
+  return PixelDifference::Of(frame_, gl_->ReadBack(), channelThreshold);
+}
+
+void WebHost::ContextLost() {
+  Log::Warning("the WebGL context was lost: drawing waits for it to come back");
+  lost_ = true;
+}
+
+void WebHost::ContextRestored() {
+  // Every texture went with the old context: the pictures are decoded and uploaded again as drawn.
+  if (resources_) resources_->ReleaseUploads();
+  gl_.reset();
+  std::string why;
+  StartGl(why);
+  lost_ = false;
+  Log::Info("the WebGL context is back: " + gl_->Name());
+}
+
 void WebHost::Present(const DrawList& frame) {
   const double start = Now();
-  renderer_.Draw(frame, frame_);
-  web_put_frame(frame_.pixels.data(), frame_.width, frame_.height);
+  if (gl_) {
+    if (!lost_) {
+      gl_->Resize(rt_->screen.width, rt_->screen.height);
+      gl_->Draw(frame);
+      // An untouched canvas keeps showing the last frame.
+      if (gl_->LastDrawn() != GlRenderer::Drawn::Nothing) {
+        gl_->Show(rt_->screen.width, rt_->screen.height,
+                  {0, 0, static_cast<float>(rt_->screen.width), static_cast<float>(rt_->screen.height)});
+        web_frame_shown();
+      }
+    }
+  } else {
+    renderer_.Resize(rt_->screen.width, rt_->screen.height);
+    renderer_.Draw(frame);
+    // An untouched canvas keeps showing the last frame.
+    const PixelImage& drawn = renderer_.frame();
+    if (renderer_.LastDrew()) web_put_frame(drawn.pixels.data(), drawn.width, drawn.height);
+  }
   lastDrawSeconds_ = Now() - start;
   drawSeconds_ += lastDrawSeconds_;
   lastItems_ = static_cast<int64_t>(frame.items.size());

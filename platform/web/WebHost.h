@@ -1,17 +1,23 @@
 #pragma once
 // The game in a browser page: frames from the browser's animation-frame callback (Emscripten's main
-// loop) paced by FrameLoop; each drawn frame made by the software renderer at the canvas's own size
-// and put on the canvas, which CSS scales to the screen. Touch and mouse as one pointer, the name
+// loop) paced by FrameLoop; each drawn frame made at the canvas's own size, which CSS scales to the
+// screen: by the GL renderer in a WebGL 2 context (asked for before any other), or where the
+// browser has none by the software renderer, its pixels put on the canvas. A lost WebGL context
+// draws nothing until the browser gives it back; then the renderer starts again and the pictures
+// are decoded and uploaded anew. Touch and mouse as one pointer, the name
 // typed through the page's text input, sound through Web Audio, links in a new tab, the never-sleep
 // setting as a screen wake lock. Messages for the player go on the page (platform/web/page/).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Host.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/soft/FontSet.h"
+#include "platform/soft/PixelDifference.h"
 #include "platform/soft/PixelImage.h"
 #include "platform/soft/SoftRenderer.h"
 #include "platform/soft/StbImageDecoder.h"
@@ -44,6 +50,14 @@ class WebHost : public RealTimeHost {
   FontSet& fonts() { return fonts_; }
   // The tab was hidden or shown again: the game loses or gets its focus.
   void Shown(bool shown);
+  // "webgl2" while the GL renderer draws, "software" where the software renderer does.
+  const char* RendererKind() const { return gl_ ? "webgl2" : "software"; }
+  // The frame on show drawn again by both renderers and compared (PixelDifference, channels more than
+  // channelThreshold apart); none while the software renderer draws or the context is lost.
+  std::optional<PixelDifference> Parity(int channelThreshold);
+  // The browser took the WebGL context away, or gave it back.
+  void ContextLost();
+  void ContextRestored();
   // Frames so far, the time the drawn ones took whole (input, update, draw list, drawing) and the
   // time spent drawing them (the software renderer and the canvas upload).
   struct Counts {
@@ -55,11 +69,18 @@ class WebHost : public RealTimeHost {
 
  private:
   static void OnFrame(void* self);
+  // The WebGL 2 context on the page's canvas and the GL renderer in it; false with the reason.
+  bool OpenGl(std::string& why);
+  bool StartGl(std::string& why);
   StbImageDecoder decoder_;
   FontFiles late_;  // the faces still to come
   FontSet fonts_;
   SoftRenderer renderer_;
-  PixelImage frame_;
+  PixelImage frame_;  // the software renderer's frame for Parity
+  std::unique_ptr<GlRenderer> gl_;
+  intptr_t context_ = 0;  // the WebGL context's handle
+  bool lost_ = false;
+  ResourceStore* resources_ = nullptr;
   WebAudio audio_;
   SystemClock clock_;
   SystemRandom random_;

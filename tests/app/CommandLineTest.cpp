@@ -88,6 +88,34 @@ TEST(CommandLineTest, ClockStartInRangeOnly) {
   }
 }
 
+// The window's renderer: gl unless software is asked for; any other name, or a renderer asked of a
+// headless run (which draws in software whatever is asked), is a bad command line.
+TEST(CommandLineTest, RendererGlOrSoftwareForTheWindowOnly) {
+  struct Case {
+    std::vector<std::string> args;
+    bool taken, software;
+  } cases[] = {
+      {{}, true, false},
+      {{"--renderer", "gl"}, true, false},
+      {{"--renderer", "software"}, true, true},
+      {{"--renderer", "vulkan"}, false, false},
+      {{"--renderer", "GL"}, false, false},
+      {{"--renderer"}, false, false},
+      {{"--headless", "--renderer", "software"}, false, false},
+  };
+  for (Case& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("starshop")};
+    for (std::string& a : c.args) argv.push_back(a.data());
+    std::string error;
+    auto cl = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error);
+    std::string said = c.args.empty() ? "(none)" : c.args.back();
+    EXPECT_EQ(cl.has_value(), c.taken) << said << ": " << error;
+    if (cl) {
+      EXPECT_EQ(cl->softwareRenderer, c.software) << said;
+    }
+  }
+}
+
 // --safe-area T,R,B,L: four whole canvas units, each 0 to 400, for a headless run only.
 TEST(CommandLineTest, SafeAreaTakesFourInsetsForAHeadlessRun) {
   struct Case {

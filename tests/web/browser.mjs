@@ -40,7 +40,8 @@ export async function launch() {
   if (!executablePath) return { why: 'no chromium on PATH' };
   try {
     // Without these, Chromium keeps calling home, which this machine's closed network refuses.
-    const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    // WebGL 2 without a graphics card: Chromium's SwiftShader, which it uses only when told to.
+    const args = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--disable-quic'];
     return { browser: await chromium.launch({ executablePath, args }) };
   } catch (e) {

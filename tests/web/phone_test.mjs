@@ -50,6 +50,15 @@ function money(prefs) {
   }
 }
 
+// The frame on show drawn by both renderers in the page, held to the native parity test's
+// tolerance (tests/gl/GlParityTest.cpp): at most 0.2 % of the pixels more than 40 apart in a
+// channel, a mean difference of at most 0.5.
+async function parity(page, what) {
+  const d = await query(page, 'parity 40');
+  check(d && d.offShare <= 0.002 && d.mean <= 0.5,
+    `${what} drawn by WebGL 2 matches the software renderer (${d && (d.offShare * 100).toFixed(3)} % off, mean ${d && d.mean.toFixed(3)})`);
+}
+
 async function shot(page, name) {
   await page.screenshot({ path: join(out, name) });
 }
@@ -522,8 +531,11 @@ async function run(browser, url, log) {
   const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   check(size[0] === 720 && size[1] === Math.round(720 * 844 / 390), `the canvas is 720 wide and as tall as the phone's shape (${size})`);
   await shot(page, 'logo.png');
+  check(await query(page, 'renderer') === 'webgl2', 'the game draws with WebGL 2 (SwiftShader here)');
 
   await waitScene(page, 'Name');
+  await page.waitForTimeout(1500);  // past the scene's fade-in
+  await parity(page, 'the name page');
   check(await tapObject(page, 'Input_Field'), 'the name field is there');
   await page.waitForTimeout(200);
   check(await page.evaluate(() => document.activeElement && document.activeElement.id === 'text-input'),
@@ -548,6 +560,20 @@ async function run(browser, url, log) {
   }
   await page.waitForTimeout(500);
   await shot(page, 'home.png');
+  await parity(page, 'the home page');
+  // The browser takes the WebGL context away and gives it back (as a phone does with a tab in the
+  // background): the pictures come back, decoded and uploaded again.
+  await page.evaluate(() => {
+    const gl = document.getElementById('canvas').getContext('webgl2');
+    window.starshopLoseContext = gl.getExtension('WEBGL_lose_context');
+    window.starshopLoseContext.loseContext();
+  });
+  await page.waitForTimeout(500);
+  check(await query(page, 'parity 40') === null, 'a lost WebGL context draws nothing');
+  await page.evaluate(() => window.starshopLoseContext.restoreContext());
+  await page.waitForTimeout(1500);
+  await parity(page, 'the home page after the WebGL context came back');
+  await shot(page, 'home_restored.png');
 
   check(await tapObject(page, 'Work_Button'), 'the home page offers work');
   await waitScene(page, 'Work');

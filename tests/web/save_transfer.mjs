@@ -34,6 +34,15 @@ function sameValues(want, got) {
 }
 
 async function tap(page, name, tapObject) {
+  // A page popping in moves its buttons while it grows, and on a slow frame rate (WebGL on
+  // SwiftShader) it still grows when a fixed wait is over: tapped once the button stands still.
+  let last = null;
+  for (let i = 0; i < 50; ++i) {
+    const at = await query(page, `point ${name}`);
+    if (at && last && at[0] === last[0] && at[1] === last[1]) break;
+    last = at;
+    await page.waitForTimeout(100);
+  }
   if (!(await tapObject(page, name))) throw new Error(`no ${name} to tap`);
   await page.waitForTimeout(400);
 }

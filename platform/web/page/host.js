@@ -166,10 +166,13 @@ const WebCanvas = {
     this.ctx.putImageData(this.image, 0, 0);
     // What the canvas took of the frame, for the benchmark beside the renderer's part (ms).
     Module.canvasPutMs = (Module.canvasPutMs || 0) + performance.now() - start;
-    if (!Module.firstFrameAt) {
-      Module.firstFrameAt = performance.now();  // since navigation began
-      document.getElementById('loading').hidden = true;
-    }
+    this.shown();
+  },
+  // A frame is on the canvas (put here, or drawn with WebGL): the first one ends the loading screen.
+  shown() {
+    if (Module.firstFrameAt) return;
+    Module.firstFrameAt = performance.now();  // since navigation began
+    document.getElementById('loading').hidden = true;
   },
 };
 
