@@ -31,16 +31,16 @@ void LocalDataControl::MarkLineRead(const std::string& _Chapter, int _Line) {
 
 std::optional<int32_t> LocalDataControl::ReadSetting(PlayerSetting s) {
   IPrefStore& store = Runtime::Current()->prefs();
-  const PlayerSettingSpec& spec = SpecOf(s);
-  auto stored = store.Get(spec.key);
+  const PlayerSettingRange& range = RangeOf(s);
+  auto stored = store.Get(range.key);
   if (!stored) return std::nullopt;
   if (!stored->isInt) {
-    StoredValue::SetAside(store, spec.key, stored->s, "expected an integer");
+    StoredValue::SetAside(store, range.key, stored->s, "expected an integer");
     return std::nullopt;
   }
-  if (stored->i < spec.low || stored->i > spec.high) {
-    StoredValue::SetAside(store, spec.key, std::to_string(stored->i),
-                          "out of range (" + std::to_string(spec.low) + " to " + std::to_string(spec.high) + ")");
+  if (stored->i < range.low || stored->i > range.high) {
+    StoredValue::SetAside(store, range.key, std::to_string(stored->i),
+                          "out of range (" + std::to_string(range.low) + " to " + std::to_string(range.high) + ")");
     return std::nullopt;
   }
   return static_cast<int32_t>(stored->i);
@@ -56,7 +56,7 @@ void LocalDataControl::GetSettings() {
       Settings_Arr[i] = Runtime::Current()->screen.reducedMotion ? 1 : 0;
       continue;
     }
-    Settings_Arr[i] = stored.value_or(SpecOf(s).fallback);
+    Settings_Arr[i] = stored.value_or(RangeOf(s).fallback);
   }
   ApplySettings();
 }
@@ -64,13 +64,13 @@ void LocalDataControl::GetSettings() {
 int32_t LocalDataControl::Setting(PlayerSetting s) const { return Settings_Arr[static_cast<int>(s)]; }
 
 void LocalDataControl::SetSetting(PlayerSetting s, int _Value) {
-  const PlayerSettingSpec& spec = SpecOf(s);
-  if (_Value < spec.low || _Value > spec.high) {
-    Log::Error(std::string("設定值超出範圍，未保存：") + spec.key + " = " + std::to_string(_Value));
+  const PlayerSettingRange& range = RangeOf(s);
+  if (_Value < range.low || _Value > range.high) {
+    Log::Error(std::string("設定值超出範圍，未保存：") + range.key + " = " + std::to_string(_Value));
     return;
   }
   Settings_Arr[static_cast<int>(s)] = _Value;
-  Runtime::Current()->prefs().SetInt(spec.key, _Value);
+  Runtime::Current()->prefs().SetInt(range.key, _Value);
   ApplySettings();
 }
 

@@ -16,16 +16,16 @@ enum class PlayerSetting : int {
   Count
 };
 
-struct PlayerSettingSpec {
+struct PlayerSettingRange {
   const char* key;
   int32_t low, high, fallback;
 };
 
-inline constexpr PlayerSettingSpec kPlayerSettings[] = {
+inline constexpr PlayerSettingRange kPlayerSettings[] = {
     {"TextSpeed", 0, 2, 1},      {"AutoSpeed", 0, 2, 1},           {"TextSize", 0, 2, 1},
     {"SkipUnread", 0, 1, 0},     {"ContinueAfterChoice", 0, 1, 0}, {"ReducedMotion", 0, 1, 0},
     {"BGM_Volume", 0, 100, 100}, {"SE_Volume", 0, 100, 100},
 };
 static_assert(sizeof(kPlayerSettings) / sizeof(kPlayerSettings[0]) == static_cast<int>(PlayerSetting::Count));
 
-inline const PlayerSettingSpec& SpecOf(PlayerSetting s) { return kPlayerSettings[static_cast<int>(s)]; }
+inline const PlayerSettingRange& RangeOf(PlayerSetting s) { return kPlayerSettings[static_cast<int>(s)]; }

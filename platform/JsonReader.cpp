@@ -68,6 +68,19 @@ bool NumberExtent(std::string_view s, size_t at, size_t& end, bool& integer) {
   end = i;
   return true;
 }
+
+// A whole number at `at` read into out (signed or not), `at` moved past it; false, `at` kept, when
+// what stands there is no whole number or does not fit.
+template <class T>
+bool WholeNumber(std::string_view s, size_t& at, T& out) {
+  size_t end = 0;
+  bool integer = false;
+  if (!NumberExtent(s, at, end, integer) || !integer) return false;
+  const auto r = std::from_chars(s.data() + at, s.data() + end, out);
+  if (r.ec != std::errc() || r.ptr != s.data() + end) return false;
+  at = end;
+  return true;
+}
 }  // namespace
 
 bool Reader::String(std::string& out) {
@@ -140,15 +153,7 @@ bool Reader::String(std::string& out) {
   }
 }
 
-bool Reader::Integer(int64_t& out) {
-  size_t end = 0;
-  bool integer = false;
-  if (!NumberExtent(s_, at_, end, integer) || !integer) return false;
-  const auto r = std::from_chars(s_.data() + at_, s_.data() + end, out);
-  if (r.ec != std::errc() || r.ptr != s_.data() + end) return false;
-  at_ = end;
-  return true;
-}
+bool Reader::Integer(int64_t& out) { return WholeNumber(s_, at_, out); }
 
 bool Reader::Unsigned(uint64_t& out) {
   if (at_ < s_.size() && s_[at_] == '-') {  // only -0 fits
@@ -157,13 +162,7 @@ bool Reader::Unsigned(uint64_t& out) {
     out = 0;
     return true;
   }
-  size_t end = 0;
-  bool integer = false;
-  if (!NumberExtent(s_, at_, end, integer) || !integer) return false;
-  const auto r = std::from_chars(s_.data() + at_, s_.data() + end, out);
-  if (r.ec != std::errc() || r.ptr != s_.data() + end) return false;
-  at_ = end;
-  return true;
+  return WholeNumber(s_, at_, out);
 }
 
 bool Reader::Number(double& out) {

@@ -8,7 +8,7 @@
 
 namespace {
 using EventW =
-    EventWorld;  // not W: the unity build may batch this file with the story tests, whose W is StoryPlayerWorld
+    EventWorld;  // not W: a batched build may compile this file with the story tests, whose W is StoryPlayerWorld
 
 // A copy of the packaged text and templates (pictures are left out: their absence is only logged).
 struct Content {

@@ -9,7 +9,7 @@
 
 namespace {
 using EventW =
-    EventWorld;  // not W: the unity build may batch this file with the story tests, whose W is StoryPlayerWorld
+    EventWorld;  // not W: a batched build may compile this file with the story tests, whose W is StoryPlayerWorld
 
 // A play-through that has just ended route A: every common chapter answered A, route A open.
 void AfterRouteA(EventW& w) {

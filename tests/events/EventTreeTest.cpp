@@ -18,7 +18,7 @@
 
 namespace {
 using EventW =
-    EventWorld;  // not W: the unity build may batch this file with the story tests, whose W is StoryPlayerWorld
+    EventWorld;  // not W: a batched build may compile this file with the story tests, whose W is StoryPlayerWorld
 
 bool Shown(Component* c) { return c && c->gameObject()->activeSelf(); }
 bool LineShown(ChapterClass* node, int i) { return node->Line(i)->gameObject()->activeSelf(); }
