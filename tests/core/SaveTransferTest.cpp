@@ -181,8 +181,8 @@ std::string ValueThatDoesNotDecode(const std::string&) {
   return TransferFile::Write(v, {1, "0.1.0", "2026-01-01T08:00:00+08:00"});
 }
 std::string Empty(const std::string&) { return ""; }
-std::string TenMegabytes(const std::string& good) { return good + std::string(10 * 1024 * 1024, 'A'); }
-std::string NotASave(const std::string&) { return "{\"PlayerData\": \"hello\"}"; }
+std::string TenMegabytes(const std::string& good) { return good + std::string(size_t{10} * 1024 * 1024, 'A'); }
+std::string NotASave(const std::string&) { return R"({"PlayerData": "hello"})"; }
 
 TEST_F(SaveTransferTest, ADamagedFileIsRefusedByTheCheckItFailsAndTheSaveStaysAsItWas) {
   const Damage table[] = {
@@ -266,7 +266,7 @@ TEST_F(SaveTransferTest, BackupsOverASimulatedWeekKeepRecentAndOlderOnesAndADoze
   // import on the first day and a jump on the fourth.
   for (int day = 0; day < 7; ++day) {
     for (int slot = 0; slot < 72; ++slot) {
-      clock.Set(static_cast<double>(start + day * 86400 + slot * 600));
+      clock.Set(static_cast<double>(start + int64_t{day} * 86400 + int64_t{slot} * 600));
       const char* reason = slot == 71                 ? "ending"
                            : (day == 0 && slot == 10) ? "import"
                            : (day == 3 && slot == 5)  ? "jump"
@@ -298,7 +298,7 @@ TEST_F(SaveTransferTest, BackupsOverASimulatedWeekKeepRecentAndOlderOnesAndADoze
   EXPECT_TRUE(has("import")) << "kept a week";
   EXPECT_TRUE(has("jump")) << "kept a week";
   // A week and more later, the import goes with the rest of that day.
-  clock.Set(static_cast<double>(start + 8 * 86400));
+  clock.Set(static_cast<double>(start + int64_t{8} * 86400));
   ASSERT_TRUE(SaveBackups::Make(store, clock, "play"));
   EXPECT_FALSE(std::any_of(shelf.files.begin(), shelf.files.end(),
                            [](const auto& f) { return f.first.find("-import") != std::string::npos; }));
@@ -307,7 +307,7 @@ TEST_F(SaveTransferTest, BackupsOverASimulatedWeekKeepRecentAndOlderOnesAndADoze
 TEST_F(SaveTransferTest, ThinningNeverDropsTheNewestAndProtectedOnesGoLast) {
   std::vector<SaveBackups::Entry> entries;
   const int64_t now = 1767225600;
-  for (int i = 0; i < 20; ++i) entries.push_back({"i" + std::to_string(i), now - i * 60, "import", 1000});
+  for (int i = 0; i < 20; ++i) entries.push_back({"i" + std::to_string(i), now - int64_t{i} * 60, "import", 1000});
   entries.push_back({"p", now - 30, "play", 1000});
   auto gone = SaveBackups::Thin(entries, now);
   EXPECT_EQ(entries.size() - gone.size(), SaveBackups::kMaxKept);
